@@ -1,0 +1,39 @@
+#pragma once
+// The in-memory drawing table and the run-long values derived from it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "store/lottery_file.h"
+#include "store/records.h"
+#include "ui/platform.h"
+
+namespace store {
+
+// Run-long values of the current lottery.
+struct LotteryState {
+  LotteryConfig config;
+  int drawingCount = 0;
+  DrawingRecord latest = EmptyDrawing();       // greatest SortKey
+  DrawingRecord historyLast = EmptyDrawing();  // latest visible drawing
+  std::array<std::string, kMaxNumbers> currentNumbers;  // of the latest visible drawing
+};
+
+// In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]).
+struct DrawingTable {
+  std::vector<DrawingRecord> drawings;
+  bool loaded = false;
+};
+
+// Loads every in-use record in file order and sets drawingCount. When the memory cannot be had, shows the
+// NotEnoughMemory box and returns false with nothing loaded and drawingCount unchanged.
+bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
+                      int& drawingCount);
+enum class SortOrder { Ascending, Descending };
+// Stable by SortKey: equal dates keep file order.
+void SortDrawingTable(DrawingTable& table, SortOrder order);
+void ReleaseDrawingTable(DrawingTable& table);
+// Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
+void NotEnoughMemoryBox(ui::Console& console);
+
+}  // namespace store

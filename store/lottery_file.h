@@ -1,0 +1,45 @@
+#pragma once
+// The one open lottery data file and its record operations. Each failing operation shows its message
+// where it fails and reports false.
+#include <string>
+
+#include "store/records.h"
+#include "ui/console.h"
+#include "ui/files.h"
+
+namespace store {
+
+struct LotteryFile {
+  explicit LotteryFile(ui::FileSystem& fs) : file(fs, kRecordSize) {}
+  ui::RecordFile file;
+  HeaderRecord header;  // the authority for the free-list head and record count while open
+};
+
+// Creates (or truncates) NAME.DAT with a fresh header and closes it: a 33-byte file.
+bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::string& upperName,
+                       const LotteryConfig& config);
+// Opens config.name + ".DAT" (matched without regard to case), reads the header, sets the three numbers
+// of the config. Also refuses a file whose length or header cannot be served, with a message.
+bool OpenLotteryFile(ui::Console& console, LotteryFile& data, LotteryConfig& config);
+// Closes the file; false (no message of its own) when closing reports an error.
+bool CloseLotteryFile(LotteryFile& data);
+
+bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage& image);
+bool WriteRecord(ui::Console& console, LotteryFile& data, int number, const RecordImage& image);
+// Writes the header image as record 0, retrying (with the retry box) until it succeeds.
+void WriteHeader(ui::Console& console, LotteryFile& data);
+bool FreeRecord(ui::Console& console, LotteryFile& data, int number);
+bool AppendRecord(ui::Console& console, LotteryFile& data, RecordImage& image);
+// Makes sure the FreeList is not empty; number is its head.
+bool ReserveRecord(ui::Console& console, LotteryFile& data, int& number);
+// Stores the drawing in the FreeList head and unlinks it; number is that record.
+bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image, int& number);
+
+struct FoundDrawing {
+  bool found = false;
+  int number = 0;
+  DrawingRecord drawing;
+};
+FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date);
+
+}  // namespace store

@@ -1,0 +1,79 @@
+#pragma once
+// The console: the screen grid, the colour scheme, nested pop-ups, whole-screen save slots and key reading.
+#include <map>
+#include <vector>
+
+#include "ui/files.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+#include "ui/terminal.h"
+
+namespace ui {
+
+// Everything outside the program, gathered so one value can be handed down. Tests build their own.
+struct Platform {
+  Terminal& terminal;
+  FileSystem& files;
+  Printer& printer;
+  Clock& clock;
+  Random& random;
+  Memory& memory;
+};
+
+enum class Wipe { Upward, Downward, FromRight, FromLeft };
+
+class Console {
+ public:
+  // The colour scheme is chosen here, once, from whether the terminal has colours.
+  explicit Console(Terminal& terminal);
+
+  Screen screen;
+
+  Terminal& terminal() { return terminal_; }
+  bool colour() const { return colour_; }
+  // One of two attributes by the colour scheme.
+  std::uint8_t pick(std::uint8_t colourAttr, std::uint8_t monoAttr) const { return colour_ ? colourAttr : monoAttr; }
+
+  // Shows the grid, then waits for a key.
+  int readKey();
+  void present();
+  void pause(int ms);
+  // The error beep: 800 Hz for 150 ms, then 600 Hz for 100 ms.
+  void beep();
+
+  void showCursor() { screen.cursor.visible = true; }
+  void hideCursor() { screen.cursor.visible = false; }
+  void placeCursor(int col, int row) { screen.cursor.col = col; screen.cursor.row = row; }
+
+  // Pop-ups nest: each saves the cells of its rectangle (clipped to the screen) and closing the most
+  // recent gives them back. Closing with none open does nothing.
+  void openPopup(int left, int top, int right, int bottom);
+  void closePopup();
+  int popupDepth() const { return static_cast<int>(popups_.size()); }
+
+  // Whole-screen save slots by number.
+  void saveSlot(int slot);
+  bool hasSlot(int slot) const { return slots_.count(slot) != 0; }
+  // Puts a saved screen back at once, or with a wipe: upward from the bottom edge and downward from
+  // the top edge one row per step with 50 ms between steps; from the right or from the left edge one
+  // column per step without pauses. A missing slot does nothing.
+  void restoreSlot(int slot);
+  void restoreSlot(int slot, Wipe wipe);
+  void freeSlot(int slot) { slots_.erase(slot); }
+
+ private:
+  struct Popup {
+    int left, top, right, bottom;
+    std::vector<Cell> saved;
+  };
+
+  Terminal& terminal_;
+  bool colour_;
+  std::vector<Popup> popups_;
+  std::map<int, Screen> slots_;
+};
+
+// Chooses one of the four wipes with equal chance, the generator seeded from the clock first.
+Wipe RandomWipe(Random& random, const Clock& clock);
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+// Helpers every screen uses: the standard background, the message boxes, and the program's texts.
+#include <string>
+#include <string_view>
+
+#include "ui/console.h"
+
+namespace ui {
+
+// Rows 1 to 24: the light shade (176) in black on blue inside a double frame in light grey on blue.
+void DrawStandardBackground(Console& console);
+
+// Error beep; single-framed pop-up over columns 20-61, rows 19-23, white on green (black on light grey
+// in monochrome); the lines at column 22 on rows 20-22; waits for any key; closes.
+void MessageBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3);
+// As MessageBox, over columns 20-63, rows 16-20, lines on rows 17-19.
+void ErrorBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3);
+
+// Letters A-Z made lower case, then the first letter of each blank-separated word upper case
+// (4CAST gives 4Cast, TEXAS gives Texas).
+std::string CapitalisedName(std::string_view name);
+// "9:05:07 a.m.", "12:00:00 p.m.", " 1:30:00 p.m.".
+std::string TimeText(const LocalTime& time);
+// "Monday July 3, 1989".
+std::string DateText(const LocalTime& time);
+// The integer a text holds; 0 for an empty or invalid text (blanks around it are allowed).
+int TextToInt(std::string_view text);
+// A number as a two-character text with a leading "0": 7 gives "07".
+std::string TwoDigitText(int number);
+// Pads a text on the left with "0" to two characters ("" gives "00", "5" gives "05").
+std::string ZeroPadTwo(std::string_view text);
+
+}  // namespace ui

@@ -1,0 +1,161 @@
+#pragma once
+// Files and directories: the DOS services the program uses, on POSIX, with an error code after each call.
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+namespace doserr {
+constexpr int kNone = 0;
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+constexpr int kInvalidHandle = 6;
+constexpr int kNoMoreFiles = 18;
+constexpr int kReadFault = 30;
+constexpr int kWriteFault = 29;
+constexpr int kDiskFull = 101;
+constexpr int kDriveNotReady = 152;
+}  // namespace doserr
+
+namespace fattr {
+constexpr std::uint8_t kReadOnly = 1;
+constexpr std::uint8_t kHidden = 2;   // dot-files
+constexpr std::uint8_t kSystem = 4;
+constexpr std::uint8_t kVolume = 8;
+constexpr std::uint8_t kDirectory = 16;
+constexpr std::uint8_t kArchive = 32;
+constexpr std::uint8_t kAll = 63;
+}  // namespace fattr
+
+struct DirEntry {
+  std::string name;
+  std::uint64_t size = 0;
+  std::time_t modified = 0;  // modification time, seconds since the epoch
+  std::uint8_t attr = 0;
+  bool isDirectory() const { return (attr & fattr::kDirectory) != 0; }
+};
+
+// A directory search in progress: a snapshot of the matching entries in name order.
+struct DirSearch {
+  std::vector<DirEntry> entries;
+  std::size_t next = 0;  // index of the entry the search holds
+  bool holds() const { return next < entries.size(); }
+  const DirEntry& current() const { return entries[next]; }
+};
+
+// Masks match without regard to case; "*" and "?" are wildcards and "*.*" matches every name.
+bool MaskMatches(const std::string& mask, const std::string& name);
+
+enum class FileOp { Create, Open, Seek, Read, Write, Close };
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Every call leaves its error code (doserr) here; 0 after success.
+  int error() const { return error_; }
+  void clearError() { error_ = doserr::kNone; }
+
+  // Directory search in the current directory. findFirst fills the search and gives 0 when it holds an
+  // entry, kNoMoreFiles when nothing matches, kDriveNotReady when the directory cannot be read.
+  // Directories, hidden and system entries are listed only when attrs allows them.
+  virtual int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) = 0;
+  // Advances to the next entry: 0 when the search holds one, kNoMoreFiles otherwise.
+  int findNext(DirSearch& search);
+
+  virtual std::string currentDirectory() = 0;  // absolute, without a trailing "/" except the root
+  virtual bool changeDirectory(const std::string& path) = 0;
+
+  // Files. Names are looked up in the current directory without regard to case: an existing file
+  // whose name differs only in case is the one opened (or truncated by create).
+  virtual bool exists(const std::string& name) = 0;
+  virtual int create(const std::string& name) = 0;  // create or truncate, read-write; -1 on failure
+  virtual int open(const std::string& name) = 0;    // existing file, read-write; -1 on failure
+  virtual bool seek(int handle, std::uint64_t offset) = 0;
+  virtual bool read(int handle, void* buffer, std::size_t bytes) = 0;  // all bytes or failure
+  virtual bool write(int handle, const void* buffer, std::size_t bytes) = 0;
+  virtual std::int64_t size(int handle) = 0;  // -1 on failure
+  virtual bool close(int handle) = 0;
+
+ protected:
+  void setError(int code) { error_ = code; }
+
+ private:
+  int error_ = doserr::kNone;
+};
+
+// The real file system.
+std::unique_ptr<FileSystem> MakePosixFileSystem();
+
+// Wraps another file system and makes chosen calls fail, for tests of every error path.
+class FaultyFileSystem : public FileSystem {
+ public:
+  explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+
+  // The call of this kind after `skip` successful ones fails (once, or every time from then on).
+  void failAfter(FileOp op, int skip = 0, bool persistent = false);
+  // Writes beyond this many more bytes fail with kDiskFull; a write that does not fit writes nothing.
+  void diskFullAfter(std::uint64_t bytes);
+  // Makes directory reads fail with kDriveNotReady.
+  void directoryUnreadable(bool on) { dirUnreadable_ = on; }
+  void reset();
+  int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
+
+  int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
+  std::string currentDirectory() override { return inner_.currentDirectory(); }
+  bool changeDirectory(const std::string& path) override;
+  bool exists(const std::string& name) override;
+  int create(const std::string& name) override;
+  int open(const std::string& name) override;
+  bool seek(int handle, std::uint64_t offset) override;
+  bool read(int handle, void* buffer, std::size_t bytes) override;
+  bool write(int handle, const void* buffer, std::size_t bytes) override;
+  std::int64_t size(int handle) override;
+  bool close(int handle) override;
+
+ private:
+  struct Rule {
+    bool armed = false;
+    int skip = 0;
+    bool persistent = false;
+  };
+  bool shouldFail(FileOp op);
+
+  FileSystem& inner_;
+  Rule rules_[6];
+  int calls_[6] = {};
+  bool diskLimited_ = false;
+  std::uint64_t diskLeft_ = 0;
+  bool dirUnreadable_ = false;
+};
+
+// A file of fixed-size records over a FileSystem handle.
+class RecordFile {
+ public:
+  RecordFile(FileSystem& fs, std::size_t recordSize) : fs_(fs), recordSize_(recordSize) {}
+  ~RecordFile();  // closes a file still open, ignoring the result
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  bool create(const std::string& name);
+  bool open(const std::string& name);
+  bool isOpen() const { return handle_ >= 0; }
+  bool seek(std::int64_t record);
+  bool read(void* buffer, std::size_t records = 1);
+  bool write(const void* buffer, std::size_t records = 1);
+  std::int64_t sizeInRecords();  // -1 on failure
+  bool close();
+  int error() const { return fs_.error(); }
+  std::size_t recordSize() const { return recordSize_; }
+
+ private:
+  FileSystem& fs_;
+  std::size_t recordSize_;
+  int handle_ = -1;
+};
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+// The bar menu: drawn straight on the screen (not as a pop-up), it stays there between choices.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/console.h"
+
+namespace ui {
+
+enum class MenuLabels { FunctionKeys, Digits, Letters };
+
+struct MenuColours {
+  std::uint8_t title;        // title and subtitle
+  std::uint8_t item;         // items and their labels
+  std::uint8_t highlight;    // the highlighted item
+  std::uint8_t rule;         // the rule under the title
+};
+
+struct BarMenu {
+  std::string title;
+  std::string subtitle;
+  std::vector<std::string> items;
+  MenuLabels labels = MenuLabels::FunctionKeys;  // F1.., 1.., A..
+  int columns = 1;                               // 1 or 2
+  int topRow = 5;
+  int margin = 5;                                // columns on each side of the items
+  bool rule = true;
+  MenuColours colours{};
+  int choice = 1;                                // the highlighted item, 1-based; kept between runs
+};
+
+// Draws the menu centred horizontally and waits for a choice. Enter chooses the highlighted item; a label
+// key chooses its item at once; arrows, Home and End move the highlight; Esc moves it to the last item.
+// Returns the chosen item (1-based), which also stays in menu.choice.
+int RunMenu(Console& console, BarMenu& menu);
+// Draws the menu without waiting (for a screen that shows it behind something else).
+void DrawMenu(Console& console, const BarMenu& menu);
+
+}  // namespace ui
