@@ -1,0 +1,14 @@
+#pragma once
+// Choosing the current lottery from the *.DAT files in the file picker.
+#include "app/program.h"
+
+namespace app {
+
+enum class SelectionOutcome { Loaded, Cancelled, DriveFailed, NotOpenable };
+
+// Runs the picker, opens and loads the chosen lottery. In start-up mode row 25 is left alone.
+SelectionOutcome SelectLotteryFile(Program& program, bool startupMode);
+// The main-menu item: the selection with its screen handling and the reset of the run-long values.
+void SelectAnotherLottery(Program& program);
+
+}  // namespace app
