@@ -1,0 +1,96 @@
+#include "ui/screen.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+bool Inside(int col, int row) { return col >= 1 && col <= Screen::kCols && row >= 1 && row <= Screen::kRows; }
+std::size_t IndexOf(int col, int row) { return static_cast<std::size_t>((row - 1) * Screen::kCols + (col - 1)); }
+}  // namespace
+
+Screen::Screen() { cells_.fill(Cell{}); }
+
+Cell Screen::at(int col, int row) const { return Inside(col, row) ? cells_[IndexOf(col, row)] : Cell{}; }
+
+void Screen::put(int col, int row, Cell cell) {
+  if (Inside(col, row)) cells_[IndexOf(col, row)] = cell;
+}
+
+void Screen::write(int col, int row, std::string_view text, std::uint8_t attr) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    put(col + static_cast<int>(i), row, Cell{static_cast<std::uint8_t>(text[i]), attr});
+  }
+}
+
+void Screen::writeCentred(int left, int right, int row, std::string_view text, std::uint8_t attr) {
+  int width = right - left + 1;
+  if (width <= 0) return;
+  std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
+  write(left + (width - static_cast<int>(shown.size())) / 2, row, shown, attr);
+}
+
+void Screen::fill(int left, int top, int right, int bottom, std::uint8_t ch, std::uint8_t attr) {
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) put(c, r, Cell{ch, attr});
+  }
+}
+
+void Screen::frame(int left, int top, int right, int bottom, FrameStyle style, std::uint8_t attr) {
+  if (right <= left || bottom <= top) return;
+  const bool dbl = style == FrameStyle::Double;
+  const std::uint8_t h = dbl ? 205 : 196, v = dbl ? 186 : 179;
+  const std::uint8_t tl = dbl ? 201 : 218, tr = dbl ? 187 : 191, bl = dbl ? 200 : 192, br = dbl ? 188 : 217;
+  for (int c = left + 1; c < right; ++c) {
+    put(c, top, Cell{h, attr});
+    put(c, bottom, Cell{h, attr});
+  }
+  for (int r = top + 1; r < bottom; ++r) {
+    put(left, r, Cell{v, attr});
+    put(right, r, Cell{v, attr});
+  }
+  put(left, top, Cell{tl, attr});
+  put(right, top, Cell{tr, attr});
+  put(left, bottom, Cell{bl, attr});
+  put(right, bottom, Cell{br, attr});
+}
+
+void Screen::shadow(int left, int top, int right, int bottom) {
+  const std::uint8_t attr = Attr(kLightGrey, kBlack);
+  fill(left - 1, top + 1, left - 1, bottom + 1, ' ', attr);
+  if (right - left - 1 > 0) fill(left, bottom + 1, right - 2, bottom + 1, ' ', attr);
+}
+
+void Screen::clear(std::uint8_t attr) { cells_.fill(Cell{' ', attr}); }
+
+std::string Screen::text(int col, int row, int length) const {
+  std::string out;
+  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(at(col + i, row).ch));
+  return out;
+}
+
+std::string PadRight(std::string_view text, std::size_t width, char fill) {
+  std::string out(text);
+  if (out.size() < width) out.append(width - out.size(), fill);
+  return out;
+}
+
+std::string PadLeft(std::string_view text, std::size_t width, char fill) {
+  std::string out(text);
+  if (out.size() < width) out.insert(0, width - out.size(), fill);
+  return out;
+}
+
+std::string Cut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
+
+std::string Fit(std::string_view text, std::size_t width) { return PadRight(Cut(text, width), width); }
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+}  // namespace ui
