@@ -20,15 +20,19 @@ struct LineReader {
   bool capitals = true;        // letters turned to capitals as typed
 };
 
-// Shows the box, reads a line, closes the box. Returns false on Esc; the text otherwise (Enter).
+// Shows the box, reads a line, closes the box. Returns false on Esc (the text left as it was); the text
+// otherwise (Enter). The line starts from the given text (cut to the width) and is edited at its end:
+// printable characters are added while there is room, Backspace takes the last one, other keys do nothing.
 bool ReadLine(Console& console, const LineReader& reader, std::string& text);
 
-// A framed one-line text in a pop-up; waits for one key, closes, returns the key.
+// A framed one-line text in a pop-up (the text from the column after the left frame, on the middle row,
+// cut to the inside); waits for one key, closes, returns the key. The cursor is the caller's.
 int PromptBox(Console& console, int left, int top, int right, int bottom, const std::string& text,
               std::uint8_t attr, FrameStyle frame = FrameStyle::Single);
 
-// Opens a framed pop-up that grows out from its centre in a few steps (a pause between them) to the
-// given rectangle; the caller closes it with closePopup.
+// Opens a framed pop-up that grows out from its centre in a few steps to the given rectangle, each step
+// shown, with a pause between steps; the inside is cleared in the attribute.
+// The caller closes it with closePopup.
 void GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
              int steps = 5, int stepMs = 20);
 

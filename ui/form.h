@@ -40,7 +40,12 @@ struct Form {
 // Runs the form from a field until End (accept), Esc (abandon, when allowed), or Tab/Enter on a field
 // without a forward link (accept). Returns the key that ended it. The first character typed into a field
 // just entered replaces its text; editing keys: Left, Right, Home, Ins, Del, Backspace, Alt-D (clear).
-// A full field does not move on by itself.
+// A full field does not move on by itself. The cursor moves no further than the end of the text. A key the
+// hook hands back is processed once and never handed to the hook again. Refused keys (beep when asked):
+// characters the picture does not take, typing into a full field, moves past either end, Up, Down or
+// Shift-Tab without a link, Esc when not allowed, and keys neither the form nor the hook takes. When the
+// form ends, the last field is drawn in the field colour and the cells under the help are given back.
+// An empty form returns End at once.
 int RunForm(Console& console, Form& form, int startField = 1);
 inline bool FormAccepted(int endKey) { return endKey != 27; }
 // Draws every field in the field colour (as shown outside a running form).

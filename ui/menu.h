@@ -30,9 +30,19 @@ struct BarMenu {
   int choice = 1;                                // the highlighted item, 1-based; kept between runs
 };
 
+// Layout: a box centred horizontally, as wide as the widest of the title, the subtitle and the items
+// (an item is its label padded to the widest label, a blank and its text; two columns stand `margin`
+// columns apart) plus `margin` columns on each side, filled in the item colour. From topRow: the title
+// centred, the subtitle centred, the rule (code 196 across the box, or an empty row without it), an empty
+// row, one row per item (two items a row in two columns, placed row by row) at the left margin, and an
+// empty row at the bottom. The highlight bar covers the item's whole slot: the width between the margins
+// in one column, one column's width in two.
+//
 // Draws the menu centred horizontally and waits for a choice. Enter chooses the highlighted item; a label
 // key chooses its item at once; arrows, Home and End move the highlight; Esc moves it to the last item.
-// Returns the chosen item (1-based), which also stays in menu.choice.
+// In two columns Up and Down move a row and Left and Right one item; all of them wrap around. Letter
+// labels are taken without regard to case; F1-F10 and the digits 1-9 reach at most ten and nine items.
+// Returns the chosen item (1-based), which also stays in menu.choice; 0 at once for a menu without items.
 int RunMenu(Console& console, BarMenu& menu);
 // Draws the menu without waiting (for a screen that shows it behind something else).
 void DrawMenu(Console& console, const BarMenu& menu);
