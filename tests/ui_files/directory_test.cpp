@@ -1,0 +1,179 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/rig.h"
+#include "ui/files.h"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
+
+// Walks the search the way callers do, through findNext.
+std::vector<std::string> Walk(ui::FileSystem& fs, const std::string& mask, std::uint8_t attrs) {
+  std::vector<std::string> names;
+  ui::DirSearch search;
+  for (int r = fs.findFirst(mask, attrs, search); r == 0; r = fs.findNext(search)) {
+    names.push_back(search.current().name);
+  }
+  return names;
+}
+
+const ui::DirEntry* Find(const ui::DirSearch& search, const std::string& name) {
+  for (const ui::DirEntry& e : search.entries) {
+    if (e.name == name) return &e;
+  }
+  return nullptr;
+}
+
+class DirectoryTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::unique_ptr<ui::FileSystem> fs = ui::MakePosixFileSystem();
+};
+
+TEST_F(DirectoryTest, ListsInNameOrderWithoutRegardToCaseDotsFirst) {
+  for (const char* name : {"b.dat", "a.dat", "A.DAT", "C.dat", "-dash.dat", "_under.dat"}) WriteFileBytes(name, {1});
+  ASSERT_EQ(mkdir("Sub", 0755), 0);
+  EXPECT_EQ(Walk(*fs, "*.*", ui::fattr::kAll),
+            (std::vector<std::string>{".", "..", "-dash.dat", "A.DAT", "a.dat", "b.dat", "C.dat", "Sub",
+                                      "_under.dat"}));
+  EXPECT_EQ(fs->error(), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(Walk(*fs, "*.DAT", 0),
+            (std::vector<std::string>{"-dash.dat", "A.DAT", "a.dat", "b.dat", "C.dat", "_under.dat"}));
+}
+
+TEST_F(DirectoryTest, AttributesSizeAndTime) {
+  WriteFileBytes("DATA.DAT", std::vector<std::uint8_t>(66, 7));
+  WriteFileBytes("LOCKED.DAT", {1, 2, 3});
+  ASSERT_EQ(chmod("LOCKED.DAT", 0444), 0);
+  WriteFileBytes(".secret", {1});
+  ASSERT_EQ(mkdir("games", 0755), 0);
+  ASSERT_EQ(mkdir(".cache", 0755), 0);
+  ASSERT_EQ(symlink("DATA.DAT", "LINK.DAT"), 0);
+  ASSERT_EQ(symlink("missing-target", "DANGLING.DAT"), 0);
+  struct timespec times[2] = {{600000000, 0}, {615456300, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, "DATA.DAT", times, 0), 0);
+
+  ui::DirSearch search;
+  ASSERT_EQ(fs->findFirst("*.*", ui::fattr::kAll, search), 0);
+  EXPECT_EQ(fs->error(), 0);
+  struct Expected {
+    const char* name;
+    std::uint8_t attr;
+    std::uint64_t size;
+  };
+  const Expected expected[] = {
+      {".", ui::fattr::kDirectory, 0},
+      {"..", ui::fattr::kDirectory, 0},
+      {"DATA.DAT", ui::fattr::kArchive, 66},
+      {"LOCKED.DAT", ui::fattr::kArchive | ui::fattr::kReadOnly, 3},
+      {".secret", ui::fattr::kArchive | ui::fattr::kHidden, 1},
+      {"games", ui::fattr::kDirectory, 0},
+      {".cache", ui::fattr::kDirectory | ui::fattr::kHidden, 0},
+      {"LINK.DAT", ui::fattr::kArchive, 66},
+      {"DANGLING.DAT", ui::fattr::kArchive, 0},
+  };
+  EXPECT_EQ(search.entries.size(), std::size(expected));
+  for (const Expected& e : expected) {
+    const ui::DirEntry* got = Find(search, e.name);
+    ASSERT_NE(got, nullptr) << e.name;
+    EXPECT_EQ(got->attr, e.attr) << e.name;
+    EXPECT_EQ(got->size, e.size) << e.name;
+  }
+  EXPECT_EQ(Find(search, "DATA.DAT")->modified, 615456300);
+  EXPECT_EQ(Find(search, "LINK.DAT")->modified, 615456300);
+  EXPECT_TRUE(Find(search, "games")->isDirectory());
+  EXPECT_FALSE(Find(search, "DANGLING.DAT")->isDirectory());
+}
+
+TEST_F(DirectoryTest, DirectoriesHiddenAndSystemEntriesOnlyWhenAllowed) {
+  WriteFileBytes("PLAIN.DAT", {1});
+  WriteFileBytes("LOCKED.DAT", {1});
+  ASSERT_EQ(chmod("LOCKED.DAT", 0444), 0);
+  WriteFileBytes(".hidden", {1});
+  ASSERT_EQ(mkdir("dir", 0755), 0);
+  ASSERT_EQ(mkdir(".hdir", 0755), 0);
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  struct Case {
+    std::uint8_t attrs;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {0, {"LOCKED.DAT", "PLAIN.DAT"}},
+      {ui::fattr::kReadOnly | ui::fattr::kArchive, {"LOCKED.DAT", "PLAIN.DAT"}},
+      {ui::fattr::kDirectory, {".", "..", "dir", "LOCKED.DAT", "PLAIN.DAT"}},
+      {ui::fattr::kHidden, {".hidden", "LOCKED.DAT", "PLAIN.DAT"}},
+      {ui::fattr::kSystem, {"fifo", "LOCKED.DAT", "PLAIN.DAT"}},
+      {ui::fattr::kDirectory | ui::fattr::kHidden, {".", "..", ".hdir", ".hidden", "dir", "LOCKED.DAT", "PLAIN.DAT"}},
+      {ui::fattr::kAll, {".", "..", ".hdir", ".hidden", "dir", "fifo", "LOCKED.DAT", "PLAIN.DAT"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Walk(*fs, "*", c.attrs), c.names) << "attrs " << int(c.attrs);
+}
+
+TEST_F(DirectoryTest, NothingMatchingGives18) {
+  WriteFileBytes("OHIO.DAT", {1});
+  ui::DirSearch search;
+  search.entries.push_back(ui::DirEntry{"stale", 0, 0, 0});
+  EXPECT_EQ(fs->findFirst("*.PIK", ui::fattr::kAll, search), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->error(), ui::doserr::kNoMoreFiles);
+  EXPECT_FALSE(search.holds());
+  EXPECT_TRUE(search.entries.empty());
+  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);
+
+  ASSERT_EQ(fs->findFirst("ohio.dat", ui::fattr::kAll, search), 0);
+  EXPECT_EQ(search.current().name, "OHIO.DAT");
+  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);  // stays at the end
+  EXPECT_EQ(search.next, 1u);
+}
+
+TEST_F(DirectoryTest, UnreadableDirectoryGives152) {
+  // Linux refuses to list a directory that was removed while it is current.
+  ASSERT_EQ(mkdir("gone", 0755), 0);
+  ASSERT_TRUE(fs->changeDirectory("gone"));
+  ASSERT_EQ(rmdir((dir.path() + "/gone").c_str()), 0);
+  ui::DirSearch search;
+  EXPECT_EQ(fs->findFirst("*.*", ui::fattr::kAll, search), ui::doserr::kDriveNotReady);
+  EXPECT_EQ(fs->error(), ui::doserr::kDriveNotReady);
+  EXPECT_FALSE(search.holds());
+}
+
+TEST_F(DirectoryTest, RootHasNoParentEntry) {
+  ASSERT_TRUE(fs->changeDirectory("/"));
+  EXPECT_EQ(fs->currentDirectory(), "/");
+  ui::DirSearch search;
+  ASSERT_EQ(fs->findFirst("*.*", ui::fattr::kAll, search), 0);
+  EXPECT_EQ(search.current().name, ".");
+  EXPECT_EQ(Find(search, ".."), nullptr);
+  EXPECT_NE(Find(search, "tmp"), nullptr);
+}
+
+TEST_F(DirectoryTest, CurrentAndChangeDirectory) {
+  std::string home = std::filesystem::canonical(dir.path()).string();
+  EXPECT_EQ(fs->currentDirectory(), home);
+  EXPECT_EQ(fs->error(), 0);
+  ASSERT_EQ(mkdir("games", 0755), 0);
+  ASSERT_TRUE(fs->changeDirectory("games"));
+  EXPECT_EQ(fs->currentDirectory(), home + "/games");
+  ASSERT_TRUE(fs->changeDirectory(".."));
+  EXPECT_EQ(fs->currentDirectory(), home);
+
+  WriteFileBytes("plain", {1});
+  for (const char* bad : {"missing", "plain", ""}) {
+    EXPECT_FALSE(fs->changeDirectory(bad)) << bad;
+    EXPECT_EQ(fs->error(), ui::doserr::kPathNotFound) << bad;
+    EXPECT_EQ(fs->currentDirectory(), home);
+  }
+}
+
+}  // namespace

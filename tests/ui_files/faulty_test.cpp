@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/rig.h"
+#include "ui/files.h"
+
+namespace {
+
+using testing_support::FileExists;
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
+using Bytes = std::vector<std::uint8_t>;
+using ui::FileOp;
+
+class FaultyTest : public ::testing::Test {
+ protected:
+  int openSample() {
+    WriteFileBytes("SAMPLE.DAT", {1, 2, 3, 4, 5, 6});
+    return faulty.open("SAMPLE.DAT");
+  }
+
+  TempDir dir;
+  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
+  ui::FaultyFileSystem faulty{*real};
+};
+
+TEST_F(FaultyTest, PassesCallsThroughWithTheInnerErrorCodes) {
+  EXPECT_EQ(faulty.open("missing"), -1);
+  EXPECT_EQ(faulty.error(), ui::doserr::kFileNotFound);
+  int h = faulty.create("NEW.DAT");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(faulty.error(), 0);
+  EXPECT_TRUE(faulty.write(h, "abcd", 4));
+  EXPECT_EQ(faulty.size(h), 4);
+  EXPECT_TRUE(faulty.close(h));
+  EXPECT_TRUE(faulty.exists("new.dat"));
+  ui::DirSearch search;
+  EXPECT_EQ(faulty.findFirst("*.DAT", 0, search), 0);
+  EXPECT_EQ(faulty.findNext(search), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(faulty.error(), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(faulty.currentDirectory(), real->currentDirectory());
+  EXPECT_FALSE(faulty.changeDirectory("nowhere"));
+  EXPECT_EQ(faulty.error(), ui::doserr::kPathNotFound);
+  EXPECT_EQ(ReadFileBytes("NEW.DAT"), (Bytes{'a', 'b', 'c', 'd'}));
+}
+
+TEST_F(FaultyTest, EachKindOfCallFailsWithACodeAndDoesNothing) {
+  std::uint8_t buffer[2] = {0xEE, 0xEE};
+  struct Case {
+    FileOp op;
+    const char* label;
+  };
+  for (Case c : {Case{FileOp::Create, "create"}, Case{FileOp::Open, "open"}, Case{FileOp::Seek, "seek"},
+                 Case{FileOp::Read, "read"}, Case{FileOp::Write, "write"}, Case{FileOp::Close, "close"}}) {
+    SCOPED_TRACE(c.label);
+    faulty.reset();
+    int h = openSample();
+    ASSERT_GE(h, 0);
+    ASSERT_TRUE(faulty.seek(h, 2));
+    faulty.failAfter(c.op);
+    bool ok = true;
+    switch (c.op) {
+      case FileOp::Create: ok = faulty.create("OTHER.DAT") >= 0; break;
+      case FileOp::Open: ok = faulty.open("SAMPLE.DAT") >= 0; break;
+      case FileOp::Seek: ok = faulty.seek(h, 4); break;
+      case FileOp::Read: ok = faulty.read(h, buffer, 2); break;
+      case FileOp::Write: ok = faulty.write(h, "zz", 2); break;
+      case FileOp::Close: ok = faulty.close(h); break;
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_NE(faulty.error(), 0);
+    EXPECT_FALSE(FileExists("OTHER.DAT"));
+    EXPECT_EQ(Bytes(buffer, buffer + 2), (Bytes{0xEE, 0xEE}));
+    if (c.op == FileOp::Close) {
+      // The inner handle was released all the same.
+      EXPECT_FALSE(real->close(h));
+      EXPECT_EQ(real->error(), ui::doserr::kInvalidHandle);
+    } else {
+      // Nothing moved: the file still reads 3 4 from where the seek left it.
+      ASSERT_TRUE(faulty.read(h, buffer, 2));
+      EXPECT_EQ(Bytes(buffer, buffer + 2), (Bytes{3, 4}));
+      buffer[0] = buffer[1] = 0xEE;
+      ASSERT_TRUE(faulty.close(h));
+    }
+    EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{1, 2, 3, 4, 5, 6}));
+  }
+}
+
+TEST_F(FaultyTest, FailsAfterSkippedCallsOnceOrFromThenOn) {
+  int h = faulty.create("LOG.DAT");
+  ASSERT_GE(h, 0);
+  faulty.failAfter(FileOp::Write, 2);
+  EXPECT_TRUE(faulty.write(h, "a", 1));
+  EXPECT_TRUE(faulty.write(h, "b", 1));
+  EXPECT_FALSE(faulty.write(h, "c", 1));
+  EXPECT_EQ(faulty.error(), ui::doserr::kWriteFault);
+  EXPECT_TRUE(faulty.write(h, "d", 1));  // once only
+  EXPECT_EQ(faulty.error(), 0);
+
+  faulty.failAfter(FileOp::Write, 1, true);
+  EXPECT_TRUE(faulty.write(h, "e", 1));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(faulty.write(h, "x", 1));
+  EXPECT_EQ(faulty.callsOf(FileOp::Write), 8);
+  EXPECT_EQ(faulty.callsOf(FileOp::Read), 0);
+  EXPECT_EQ(faulty.callsOf(FileOp::Create), 1);
+
+  faulty.reset();
+  EXPECT_EQ(faulty.callsOf(FileOp::Write), 0);
+  EXPECT_TRUE(faulty.write(h, "f", 1));
+  EXPECT_TRUE(faulty.close(h));
+  EXPECT_EQ(ReadFileBytes("LOG.DAT"), (Bytes{'a', 'b', 'd', 'e', 'f'}));
+}
+
+TEST_F(FaultyTest, DiskFullRefusesWritesThatDoNotFit) {
+  int h = faulty.create("FULL.DAT");
+  ASSERT_GE(h, 0);
+  faulty.diskFullAfter(10);
+  EXPECT_TRUE(faulty.write(h, "123456", 6));
+  EXPECT_FALSE(faulty.write(h, "abcde", 5));
+  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_TRUE(faulty.write(h, "wxyz", 4));  // exactly fills the budget
+  EXPECT_FALSE(faulty.write(h, "!", 1));
+  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_TRUE(faulty.write(h, "", 0));
+  EXPECT_EQ(faulty.callsOf(FileOp::Write), 5);
+  faulty.reset();
+  EXPECT_TRUE(faulty.write(h, "!", 1));
+  EXPECT_TRUE(faulty.close(h));
+  EXPECT_EQ(ReadFileBytes("FULL.DAT"), (Bytes{'1', '2', '3', '4', '5', '6', 'w', 'x', 'y', 'z', '!'}));
+}
+
+TEST_F(FaultyTest, UnreadableDirectoryGives152UntilTurnedOff) {
+  WriteFileBytes("OHIO.DAT", {1});
+  ui::DirSearch search;
+  faulty.directoryUnreadable(true);
+  EXPECT_EQ(faulty.findFirst("*.*", ui::fattr::kAll, search), ui::doserr::kDriveNotReady);
+  EXPECT_EQ(faulty.error(), ui::doserr::kDriveNotReady);
+  EXPECT_FALSE(search.holds());
+  faulty.directoryUnreadable(false);
+  EXPECT_EQ(faulty.findFirst("*.DAT", ui::fattr::kAll, search), 0);
+  faulty.directoryUnreadable(true);
+  faulty.reset();
+  EXPECT_EQ(faulty.findFirst("*.DAT", ui::fattr::kAll, search), 0);
+  EXPECT_EQ(search.current().name, "OHIO.DAT");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "support/rig.h"
+#include "ui/platform.h"
+
+namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+
+TEST(StdRandom, StaysInRangeEitherWayRoundAndRepeatsWithTheSeed) {
+  ui::StdRandom random;
+  random.seed(7);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int a = random.uniform(1, 6);
+    int b = random.uniform(6, 1);
+    ASSERT_GE(a, 1);
+    ASSERT_LE(a, 6);
+    ASSERT_GE(b, 1);
+    ASSERT_LE(b, 6);
+    seen.insert(a);
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  EXPECT_EQ(random.uniform(5, 5), 5);
+
+  ui::StdRandom first, second;
+  first.seed(42);
+  second.seed(42);
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(first.uniform(1, 1000000), second.uniform(1, 1000000));
+}
+
+TEST(SystemClock, GivesTheLocalTime) {
+  std::time_t t = std::time(nullptr);
+  struct tm expected {};
+  localtime_r(&t, &expected);
+  ui::LocalTime now = ui::SystemClock().now();
+  EXPECT_EQ(now.year, expected.tm_year + 1900);
+  EXPECT_EQ(now.month, expected.tm_mon + 1);
+  EXPECT_EQ(now.weekday, expected.tm_wday);
+  EXPECT_GE(now.day, 1);
+  EXPECT_LE(now.day, 31);
+  EXPECT_LE(now.hour, 23);
+  EXPECT_LE(now.minute, 59);
+  EXPECT_LE(now.second, 59);
+}
+
+TEST(SystemClock, SeedChangesFromMomentToMoment) {
+  ui::SystemClock clock;
+  std::set<std::uint32_t> seeds;
+  for (int i = 0; i < 20; ++i) {
+    seeds.insert(clock.seed());
+    struct timespec step {0, 1000};
+    nanosleep(&step, nullptr);
+  }
+  EXPECT_GT(seeds.size(), 10u);
+}
+
+TEST(SystemMemory, TrialAllocationUpToTheLimit) {
+  ui::SystemMemory memory;
+  EXPECT_TRUE(memory.canAllocate(0));
+  EXPECT_TRUE(memory.canAllocate(32767 * 33));
+  EXPECT_TRUE(memory.canAllocate(std::size_t{256} * 1024 * 1024));
+  EXPECT_FALSE(memory.canAllocate(std::size_t{256} * 1024 * 1024 + 1));
+  EXPECT_FALSE(memory.canAllocate(static_cast<std::size_t>(-1)));
+}
+
+// Fake spooler commands on PATH, so the printer is tested without a print system.
+class SpoolerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* path = std::getenv("PATH");
+    savedPath_ = path != nullptr ? path : "";
+    setenv("PATH", dir.path().c_str(), 1);
+  }
+  void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
+
+  void script(const std::string& name, const std::string& body) {
+    std::string file = dir.path() + "/" + name;
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    chmod(file.c_str(), 0755);
+  }
+
+  TempDir dir;
+  ui::SpoolerPrinter printer;
+
+ private:
+  std::string savedPath_;
+};
+
+TEST_F(SpoolerTest, ReadyOnlyWithADefaultDestination) {
+  struct Case {
+    const char* body;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"echo 'system default destination: office'", true},
+      {"echo 'no system default destination'", false},
+      {"echo 'system default destination: office'; exit 1", false},
+      {"exit 0", false},
+      {"echo 'system default destination: '", false},
+      {"[ \"$1\" = -d ] && [ \"$LC_ALL\" = C ] && echo 'system default destination: hall'", true},
+  };
+  for (const Case& c : cases) {
+    script("lpstat", c.body);
+    EXPECT_EQ(printer.ready(), c.ready) << c.body;
+  }
+}
+
+TEST_F(SpoolerTest, NotReadyWithoutLpstat) { EXPECT_FALSE(printer.ready()); }
+
+TEST_F(SpoolerTest, HandsTheTextToLpUnchanged) {
+  script("lp", "/bin/cat > '" + dir.path() + "/printed'");
+  const std::string text = "Hot numbers\r\n$(touch pwned) `id` 'q' \"d\" ; | &\r\n\f";
+  EXPECT_TRUE(printer.print(text));
+  std::vector<std::uint8_t> printed = ReadFileBytes(dir.path() + "/printed");
+  EXPECT_EQ(std::string(printed.begin(), printed.end()), text);
+  EXPECT_FALSE(testing_support::FileExists(dir.path() + "/pwned"));
+}
+
+TEST_F(SpoolerTest, ReportsWhatLpRefused) {
+  EXPECT_FALSE(printer.print("no lp at all\r\n"));
+  script("lp", "/bin/cat > /dev/null; exit 1");
+  EXPECT_FALSE(printer.print("refused\r\n"));
+  // An lp that quits without reading must not take the program down with SIGPIPE.
+  script("lp", "exit 0");
+  EXPECT_FALSE(printer.print(std::string(4 * 1024 * 1024, 'x')));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "support/rig.h"
+#include "ui/files.h"
+
+namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
+using Bytes = std::vector<std::uint8_t>;
+using ui::FileOp;
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
+  ui::FaultyFileSystem files{*real};
+};
+
+TEST_F(RecordFileTest, RoundTrip) {
+  const char records[] = "AAAAABBBBBCCCCC";
+  {
+    ui::RecordFile file(files, 5);
+    ASSERT_TRUE(file.create("three.dat"));
+    EXPECT_TRUE(file.isOpen());
+    ASSERT_TRUE(file.write(records, 3));
+    EXPECT_EQ(file.sizeInRecords(), 3);
+    ASSERT_TRUE(file.seek(1));
+    ASSERT_TRUE(file.write("bbbbb"));
+    ASSERT_TRUE(file.close());
+    EXPECT_FALSE(file.isOpen());
+  }
+  ui::RecordFile file(files, 5);
+  ASSERT_TRUE(file.open("THREE.DAT"));
+  char got[11] = {};
+  ASSERT_TRUE(file.seek(1));
+  ASSERT_TRUE(file.read(got, 2));
+  EXPECT_STREQ(got, "bbbbbCCCCC");
+  ASSERT_TRUE(file.seek(0));
+  ASSERT_TRUE(file.read(got));
+  EXPECT_EQ(std::string(got, 5), "AAAAA");
+  ASSERT_TRUE(file.close());
+  EXPECT_EQ(ReadFileBytes("three.dat").size(), 15u);
+}
+
+TEST_F(RecordFileTest, ShortReadFailsAndLeavesTheBuffer) {
+  WriteFileBytes("part.dat", Bytes(17, 'x'));  // three whole records and two stray bytes
+  ui::RecordFile file(files, 5);
+  ASSERT_TRUE(file.open("part.dat"));
+  EXPECT_EQ(file.sizeInRecords(), 3);
+  char buffer[10];
+  std::memset(buffer, '-', sizeof buffer);
+  ASSERT_TRUE(file.seek(3));
+  EXPECT_FALSE(file.read(buffer));
+  EXPECT_EQ(file.error(), ui::doserr::kReadFault);
+  EXPECT_EQ(std::string(buffer, 10), "----------");
+  ASSERT_TRUE(file.seek(2));
+  EXPECT_FALSE(file.read(buffer, 2));
+  EXPECT_EQ(std::string(buffer, 10), "----------");
+  EXPECT_FALSE(file.seek(-1));
+  EXPECT_NE(file.error(), 0);
+  EXPECT_FALSE(file.seek(INT64_MAX));
+  EXPECT_NE(file.error(), 0);
+}
+
+TEST_F(RecordFileTest, CallsOnAClosedFileFail) {
+  ui::RecordFile file(files, 5);
+  char buffer[5] = {};
+  EXPECT_FALSE(file.open("missing.dat"));
+  EXPECT_EQ(file.error(), ui::doserr::kFileNotFound);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_FALSE(file.seek(0));
+  EXPECT_EQ(file.error(), ui::doserr::kInvalidHandle);
+  EXPECT_FALSE(file.read(buffer));
+  EXPECT_FALSE(file.write(buffer));
+  EXPECT_EQ(file.sizeInRecords(), -1);
+  EXPECT_FALSE(file.close());
+  EXPECT_EQ(file.error(), ui::doserr::kInvalidHandle);
+}
+
+TEST_F(RecordFileTest, DestructorClosesAFileStillOpen) {
+  {
+    ui::RecordFile file(files, 5);
+    ASSERT_TRUE(file.create("left.dat"));
+    ASSERT_TRUE(file.write("12345"));
+    EXPECT_EQ(files.callsOf(FileOp::Close), 0);
+  }
+  EXPECT_EQ(files.callsOf(FileOp::Close), 1);
+  {
+    ui::RecordFile file(files, 5);
+    ASSERT_TRUE(file.open("left.dat"));
+    ASSERT_TRUE(file.close());
+  }
+  EXPECT_EQ(files.callsOf(FileOp::Close), 2);  // not closed twice
+  EXPECT_EQ(ReadFileBytes("left.dat"), (Bytes{'1', '2', '3', '4', '5'}));
+}
+
+TEST_F(RecordFileTest, FailedWriteAndCloseAreReported) {
+  ui::RecordFile file(files, 4);
+  ASSERT_TRUE(file.create("out.dat"));
+  files.diskFullAfter(6);
+  EXPECT_TRUE(file.write("abcd"));
+  EXPECT_FALSE(file.write("efgh"));
+  EXPECT_EQ(file.error(), ui::doserr::kDiskFull);
+  files.failAfter(FileOp::Close);
+  EXPECT_FALSE(file.close());
+  EXPECT_NE(file.error(), 0);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(ReadFileBytes("out.dat"), (Bytes{'a', 'b', 'c', 'd'}));
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include "ui/files.h"
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace ui {
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Wildcard match without regard to case. One backtracking point is enough for "*", which keeps the
+// work proportional to mask length times name length even for masks full of stars.
+bool GlobMatches(std::string_view mask, std::string_view name) {
+  std::size_t m = 0, n = 0;
+  std::size_t starAt = std::string_view::npos, resumeAt = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && mask[m] == '*') {
+      starAt = m++;
+      resumeAt = n;
+    } else if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
+      ++m;
+      ++n;
+    } else if (starAt != std::string_view::npos) {
+      m = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+// Error codes the decorator leaves for an injected failure, one per kind of call.
+int InjectedError(FileOp op) {
+  switch (op) {
+    case FileOp::Create: return doserr::kAccessDenied;
+    case FileOp::Open: return doserr::kFileNotFound;
+    case FileOp::Seek: return doserr::kReadFault;
+    case FileOp::Read: return doserr::kReadFault;
+    case FileOp::Write: return doserr::kWriteFault;
+    case FileOp::Close: return doserr::kWriteFault;
+  }
+  return doserr::kAccessDenied;
+}
+
+int IndexOf(FileOp op) { return static_cast<int>(op); }
+
+// An offset no file can reach: the file system refuses it and sets its own error code.
+constexpr std::uint64_t kImpossibleOffset = std::numeric_limits<std::uint64_t>::max();
+
+}  // namespace
+
+bool MaskMatches(const std::string& mask, const std::string& name) {
+  if (GlobMatches(mask, name)) return true;
+  // As in DOS, a trailing ".*" also takes names without an extension, so "*.*" lists every name.
+  std::string_view view(mask);
+  if (view.size() >= 2 && view.substr(view.size() - 2) == ".*") {
+    return GlobMatches(view.substr(0, view.size() - 2), name);
+  }
+  return false;
+}
+
+// ---- FileSystem ----
+
+int FileSystem::findNext(DirSearch& search) {
+  if (search.holds()) ++search.next;
+  int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
+  setError(result);
+  return result;
+}
+
+// ---- FaultyFileSystem ----
+
+void FaultyFileSystem::failAfter(FileOp op, int skip, bool persistent) {
+  rules_[IndexOf(op)] = Rule{true, skip < 0 ? 0 : skip, persistent};
+}
+
+void FaultyFileSystem::diskFullAfter(std::uint64_t bytes) {
+  diskLimited_ = true;
+  diskLeft_ = bytes;
+}
+
+void FaultyFileSystem::reset() {
+  for (Rule& rule : rules_) rule = Rule{};
+  for (int& count : calls_) count = 0;
+  diskLimited_ = false;
+  diskLeft_ = 0;
+  dirUnreadable_ = false;
+}
+
+// Counts the attempt and decides whether it is the one to fail; the calls it lets through use up the skip.
+bool FaultyFileSystem::shouldFail(FileOp op) {
+  ++calls_[IndexOf(op)];
+  Rule& rule = rules_[IndexOf(op)];
+  if (!rule.armed) return false;
+  if (rule.skip > 0) {
+    --rule.skip;
+    return false;
+  }
+  if (!rule.persistent) rule.armed = false;
+  setError(InjectedError(op));
+  return true;
+}
+
+int FaultyFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) {
+  if (dirUnreadable_) {
+    search = DirSearch{};
+    setError(doserr::kDriveNotReady);
+    return doserr::kDriveNotReady;
+  }
+  int result = inner_.findFirst(mask, attrs, search);
+  setError(inner_.error());
+  return result;
+}
+
+bool FaultyFileSystem::changeDirectory(const std::string& path) {
+  bool ok = inner_.changeDirectory(path);
+  setError(inner_.error());
+  return ok;
+}
+
+bool FaultyFileSystem::exists(const std::string& name) {
+  bool found = inner_.exists(name);
+  setError(inner_.error());
+  return found;
+}
+
+int FaultyFileSystem::create(const std::string& name) {
+  if (shouldFail(FileOp::Create)) return -1;
+  int handle = inner_.create(name);
+  setError(inner_.error());
+  return handle;
+}
+
+int FaultyFileSystem::open(const std::string& name) {
+  if (shouldFail(FileOp::Open)) return -1;
+  int handle = inner_.open(name);
+  setError(inner_.error());
+  return handle;
+}
+
+bool FaultyFileSystem::seek(int handle, std::uint64_t offset) {
+  if (shouldFail(FileOp::Seek)) return false;
+  bool ok = inner_.seek(handle, offset);
+  setError(inner_.error());
+  return ok;
+}
+
+bool FaultyFileSystem::read(int handle, void* buffer, std::size_t bytes) {
+  if (shouldFail(FileOp::Read)) return false;
+  bool ok = inner_.read(handle, buffer, bytes);
+  setError(inner_.error());
+  return ok;
+}
+
+bool FaultyFileSystem::write(int handle, const void* buffer, std::size_t bytes) {
+  if (shouldFail(FileOp::Write)) return false;
+  if (diskLimited_ && bytes > diskLeft_) {
+    setError(doserr::kDiskFull);
+    return false;
+  }
+  bool ok = inner_.write(handle, buffer, bytes);
+  setError(inner_.error());
+  if (ok && diskLimited_) diskLeft_ -= bytes;
+  return ok;
+}
+
+std::int64_t FaultyFileSystem::size(int handle) {
+  std::int64_t bytes = inner_.size(handle);
+  setError(inner_.error());
+  return bytes;
+}
+
+bool FaultyFileSystem::close(int handle) {
+  if (shouldFail(FileOp::Close)) {
+    // The handle is released all the same, as a real close that reports an error releases it.
+    inner_.close(handle);
+    setError(InjectedError(FileOp::Close));
+    return false;
+  }
+  bool ok = inner_.close(handle);
+  setError(inner_.error());
+  return ok;
+}
+
+// ---- RecordFile ----
+
+RecordFile::~RecordFile() {
+  if (isOpen()) fs_.close(handle_);
+}
+
+bool RecordFile::create(const std::string& name) {
+  if (isOpen() && !close()) return false;
+  handle_ = fs_.create(name);
+  return isOpen();
+}
+
+bool RecordFile::open(const std::string& name) {
+  if (isOpen() && !close()) return false;
+  handle_ = fs_.open(name);
+  return isOpen();
+}
+
+bool RecordFile::seek(std::int64_t record) {
+  std::uint64_t offset = kImpossibleOffset;
+  if (record >= 0 && (recordSize_ == 0 || static_cast<std::uint64_t>(record) <= kImpossibleOffset / recordSize_)) {
+    offset = static_cast<std::uint64_t>(record) * recordSize_;
+  }
+  return fs_.seek(handle_, offset);
+}
+
+bool RecordFile::read(void* buffer, std::size_t records) {
+  std::size_t limit = std::numeric_limits<std::size_t>::max();
+  // An impossible length makes the file system refuse the read before it touches the buffer.
+  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
+  return fs_.read(handle_, buffer, bytes);
+}
+
+bool RecordFile::write(const void* buffer, std::size_t records) {
+  std::size_t limit = std::numeric_limits<std::size_t>::max();
+  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
+  return fs_.write(handle_, buffer, bytes);
+}
+
+std::int64_t RecordFile::sizeInRecords() {
+  std::int64_t bytes = fs_.size(handle_);
+  if (bytes < 0 || recordSize_ == 0) return -1;
+  return bytes / static_cast<std::int64_t>(recordSize_);
+}
+
+bool RecordFile::close() {
+  int handle = handle_;
+  handle_ = -1;
+  return fs_.close(handle);
+}
+
+}  // namespace ui

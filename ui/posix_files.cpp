@@ -1,0 +1,409 @@
+// The file system on POSIX: DOS-style calls with DOS error codes, names found without regard to case.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "ui/files.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kSeekError = 25;
+
+// Folded to upper case as DOS names are, so "_" and the like sort after the letters.
+unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
+int CompareIgnoringCase(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = Upper(static_cast<unsigned char>(a[i]));
+    unsigned char y = Upper(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) { return CompareIgnoringCase(a, b) == 0; }
+
+bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
+
+// Listing order: "." and ".." first, as DOS lists them, then by name without regard to case, ties by bytes.
+bool ListsBefore(const DirEntry& a, const DirEntry& b) {
+  bool aDot = IsDotEntry(a.name), bDot = IsDotEntry(b.name);
+  if (aDot != bDot) return aDot;
+  int c = CompareIgnoringCase(a.name, b.name);
+  return c != 0 ? c < 0 : a.name < b.name;
+}
+
+// A name the OS would take apart or cut short cannot name a file in the current directory.
+bool UsableName(const std::string& name) { return !name.empty() && name.find('\0') == std::string::npos; }
+
+int OpenError(int err) {
+  switch (err) {
+    case ENOENT: return doserr::kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return doserr::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return kTooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT: return doserr::kDiskFull;
+    default: return doserr::kAccessDenied;
+  }
+}
+
+int WriteError(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return doserr::kDiskFull;
+    case EBADF: return doserr::kInvalidHandle;
+    default: return doserr::kWriteFault;
+  }
+}
+
+int ReadError(int err) { return err == EBADF ? doserr::kInvalidHandle : doserr::kReadFault; }
+
+std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
+  std::uint8_t attr = 0;
+  if (S_ISDIR(st.st_mode)) {
+    attr |= fattr::kDirectory;
+  } else if (S_ISREG(st.st_mode)) {
+    attr |= fattr::kArchive;
+  } else {
+    // Pipes, sockets and devices are no user's data: they count as system entries.
+    attr |= fattr::kSystem;
+  }
+  if (!name.empty() && name[0] == '.' && !IsDotEntry(name)) attr |= fattr::kHidden;
+  if ((st.st_mode & S_IWUSR) == 0) attr |= fattr::kReadOnly;
+  return attr;
+}
+
+// A dangling symbolic link is listed as an empty plain file.
+DirEntry DanglingEntry(std::string name, int dirFd) {
+  DirEntry entry;
+  entry.attr = fattr::kArchive;
+  if (!name.empty() && name[0] == '.' && !IsDotEntry(name)) entry.attr |= fattr::kHidden;
+  struct stat link {};
+  if (fstatat(dirFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) entry.modified = link.st_mtime;
+  entry.name = std::move(name);
+  return entry;
+}
+
+DirEntry Describe(std::string name, int dirFd) {
+  struct stat st {};
+  if (fstatat(dirFd, name.c_str(), &st, 0) != 0) return DanglingEntry(std::move(name), dirFd);
+  DirEntry entry;
+  entry.attr = AttributesOf(name, st);
+  entry.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+  entry.modified = st.st_mtime;
+  entry.name = std::move(name);
+  return entry;
+}
+
+// DOS lists plain files always, and directories, hidden and system entries only when asked for.
+bool Allowed(std::uint8_t entryAttr, std::uint8_t attrs) {
+  std::uint8_t restricted = entryAttr & (fattr::kDirectory | fattr::kHidden | fattr::kSystem);
+  return (restricted & ~attrs) == 0;
+}
+
+bool IsRootDirectory(int dirFd) {
+  struct stat self {}, parent {};
+  if (fstat(dirFd, &self) != 0 || fstatat(dirFd, "..", &parent, 0) != 0) return false;
+  return self.st_dev == parent.st_dev && self.st_ino == parent.st_ino;
+}
+
+// A current directory removed under the program lists as empty; it cannot be read any more than a
+// drive that does not answer.
+bool WasRemoved(int dirFd) {
+  struct stat st {};
+  return fstat(dirFd, &st) != 0 || st.st_nlink == 0;
+}
+
+class Directory {
+ public:
+  Directory() : dir_(opendir(".")) {}
+  ~Directory() {
+    if (dir_ != nullptr) closedir(dir_);
+  }
+  Directory(const Directory&) = delete;
+  Directory& operator=(const Directory&) = delete;
+
+  bool isOpen() const { return dir_ != nullptr; }
+  int fd() const { return dirfd(dir_); }
+  // The next name, or nothing at the end; `failed` tells an error from the end.
+  const char* nextName(bool& failed) {
+    errno = 0;
+    struct dirent* entry = readdir(dir_);
+    failed = entry == nullptr && errno != 0;
+    return entry != nullptr ? entry->d_name : nullptr;
+  }
+
+ private:
+  DIR* dir_;
+};
+
+// The name a call works on: the exact one when it exists, else the first name in listing order that
+// differs only in case, else the name as given (for a file still to be made).
+std::string ResolveName(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  struct stat st {};
+  if (fstatat(AT_FDCWD, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
+  Directory dir;
+  if (!dir.isOpen()) return name;
+  std::optional<std::string> best;
+  bool failed = false;
+  while (const char* entry = dir.nextName(failed)) {
+    if (!EqualIgnoringCase(entry, name)) continue;
+    if (!best || std::string_view(entry) < *best) best = entry;
+  }
+  return best ? *best : name;
+}
+
+std::string ParentOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// DOS tells a missing directory on the way (3) from a missing file (2).
+bool ParentExists(const std::string& path) {
+  struct stat st {};
+  return stat(ParentOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes a new directory entry survive a crash: the entry lives in the directory, not in the file.
+void SyncDirectoryOf(const std::string& path) {
+  int fd = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
+}
+
+class PosixFileSystem : public FileSystem {
+ public:
+  ~PosixFileSystem() override {
+    for (const auto& [fd, written] : handles_) ::close(fd);
+  }
+
+  int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
+  std::string currentDirectory() override;
+  bool changeDirectory(const std::string& path) override;
+  bool exists(const std::string& name) override;
+  int create(const std::string& name) override;
+  int open(const std::string& name) override;
+  bool seek(int handle, std::uint64_t offset) override;
+  bool read(int handle, void* buffer, std::size_t bytes) override;
+  bool write(int handle, const void* buffer, std::size_t bytes) override;
+  std::int64_t size(int handle) override;
+  bool close(int handle) override;
+
+ private:
+  bool known(int handle) const { return handles_.count(handle) != 0; }
+  int openRegular(const std::string& name, int flags);
+  bool fits(int fd, std::size_t bytes);
+  bool fail(int code) {
+    setError(code);
+    return false;
+  }
+
+  // Open handles, each with whether it was written since it was opened.
+  std::map<int, bool> handles_;
+};
+
+int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) {
+  search = DirSearch{};
+  Directory dir;
+  if (!dir.isOpen()) {
+    setError(doserr::kDriveNotReady);
+    return doserr::kDriveNotReady;
+  }
+  int dirFd = dir.fd();
+  std::optional<bool> atRoot;
+  bool failed = false;
+  while (const char* raw = dir.nextName(failed)) {
+    std::string name(raw);
+    if (!MaskMatches(mask, name)) continue;
+    if (name == "..") {
+      if (!atRoot) atRoot = IsRootDirectory(dirFd);
+      if (*atRoot) continue;
+    }
+    DirEntry entry = Describe(std::move(name), dirFd);
+    if (Allowed(entry.attr, attrs)) search.entries.push_back(std::move(entry));
+  }
+  if (failed || WasRemoved(dirFd)) {
+    search = DirSearch{};
+    setError(doserr::kDriveNotReady);
+    return doserr::kDriveNotReady;
+  }
+  std::sort(search.entries.begin(), search.entries.end(), ListsBefore);
+  int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
+  setError(result);
+  return result;
+}
+
+std::string PosixFileSystem::currentDirectory() {
+  std::string buffer(256, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) {
+      setError(doserr::kPathNotFound);
+      return std::string();
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  buffer.resize(std::strlen(buffer.c_str()));
+  setError(doserr::kNone);
+  return buffer;
+}
+
+bool PosixFileSystem::changeDirectory(const std::string& path) {
+  if (!UsableName(path)) return fail(doserr::kPathNotFound);
+  if (chdir(path.c_str()) != 0) return fail(errno == EACCES ? doserr::kAccessDenied : doserr::kPathNotFound);
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::exists(const std::string& name) {
+  if (!UsableName(name)) return fail(doserr::kFileNotFound);
+  struct stat st {};
+  if (fstatat(AT_FDCWD, ResolveName(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return fail(doserr::kFileNotFound);
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+// Opens without blocking (a pipe of that name must not hang the program), then insists on a plain file.
+int PosixFileSystem::openRegular(const std::string& name, int flags) {
+  if (!UsableName(name)) {
+    setError(doserr::kFileNotFound);
+    return -1;
+  }
+  int fd = ::open(ResolveName(name).c_str(), flags | O_RDWR | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    setError(errno == ENOENT && !ParentExists(name) ? doserr::kPathNotFound : OpenError(errno));
+    return -1;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    setError(doserr::kAccessDenied);
+    return -1;
+  }
+  handles_[fd] = false;
+  setError(doserr::kNone);
+  return fd;
+}
+
+int PosixFileSystem::create(const std::string& name) {
+  int fd = openRegular(name, O_CREAT);
+  if (fd < 0) return -1;
+  // Truncated only once it is known to be a plain file.
+  if (ftruncate(fd, 0) != 0) {
+    int code = WriteError(errno);
+    handles_.erase(fd);
+    ::close(fd);
+    setError(code);
+    return -1;
+  }
+  SyncDirectoryOf(name);
+  handles_[fd] = true;
+  return fd;
+}
+
+int PosixFileSystem::open(const std::string& name) { return openRegular(name, 0); }
+
+bool PosixFileSystem::seek(int handle, std::uint64_t offset) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return fail(kSeekError);
+  if (lseek(handle, static_cast<off_t>(offset), SEEK_SET) < 0) return fail(kSeekError);
+  setError(doserr::kNone);
+  return true;
+}
+
+// Whether `bytes` more can be read from the current position: a read that would reach the end of the
+// file early is refused before it touches the caller's buffer.
+bool PosixFileSystem::fits(int fd, std::size_t bytes) {
+  struct stat st {};
+  off_t position = lseek(fd, 0, SEEK_CUR);
+  if (position < 0 || fstat(fd, &st) != 0) return false;
+  if (position >= st.st_size) return bytes == 0;
+  return bytes <= static_cast<std::uint64_t>(st.st_size - position);
+}
+
+bool PosixFileSystem::read(int handle, void* buffer, std::size_t bytes) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (!fits(handle, bytes)) return fail(doserr::kReadFault);
+  auto* at = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t got = ::read(handle, at + done, std::min<std::size_t>(bytes - done, SSIZE_MAX));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(ReadError(errno));
+    if (got == 0) return fail(doserr::kReadFault);  // the file shrank under us
+    done += static_cast<std::size_t>(got);
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::write(int handle, const void* buffer, std::size_t bytes) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (bytes > static_cast<std::size_t>(SSIZE_MAX)) return fail(doserr::kDiskFull);
+  handles_[handle] = true;
+  const auto* at = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t put = ::write(handle, at + done, bytes - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return fail(WriteError(errno));
+    if (put == 0) return fail(doserr::kDiskFull);
+    done += static_cast<std::size_t>(put);
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+std::int64_t PosixFileSystem::size(int handle) {
+  struct stat st {};
+  if (!known(handle) || fstat(handle, &st) != 0) {
+    setError(doserr::kInvalidHandle);
+    return -1;
+  }
+  setError(doserr::kNone);
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+// A written file is flushed to the disk first, so a close that reports success means the data is kept.
+bool PosixFileSystem::close(int handle) {
+  auto it = handles_.find(handle);
+  if (it == handles_.end()) return fail(doserr::kInvalidHandle);
+  bool written = it->second;
+  handles_.erase(it);
+  int code = doserr::kNone;
+  // File systems that cannot sync (EINVAL, EROFS) have nothing more to flush.
+  if (written && fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS) code = WriteError(errno);
+  // Linux releases the descriptor even when close reports EINTR, so it is never retried.
+  if (::close(handle) != 0 && errno != EINTR && code == doserr::kNone) code = WriteError(errno);
+  setError(code);
+  return code == doserr::kNone;
+}
+
+}  // namespace
+
+std::unique_ptr<FileSystem> MakePosixFileSystem() { return std::make_unique<PosixFileSystem>(); }
+
+}  // namespace ui
