@@ -1,0 +1,130 @@
+#include "app/history_mode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/conventions/conventions.h"
+#include "store/drawing_table.h"
+#include "store/lottery_file.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kPromptLeft = 16;
+constexpr int kPromptTop = 21;
+constexpr int kPromptRight = 63;
+constexpr int kPromptBottom = 23;
+constexpr int kPromptRow = 22;
+constexpr int kPromptCol = 19;
+constexpr int kDepthCol = 59;
+constexpr int kCalculatingBoxTop = 21;
+constexpr int kStatusRow = 25;
+constexpr int kCountCol = 3;
+constexpr int kDateCol = 30;
+constexpr int kHistoryCol = 63;
+// Row 25 is rewritten in place, so each part is padded to the widest text it can have held before:
+// "32767 Drawings on file" (up to column 28), "Last drawing: MM/DD/YY", "History On (-999) " (to 80).
+constexpr std::size_t kCountWidth = 26;
+constexpr std::size_t kLastDrawingWidth = 22;
+constexpr std::size_t kHistoryWidth = 18;
+
+// The depth prompt; false when it was left with Esc. `typed` holds the field text.
+bool AskDepth(ui::Console& console, std::string& typed) {
+  const std::uint8_t attr = Colours(console).box;
+  console.openPopup(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+  console.screen.fill(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, ' ', attr);
+  console.screen.frame(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, ui::FrameStyle::Single, attr);
+  console.screen.write(kPromptCol, kPromptRow, "Enter the number of drawings to go back ", attr);
+
+  ui::Form form = MakeForm(console, kPromptCol, kPromptRow);
+  ui::FormField field;
+  field.col = kDepthCol;
+  field.row = kPromptRow;
+  field.picture = "###";
+  field.text = &typed;
+  // Up, Down and back stay on the field; without a forward link Tab and Enter accept, as End does.
+  field.up = field.down = field.back = 1;
+  form.fields.push_back(field);
+
+  console.showCursor();
+  const int endKey = ui::RunForm(console, form);
+  console.hideCursor();
+  console.closePopup();
+  return ui::FormAccepted(endKey);
+}
+
+void SortWithWaitBox(ui::Console& console, store::DrawingTable& table) {
+  OpenWaitBox(console, kCalculatingBoxTop, "Please Wait - Calculating Values", true);
+  store::SortDrawingTable(table, store::SortOrder::Ascending);
+  console.closePopup();
+}
+
+void WriteStatusPart(Program& program, int col, const std::string& text, std::size_t width) {
+  program.console.screen.write(col, kStatusRow, ui::PadRight(text, width), Colours(program.console).key);
+}
+
+// HistoryLastDrawing is the latest drawing left visible; the date goes on row 25.
+void TakeHistoryLastDrawing(Program& program, const store::DrawingTable& ascending) {
+  store::LotteryState& lottery = program.lottery;
+  const int depth = program.history.depth;
+  const int visible = lottery.drawingCount - depth;
+  std::string shown;
+  if (depth > 0 && visible > 0 && visible <= static_cast<int>(ascending.drawings.size())) {
+    lottery.historyLast = ascending.drawings[static_cast<std::size_t>(visible - 1)];
+    shown = "Last drawing: " + lottery.historyLast.date;
+  } else if (depth > 0) {
+    lottery.historyLast = store::EmptyDrawing();
+    shown = "Last drawing:";
+  } else {
+    lottery.historyLast = lottery.latest;
+    shown = "Last drawing: " + lottery.historyLast.date;
+  }
+  WriteStatusPart(program, kDateCol, shown, kLastDrawingWidth);
+}
+
+void ApplyDepth(Program& program, const store::DrawingTable& ascending, const std::string& typed) {
+  store::LotteryState& lottery = program.lottery;
+  HistoryState& history = program.history;
+  history.depth = std::max(ui::TextToInt(typed), 0);
+  TakeHistoryLastDrawing(program, ascending);
+  lottery.currentNumbers = lottery.historyLast.numbers;
+
+  history.depth = std::min(history.depth, lottery.drawingCount);
+  program.shell.countText = std::to_string(lottery.drawingCount - history.depth);
+  WriteStatusPart(program, kCountCol, program.shell.countText + " Drawings on file ", kCountWidth);
+
+  history.text = history.depth == 0 ? "Off      " : "On (-" + typed + ") ";
+  WriteStatusPart(program, kHistoryCol, "History " + history.text, kHistoryWidth);
+}
+
+}  // namespace
+
+void HistoryMode(Program& program) {
+  ui::Console& console = program.console;
+  if (!DriveReadyCheck(program, "drive.")) return;
+  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
+    program.shell.errorFlag = false;
+    return;
+  }
+  store::DrawingTable table;
+  if (!store::LoadDrawingTable(console, program.platform.memory, program.data, table,
+                               program.lottery.drawingCount)) {
+    store::CloseLotteryFile(program.data);
+    return;
+  }
+
+  std::string typed = program.history.depth == 0 ? std::string() : std::to_string(program.history.depth);
+  if (AskDepth(console, typed)) {
+    SortWithWaitBox(console, table);
+    ApplyDepth(program, table, typed);
+  }
+  // Only read from: a failed close loses nothing.
+  store::CloseLotteryFile(program.data);
+  store::ReleaseDrawingTable(table);
+}
+
+}  // namespace app

@@ -1,0 +1,151 @@
+#pragma once
+// Lottery files and a main screen as the shell leaves them, for the selection and History Mode tests.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/conventions/conventions.h"
+#include "app/program.h"
+#include "store/records.h"
+#include "support/rig.h"
+#include "support/widgets.h"
+#include "ui/dialogs.h"
+
+namespace selection_tests {
+
+// Drawing i (1-based) of a generated history: dates rise with i, all within 1990 up to 336 drawings.
+inline std::string DateOf(int i) {
+  const int month = 1 + ((i - 1) / 28) % 12;
+  const int day = 1 + (i - 1) % 28;
+  const int year = 90 + (i - 1) / 336;
+  return ui::TwoDigitText(month) + "/" + ui::TwoDigitText(day) + "/" + ui::TwoDigitText(year);
+}
+
+inline store::DrawingRecord DrawingOf(int i) {
+  store::DrawingRecord drawing;
+  drawing.status = store::kStatusInUse;
+  drawing.date = DateOf(i);
+  for (int k = 0; k < store::kMaxNumbers; ++k) {
+    drawing.numbers[static_cast<std::size_t>(k)] = k < 6 ? ui::TwoDigitText((i * 7 + k * 5) % 49 + 1) : "00";
+  }
+  return drawing;
+}
+
+// A pick-6 lottery file with drawings 1..count, stored newest first so that only a sort puts them in order.
+inline void WriteLotteryFile(const std::string& name, int count) {
+  store::HeaderRecord header;
+  header.recordCount = static_cast<std::int16_t>(count + 1);
+  header.name = ui::UpperCase(name.substr(0, name.find('.')).substr(0, 8));
+  header.highest = 49;
+  header.lowest = 1;
+  header.count = 6;
+  const store::RecordImage head = store::EncodeHeader(header);
+  std::vector<std::uint8_t> bytes(head.begin(), head.end());
+  for (int i = count; i >= 1; --i) {
+    const store::RecordImage image = store::EncodeDrawing(DrawingOf(i));
+    bytes.insert(bytes.end(), image.begin(), image.end());
+  }
+  testing_support::WriteFileBytes(name, bytes);
+}
+
+// The run-long values as start-up leaves them after loading a lottery of `count` generated drawings.
+inline void TakeLoadedValues(app::Program& program, const std::string& name, int count) {
+  store::LotteryState& lottery = program.lottery;
+  lottery.config.name = name;
+  lottery.config.highest = 49;
+  lottery.config.lowest = 1;
+  lottery.config.count = 6;
+  lottery.drawingCount = count;
+  lottery.latest = count > 0 ? DrawingOf(count) : store::EmptyDrawing();
+  lottery.historyLast = lottery.latest;
+  lottery.currentNumbers = lottery.latest.numbers;
+  program.history.depth = 0;
+  program.history.text = "Off      ";
+  program.shell.countText = std::to_string(count);
+}
+
+// History Mode on with a depth, its values derived as History Mode derives them.
+inline void TakeHistoryValues(app::Program& program, int depth, const std::string& typed) {
+  const int visible = program.lottery.drawingCount - depth;
+  program.history.depth = depth;
+  program.history.text = "On (-" + typed + ") ";
+  program.lottery.historyLast = visible > 0 ? DrawingOf(visible) : store::EmptyDrawing();
+  program.lottery.currentNumbers = program.lottery.historyLast.numbers;
+  program.shell.countText = std::to_string(visible > 0 ? visible : 0);
+}
+
+// The main screen with the MainMenu's row-25 pop-up holding the StatusLine.
+inline void DrawMainScreen(app::Program& program) {
+  ui::DrawStandardBackground(program.console);
+  program.console.screen.write(30, 22, "MAIN MENU STAND-IN", ui::Attr(ui::kWhite, ui::kBlue));
+  program.console.screen.fill(1, 25, 80, 25, ' ', app::Colours(program.console).row25);
+  app::OpenRow25(program.console);
+  app::DrawStatusLine(program);
+}
+
+// What the StatusLine shows for the values held now, drawn afresh on a copy of the screen.
+inline std::string FreshStatusLineText(app::Program& program) {
+  const ui::Screen before = program.console.screen;
+  app::DrawStatusLine(program);
+  const std::string text = program.console.screen.rowText(25);
+  program.console.screen = before;
+  return text;
+}
+
+// The run-long values a selection or History Mode may change, for comparing before and after.
+struct Values {
+  std::string name;
+  int drawingCount;
+  std::string latestDate;
+  std::string historyLastDate;
+  std::array<std::string, store::kMaxNumbers> currentNumbers;
+  int depth;
+  std::string historyText;
+  std::string countText;
+  bool summaryReady;
+  bool operator==(const Values&) const = default;
+};
+
+inline Values ValuesOf(const app::Program& program) {
+  const store::LotteryState& lottery = program.lottery;
+  return {lottery.config.name, lottery.drawingCount, lottery.latest.date, lottery.historyLast.date,
+          lottery.currentNumbers, program.history.depth, program.history.text, program.shell.countText,
+          program.summaryReady};
+}
+
+inline void PrintTo(const Values& v, std::ostream* os) {
+  *os << "{" << v.name << ", count " << v.drawingCount << ", latest " << v.latestDate << ", historyLast "
+      << v.historyLastDate << ", depth " << v.depth << ", \"" << v.historyText << "\", countText " << v.countText
+      << ", summaryReady " << v.summaryReady << "}";
+}
+
+inline const std::array<std::string, store::kMaxNumbers> kNoNumbers{};
+
+// A Program over the rig's platform but with a terminal that keeps every grid it is shown, for boxes that
+// are on screen only while no key is read. The file system can be swapped for a wrapper.
+struct RecordingProgram {
+  RecordingProgram(testing_support::Rig& rig, bool colour) : RecordingProgram(rig, colour, rig.files) {}
+  RecordingProgram(testing_support::Rig& rig, bool colour, ui::FileSystem& files)
+      : terminal(colour),
+        console(terminal),
+        platform{terminal, files, rig.printer, rig.clock, rig.random, rig.memory},
+        program(platform, console) {}
+  testing_support::FrameRecordingTerminal terminal;
+  ui::Console console;
+  ui::Platform platform;
+  app::Program program;
+};
+
+inline bool AnyFrameShows(const std::vector<ui::Screen>& frames, int col, int row, const std::string& text,
+                          std::uint8_t attr) {
+  for (const ui::Screen& frame : frames) {
+    if (testing_support::Shows(frame, col, row, text, attr)) return true;
+  }
+  return false;
+}
+
+}  // namespace selection_tests

@@ -1,0 +1,430 @@
+#include "app/selection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "app/conventions/conventions.h"
+#include "app/history_mode.h"
+#include "lottery_fixture.h"
+#include "support/rig.h"
+#include "support/widgets.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace selection_tests;
+using app::SelectionOutcome;
+using testing_support::Rig;
+using ui::Attr;
+namespace key = ui::key;
+
+constexpr int kOhioDrawings = 120;
+
+TEST(LotteryNameFromFile, KeepsTheWholeStemCapitalised) {
+  struct Case {
+    const char* file;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"TEXAS.DAT", "Texas"},
+      {"4cast.dat", "4Cast"},
+      {"MEGAMILLIONS.DAT", "Megamillions"},  // longer than a DOS stem: still the file's own name
+      {"new york.DAT", "New York"},
+      {"pick.3.DAT", "Pick.3"},
+      {"NOPOINT", "Nopoint"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::LotteryNameFromFile(c.file), c.name) << c.file;
+}
+
+// ---- From the MainMenu ----
+
+// OHIO.DAT current with History Mode on (depth 5), the drawing summary ready, the main screen drawn.
+struct MenuRig {
+  MenuRig() {
+    WriteLotteryFile("OHIO.DAT", kOhioDrawings);
+    TakeLoadedValues(rig.program, "Ohio", kOhioDrawings);
+    TakeHistoryValues(rig.program, 5, "5");
+    rig.program.summaryReady = true;
+    DrawMainScreen(rig.program);
+    rig.terminal.keepScreensAtKeys = true;
+  }
+  void run() { app::SelectAnotherLottery(rig.program); }
+  void expectScreenAsBefore(const ui::Screen& before) const {
+    EXPECT_TRUE(rig.console.screen == before);
+    EXPECT_EQ(rig.console.popupDepth(), 1) << "only the StatusLine pop-up stays open";
+    EXPECT_FALSE(rig.console.hasSlot(1));
+  }
+
+  Rig rig;
+};
+
+struct ChosenCase {
+  const char* label;
+  int texasDrawings;
+};
+
+void PrintTo(const ChosenCase& c, std::ostream* os) { *os << c.label; }
+
+class ChoosingTexas : public ::testing::TestWithParam<ChosenCase> {};
+
+TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
+  const int count = GetParam().texasDrawings;
+  MenuRig m;
+  WriteLotteryFile("TEXAS.DAT", count);
+  const ui::Screen before = m.rig.console.screen;
+  m.rig.terminal.keys({key::kEnter});  // the highlight starts on the second file, TEXAS.DAT
+
+  m.run();
+
+  const app::Program& program = m.rig.program;
+  EXPECT_EQ(program.lottery.config.name, "Texas");
+  EXPECT_EQ(program.lottery.drawingCount, count);
+  const store::DrawingRecord latest = count > 0 ? DrawingOf(count) : store::EmptyDrawing();
+  EXPECT_EQ(program.lottery.latest.date, latest.date);
+  EXPECT_EQ(program.lottery.latest.numbers, latest.numbers);
+  EXPECT_EQ(program.lottery.historyLast.date, latest.date);
+  EXPECT_EQ(program.lottery.currentNumbers, count > 0 ? latest.numbers : kNoNumbers);
+  EXPECT_EQ(program.history.depth, 0);
+  EXPECT_EQ(program.history.text, "Off      ");
+  EXPECT_EQ(program.shell.countText, std::to_string(count));
+  EXPECT_FALSE(program.summaryReady);
+  EXPECT_FALSE(program.data.file.isOpen());
+
+  const std::uint8_t key = app::Colours(m.rig.console).key;
+  EXPECT_TRUE(m.rig.shows(3, 25, std::to_string(count) + " Drawings on file", key));
+  EXPECT_TRUE(m.rig.shows(30, 25, "Last drawing: " + latest.date, key));
+  EXPECT_TRUE(m.rig.shows(63, 25, "History Off      ", key));
+  EXPECT_EQ(m.rig.row(25), FreshStatusLineText(m.rig.program));
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(m.rig.row(r), before.rowText(r)) << "row " << r;
+  EXPECT_EQ(m.rig.console.popupDepth(), 1);
+  EXPECT_FALSE(m.rig.console.hasSlot(1));
+  EXPECT_EQ(m.rig.files.currentDirectory(), m.rig.dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Selection, ChoosingTexas,
+                         ::testing::Values(ChosenCase{"WithDrawings", 30}, ChosenCase{"WithoutDrawings", 0}),
+                         [](const ::testing::TestParamInfo<ChosenCase>& param) { return param.param.label; });
+
+TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
+  MenuRig m;
+  WriteLotteryFile("TEXAS.DAT", 3);
+  m.rig.terminal.keys({key::kEsc});
+
+  m.run();
+
+  const ui::Screen& picking = m.rig.terminal.atKey.at(0);
+  const app::Palette palette = app::Colours(m.rig.console);
+  EXPECT_TRUE(testing_support::Shows(picking, 3, 25, "Esc", palette.key));
+  EXPECT_TRUE(testing_support::Shows(picking, 6, 25, "-Abort", palette.action));
+  EXPECT_EQ(picking.text(12, 25, 69), std::string(69, ' '));
+  const std::uint8_t box = Attr(ui::kWhite, ui::kGreen);
+  EXPECT_EQ(picking.at(20, 16).ch, 218);
+  EXPECT_EQ(picking.at(60, 19).ch, 217);
+  EXPECT_EQ(picking.at(20, 16).attr, box);
+  EXPECT_TRUE(testing_support::Shows(picking, 21, 17, "Highlight the name of the lottery file", box));
+  EXPECT_TRUE(testing_support::Shows(picking, 25, 18, "you wish to use and press ENTER", box));
+  EXPECT_EQ(picking.at(2, 20).ch, ui::cp437::kLightShade) << "the standard background under it";
+  EXPECT_EQ(picking.rowText(22).find("MAIN MENU STAND-IN"), std::string::npos) << "the menu is painted over";
+  EXPECT_FALSE(picking.cursor.visible);
+}
+
+TEST(SelectAnotherLottery, EscChangesNothingAndRedrawsTheStatusLineAsItWas) {
+  MenuRig m;
+  WriteLotteryFile("TEXAS.DAT", 3);
+  const Values valuesBefore = ValuesOf(m.rig.program);
+  const ui::Screen before = m.rig.console.screen;
+  m.rig.terminal.keys({key::kEsc});
+
+  m.run();
+
+  EXPECT_EQ(ValuesOf(m.rig.program), valuesBefore);
+  m.expectScreenAsBefore(before);
+  EXPECT_EQ(m.rig.files.error(), 0);
+}
+
+TEST(SelectAnotherLottery, TheLotteryAlreadyCurrentIsReloadedWithHistoryModeOff) {
+  MenuRig m;
+  WriteLotteryFile("TEXAS.DAT", 3);
+  WriteLotteryFile("OHIO.DAT", 125);  // drawings added since it was loaded
+  m.rig.terminal.keys({key::kLeft, key::kEnter});
+
+  m.run();
+
+  const app::Program& program = m.rig.program;
+  EXPECT_EQ(program.lottery.config.name, "Ohio");
+  EXPECT_EQ(program.lottery.drawingCount, 125);
+  EXPECT_EQ(program.lottery.latest.date, DateOf(125));
+  EXPECT_EQ(program.lottery.currentNumbers, DrawingOf(125).numbers);
+  EXPECT_EQ(program.history.depth, 0);
+  EXPECT_EQ(program.history.text, "Off      ");
+  EXPECT_EQ(program.shell.countText, "125");
+  EXPECT_EQ(m.rig.row(25), FreshStatusLineText(m.rig.program));
+}
+
+TEST(SelectAnotherLottery, AFileInASubdirectoryIsOpenedThereAndTheDirectoryStays) {
+  MenuRig m;
+  std::filesystem::create_directory("ARCHIVE.DAT");
+  const std::string archive = m.rig.dir.path() + "/ARCHIVE.DAT";
+  WriteLotteryFile("ARCHIVE.DAT/TEXAS.DAT", 40);
+  // ARCHIVE.DAT, OHIO.DAT: Left to the directory, step in, then ".." and TEXAS.DAT with TEXAS.DAT highlighted.
+  m.rig.terminal.keys({key::kLeft, key::kEnter, key::kEnter});
+
+  m.run();
+
+  EXPECT_EQ(m.rig.program.lottery.config.name, "Texas");
+  EXPECT_EQ(m.rig.program.lottery.drawingCount, 40);
+  EXPECT_EQ(m.rig.files.currentDirectory(), archive);
+  EXPECT_EQ(m.rig.program.shell.currentDirectory, archive);
+
+  // Later functions open the lottery there.
+  m.rig.terminal.keys({'1', '0', key::kEnd});
+  app::HistoryMode(m.rig.program);
+  EXPECT_EQ(m.rig.program.shell.countText, "30");
+  EXPECT_EQ(m.rig.program.lottery.historyLast.date, DateOf(30));
+}
+
+TEST(SelectAnotherLottery, AnUnopenableFileKeepsTheChosenNameAndTheOldValues) {
+  MenuRig m;
+  testing_support::WriteFileBytes("BROKEN.DAT", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  Values expected = ValuesOf(m.rig.program);
+  expected.name = "Broken";
+  expected.summaryReady = false;
+  const ui::Screen before = m.rig.console.screen;
+  // BROKEN.DAT, OHIO.DAT: Left to the first; a key for the error message.
+  m.rig.terminal.keys({key::kLeft, key::kEnter, key::kEnter});
+
+  m.run();
+
+  EXPECT_EQ(ValuesOf(m.rig.program), expected);
+  EXPECT_FALSE(m.rig.program.shell.errorFlag);
+  EXPECT_FALSE(m.rig.program.data.file.isOpen());
+  EXPECT_EQ(m.rig.terminal.pendingKeys(), 0u) << "the error message waited for its key";
+  m.expectScreenAsBefore(before);
+}
+
+TEST(SelectAnotherLottery, NoMemoryForTheTableCountsAsNotOpenable) {
+  MenuRig m;
+  WriteLotteryFile("TEXAS.DAT", 120);          // a table of 121 records, 3993 bytes
+  m.rig.memory.largestBlock = 3500;            // enough for the picker, not for the table
+  Values expected = ValuesOf(m.rig.program);
+  expected.name = "Texas";
+  expected.summaryReady = false;
+  const ui::Screen before = m.rig.console.screen;
+  m.rig.terminal.keys({key::kEnter, key::kEnter});
+
+  m.run();
+
+  EXPECT_TRUE(testing_support::Shows(m.rig.terminal.atKey.at(1), 31, 18, "Not enough memory.",
+                                     Attr(ui::kWhite, ui::kGreen)));
+  EXPECT_EQ(ValuesOf(m.rig.program), expected);
+  EXPECT_FALSE(m.rig.program.data.file.isOpen());
+  m.expectScreenAsBefore(before);
+}
+
+TEST(SelectAnotherLottery, AStemLongerThanEightCharactersOpens) {
+  MenuRig m;
+  WriteLotteryFile("MEGAMILLIONS.DAT", 12);
+  m.rig.terminal.keys({key::kLeft, key::kEnter});  // MEGAMILLIONS.DAT, OHIO.DAT
+
+  m.run();
+
+  EXPECT_EQ(m.rig.program.lottery.config.name, "Megamillions");
+  EXPECT_EQ(m.rig.program.lottery.drawingCount, 12);
+  EXPECT_EQ(m.rig.program.shell.countText, "12");
+}
+
+TEST(SelectAnotherLottery, AnUnreadableDirectoryStopsItBeforeThePicker) {
+  MenuRig m;
+  m.rig.files.directoryUnreadable(true);
+  const Values valuesBefore = ValuesOf(m.rig.program);
+  const ui::Screen before = m.rig.console.screen;
+  m.rig.terminal.keys({key::kEnter});
+
+  m.run();
+
+  const ui::Screen& message = m.rig.terminal.atKey.at(0);
+  EXPECT_EQ(message.text(22, 21, 10), "directory.");
+  EXPECT_EQ(message.text(22, 22, 26), "Press any key to return...");
+  EXPECT_EQ(m.rig.terminal.atKey.size(), 1u);
+  EXPECT_EQ(ValuesOf(m.rig.program), valuesBefore);
+  m.expectScreenAsBefore(before);
+}
+
+// Fails the drive check after the picker: the second search for the program file.
+class DirectoryLostAfterPicker : public ui::FileSystem {
+ public:
+  explicit DirectoryLostAfterPicker(ui::FileSystem& inner) : inner_(inner) {}
+
+  int findFirst(const std::string& mask, std::uint8_t attrs, ui::DirSearch& search) override {
+    if (ui::UpperCase(mask) == "PICKWELL.EXE" && ++driveChecks_ == 2) {
+      search = ui::DirSearch{};
+      setError(ui::doserr::kDriveNotReady);
+      return ui::doserr::kDriveNotReady;
+    }
+    return pass(inner_.findFirst(mask, attrs, search));
+  }
+  std::string currentDirectory() override { return pass(inner_.currentDirectory()); }
+  bool changeDirectory(const std::string& path) override { return pass(inner_.changeDirectory(path)); }
+  bool exists(const std::string& name) override { return pass(inner_.exists(name)); }
+  int create(const std::string& name) override { return pass(inner_.create(name)); }
+  int open(const std::string& name) override { return pass(inner_.open(name)); }
+  bool seek(int handle, std::uint64_t offset) override { return pass(inner_.seek(handle, offset)); }
+  bool read(int handle, void* buffer, std::size_t bytes) override { return pass(inner_.read(handle, buffer, bytes)); }
+  bool write(int handle, const void* buffer, std::size_t bytes) override {
+    return pass(inner_.write(handle, buffer, bytes));
+  }
+  std::int64_t size(int handle) override { return pass(inner_.size(handle)); }
+  bool close(int handle) override { return pass(inner_.close(handle)); }
+
+ private:
+  template <typename T>
+  T pass(T result) {
+    setError(inner_.error());
+    return result;
+  }
+  ui::FileSystem& inner_;
+  int driveChecks_ = 0;
+};
+
+TEST(SelectAnotherLottery, ADirectoryLostAfterThePickerSaysSoAndChangesNothing) {
+  Rig rig;
+  WriteLotteryFile("OHIO.DAT", kOhioDrawings);
+  WriteLotteryFile("TEXAS.DAT", 3);
+  DirectoryLostAfterPicker files(rig.files);
+  RecordingProgram own(rig, true, files);
+  TakeLoadedValues(own.program, "Ohio", kOhioDrawings);
+  TakeHistoryValues(own.program, 5, "5");
+  DrawMainScreen(own.program);
+  const Values valuesBefore = ValuesOf(own.program);
+  const ui::Screen before = own.console.screen;
+  own.terminal.keys({key::kEnter, key::kEnter});  // TEXAS.DAT, then the message
+
+  app::SelectAnotherLottery(own.program);
+
+  EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 22, 22, "Press any key to exit...", Attr(ui::kWhite, ui::kGreen)));
+  EXPECT_EQ(ValuesOf(own.program), valuesBefore);
+  EXPECT_TRUE(own.program.shell.errorFlag);
+  EXPECT_TRUE(own.console.screen == before);
+  EXPECT_EQ(own.console.popupDepth(), 1);
+  EXPECT_EQ(files.error(), 0);
+}
+
+TEST(SelectAnotherLottery, TheLoadingBoxBlinksOnColourOnly) {
+  struct Scheme {
+    bool colour;
+    std::uint8_t text;
+  };
+  const Scheme schemes[] = {
+      {true, Attr(ui::kWhite + ui::kBlink, ui::kGreen)},
+      {false, Attr(ui::kBlack, ui::kLightGrey)},
+  };
+  for (const Scheme& scheme : schemes) {
+    SCOPED_TRACE(scheme.colour ? "colour" : "monochrome");
+    Rig rig(scheme.colour);
+    WriteLotteryFile("OHIO.DAT", kOhioDrawings);
+    WriteLotteryFile("TEXAS.DAT", 3);
+    RecordingProgram own(rig, scheme.colour);
+    TakeLoadedValues(own.program, "Ohio", kOhioDrawings);
+    DrawMainScreen(own.program);
+    own.terminal.keys({key::kEnter});
+
+    app::SelectAnotherLottery(own.program);
+
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 27, 17, "Please wait - loading data", scheme.text));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", app::Colours(own.console).box));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", app::Colours(own.console).box));
+    EXPECT_EQ(own.program.lottery.config.name, "Texas");
+  }
+}
+
+// ---- At start-up ----
+
+// Start-up with several lotteries: nothing loaded yet, row 25 as start-up left it.
+struct StartupRig {
+  StartupRig() {
+    WriteLotteryFile("OHIO.DAT", kOhioDrawings);
+    WriteLotteryFile("TEXAS.DAT", 30);
+    rig.program.lottery.config.name = "Ohio";
+    rig.program.summaryReady = true;
+    rig.console.screen.write(1, 25, std::string(80, 'Z'), Attr(ui::kYellow, ui::kMagenta));
+    row25 = rig.row(25);
+    rig.terminal.keepScreensAtKeys = true;
+  }
+  SelectionOutcome run() { return app::SelectLotteryFile(rig.program, true); }
+  void expectRow25Untouched() const {
+    EXPECT_TRUE(rig.shows(1, 25, row25, Attr(ui::kYellow, ui::kMagenta)));
+    for (const ui::Screen& screen : rig.terminal.atKey) {
+      EXPECT_TRUE(testing_support::Shows(screen, 1, 25, row25, Attr(ui::kYellow, ui::kMagenta)));
+    }
+    EXPECT_EQ(rig.console.popupDepth(), 0);
+  }
+
+  Rig rig;
+  std::string row25;
+};
+
+TEST(SelectLotteryFileAtStartup, LoadsTheChosenLotteryAndLeavesRow25Alone) {
+  StartupRig s;
+  s.rig.terminal.keys({key::kEnter});
+
+  EXPECT_EQ(s.run(), SelectionOutcome::Loaded);
+
+  const app::Program& program = s.rig.program;
+  EXPECT_EQ(program.lottery.config.name, "Texas");
+  EXPECT_EQ(program.lottery.drawingCount, 30);
+  EXPECT_EQ(program.lottery.latest.date, DateOf(30));
+  EXPECT_EQ(program.lottery.latest.numbers, DrawingOf(30).numbers);
+  EXPECT_EQ(program.shell.countText, "30");
+  EXPECT_FALSE(program.summaryReady);
+  EXPECT_FALSE(program.shell.errorFlag);
+  EXPECT_FALSE(program.data.file.isOpen());
+  s.expectRow25Untouched();
+}
+
+TEST(SelectLotteryFileAtStartup, EscIsReportedAsCancelledWithNothingChanged) {
+  StartupRig s;
+  s.rig.terminal.keys({key::kEsc});
+
+  EXPECT_EQ(s.run(), SelectionOutcome::Cancelled);
+
+  EXPECT_EQ(s.rig.program.lottery.config.name, "Ohio");
+  EXPECT_EQ(s.rig.program.lottery.drawingCount, 0);
+  EXPECT_TRUE(s.rig.program.summaryReady);
+  EXPECT_FALSE(s.rig.program.shell.errorFlag);
+  s.expectRow25Untouched();
+}
+
+TEST(SelectLotteryFileAtStartup, AnUnreadableDirectoryIsReportedAsADriveFailure) {
+  StartupRig s;
+  s.rig.files.directoryUnreadable(true);
+  s.rig.terminal.keys({key::kEsc, key::kEnter});  // leaves the empty picker, then the message
+
+  EXPECT_EQ(s.run(), SelectionOutcome::DriveFailed);
+
+  EXPECT_TRUE(s.rig.program.shell.errorFlag);
+  const ui::Screen& message = s.rig.terminal.atKey.back();
+  EXPECT_EQ(message.text(22, 20, 30), "There was an error reading the");
+  EXPECT_EQ(message.text(22, 21, 10), "directory.");
+  EXPECT_EQ(message.text(22, 22, 24), "Press any key to exit...");
+  EXPECT_TRUE(s.rig.console.screen.cursor.visible);
+  EXPECT_EQ(s.rig.program.lottery.config.name, "Ohio");
+  s.expectRow25Untouched();
+}
+
+TEST(SelectLotteryFileAtStartup, APickerThatCannotStartIsNotOpenableAndSaysWhy) {
+  StartupRig s;
+  s.rig.memory.largestBlock = 1000;  // less than a page of entries needs
+  s.rig.terminal.keys({key::kEnter});
+
+  EXPECT_EQ(s.run(), SelectionOutcome::NotOpenable) << "not Cancelled, or start-up would ask forever";
+
+  EXPECT_TRUE(testing_support::Shows(s.rig.terminal.atKey.at(0), 31, 18, "Not enough memory.",
+                                     Attr(ui::kWhite, ui::kGreen)));
+  EXPECT_EQ(s.rig.program.lottery.config.name, "Ohio");
+  s.expectRow25Untouched();
+}
+
+}  // namespace
