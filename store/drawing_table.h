@@ -25,14 +25,18 @@ struct DrawingTable {
   bool loaded = false;
 };
 
-// Loads every in-use record in file order and sets drawingCount. When the memory cannot be had, shows the
-// NotEnoughMemory box and returns false with nothing loaded and drawingCount unchanged.
+// Loads every in-use record in file order and sets drawingCount. The records are read at once; only when
+// that fails are they read one by one, each unreadable record getting ReadRecord's message and left out.
+// When the memory cannot be had, shows the NotEnoughMemory box and returns false with nothing loaded and
+// drawingCount unchanged.
 bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount);
 enum class SortOrder { Ascending, Descending };
 // Stable by SortKey: equal dates keep file order.
 void SortDrawingTable(DrawingTable& table, SortOrder order);
 void ReleaseDrawingTable(DrawingTable& table);
+// The last entry of a table sorted ascending, or the empty image when there is no drawing.
+DrawingRecord LatestOf(const DrawingTable& ascending);
 // Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
 void NotEnoughMemoryBox(ui::Console& console);
 

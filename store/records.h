@@ -48,6 +48,13 @@ HeaderRecord DecodeHeader(const RecordImage& image);
 RecordImage EncodeDrawing(const DrawingRecord& drawing);
 DrawingRecord DecodeDrawing(const RecordImage& image);
 
+// Single fields of a record image, for operations that change only the link and status.
+std::int16_t RecordLink(const RecordImage& image);
+void SetRecordLink(RecordImage& image, std::int16_t link);
+std::uint8_t RecordStatus(const RecordImage& image);
+void SetRecordStatus(RecordImage& image, std::uint8_t status);
+std::string DrawingDate(const RecordImage& image);  // the date text of a drawing record
+
 // YYMMDD from MM/DD/YY (characters 7-8, 1-2, 4-5; missing characters are left out).
 std::string SortKey(const std::string& date);
 inline std::string SortKey(const DrawingRecord& drawing) { return SortKey(drawing.date); }

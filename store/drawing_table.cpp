@@ -1,0 +1,112 @@
+#include "store/drawing_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+#include "ui/screen.h"
+
+namespace store {
+
+namespace {
+
+void AddIfInUse(DrawingTable& table, const RecordImage& image) {
+  if (RecordStatus(image) == kStatusInUse) table.drawings.push_back(DecodeDrawing(image));
+}
+
+// Records 1 to recordCount - 1 in a single read; false (without a message) when that read fails.
+bool LoadInOneRead(LotteryFile& data, DrawingTable& table, int drawingRecords) {
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(drawingRecords) * kRecordSize);
+  if (!data.file.seek(1) || !data.file.read(block.data(), static_cast<std::size_t>(drawingRecords))) {
+    return false;
+  }
+  RecordImage image{};
+  for (int i = 0; i < drawingRecords; ++i) {
+    const auto first = block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * kRecordSize);
+    std::copy(first, first + static_cast<std::ptrdiff_t>(kRecordSize), image.begin());
+    AddIfInUse(table, image);
+  }
+  return true;
+}
+
+// One record at a time, so each unreadable record gets its own message and is left out.
+void LoadRecordByRecord(ui::Console& console, LotteryFile& data, DrawingTable& table, int drawingRecords) {
+  for (int number = 1; number <= drawingRecords; ++number) {
+    RecordImage image{};
+    if (ReadRecord(console, data, number, image)) AddIfInUse(table, image);
+  }
+}
+
+}  // namespace
+
+bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
+                      int& drawingCount) {
+  const int recordCount = std::max<int>(data.header.recordCount, 1);
+  if (!memory.canAllocate(static_cast<std::size_t>(recordCount) * kRecordSize)) {
+    ReleaseDrawingTable(table);
+    NotEnoughMemoryBox(console);
+    return false;
+  }
+  const int drawingRecords = recordCount - 1;
+  table.drawings.clear();
+  table.drawings.reserve(static_cast<std::size_t>(drawingRecords));
+  if (drawingRecords > 0 && !LoadInOneRead(data, table, drawingRecords)) {
+    table.drawings.clear();
+    LoadRecordByRecord(console, data, table, drawingRecords);
+  }
+  table.loaded = true;
+  drawingCount = static_cast<int>(table.drawings.size());
+  return true;
+}
+
+void SortDrawingTable(DrawingTable& table, SortOrder order) {
+  std::vector<DrawingRecord>& drawings = table.drawings;
+  std::vector<std::string> keys;
+  keys.reserve(drawings.size());
+  for (const DrawingRecord& drawing : drawings) keys.push_back(SortKey(drawing));
+
+  std::vector<std::size_t> positions(drawings.size());
+  std::iota(positions.begin(), positions.end(), std::size_t{0});
+  // Stable in both directions, so drawings of the same date keep their file order.
+  if (order == SortOrder::Ascending) {
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  } else {
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
+  }
+
+  std::vector<DrawingRecord> sorted;
+  sorted.reserve(drawings.size());
+  for (std::size_t position : positions) sorted.push_back(std::move(drawings[position]));
+  drawings = std::move(sorted);
+}
+
+void ReleaseDrawingTable(DrawingTable& table) {
+  std::vector<DrawingRecord>().swap(table.drawings);
+  table.loaded = false;
+}
+
+void NotEnoughMemoryBox(ui::Console& console) {
+  constexpr int kLeft = 28, kTop = 17, kRight = 52, kBottom = 22;
+  const std::uint8_t frame = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kWhite, ui::kLightGrey));
+  const std::uint8_t text = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kBlack, ui::kLightGrey));
+  console.beep();
+  console.openPopup(kLeft, kTop, kRight, kBottom);
+  console.screen.fill(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, ' ', text);
+  console.screen.frame(kLeft, kTop, kRight, kBottom, ui::FrameStyle::Single, frame);
+  console.screen.writeCentred(kLeft, kRight, 18, "Not enough memory.", text);
+  console.screen.writeCentred(kLeft, kRight, 20, "Press any key", text);
+  const bool cursorWasVisible = console.screen.cursor.visible;
+  console.hideCursor();
+  console.readKey();
+  console.screen.cursor.visible = cursorWasVisible;
+  console.closePopup();
+}
+
+DrawingRecord LatestOf(const DrawingTable& ascending) {
+  return ascending.drawings.empty() ? EmptyDrawing() : ascending.drawings.back();
+}
+
+}  // namespace store

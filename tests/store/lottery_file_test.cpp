@@ -1,0 +1,434 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store_test_support.h"
+
+namespace {
+
+using store_tests::StoreTest;
+using testing_support::FileImage;
+using testing_support::FreeImage;
+using testing_support::InUseImage;
+using testing_support::PickSixHeader;
+using testing_support::ReadFileBytes;
+using testing_support::RecordAt;
+using testing_support::WriteFileBytes;
+using testing_support::WriteLottery;
+using Bytes = std::vector<std::uint8_t>;
+
+const store::RecordImage kDrawingA = InUseImage("07/04/89", {"07", "13", "21", "34", "42", "49"});
+const store::RecordImage kDrawingB = InUseImage("07/08/89", {"01", "02", "03", "04", "05", "06"});
+const store::RecordImage kDrawingC = InUseImage("07/11/89", {"11", "12", "13", "14", "15", "16"});
+const store::RecordImage kDrawingD = InUseImage("07/15/89", {"21", "22", "23", "24", "25", "26"});
+const store::RecordImage kDrawingE = InUseImage("07/18/89", {"31", "32", "33", "34", "35", "36"});
+
+store::RecordImage Freed(store::RecordImage image, std::int16_t link) {
+  store::SetRecordStatus(image, store::kStatusFree);
+  store::SetRecordLink(image, link);
+  return image;
+}
+
+store::RecordImage HeaderImage(int recordCount, int freeHead) {
+  return store::EncodeHeader(PickSixHeader(recordCount, freeHead));
+}
+
+// --- Creating and opening -----------------------------------------------------------------------------
+
+TEST_F(StoreTest, NewFileIsOneHeaderRecordOf33Bytes) {
+  ASSERT_TRUE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  const Bytes expected = {0, 0, 0, 1, 0, 4, 'O', 'H', 'I', 'O', 0, 0, 0, 0, 49, 1, 6,
+                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"), expected);
+  EXPECT_FALSE(data().file.isOpen());
+  EXPECT_TRUE(rig.terminal.tones.empty());
+}
+
+TEST_F(StoreTest, CreateFailureShowsItsMessage) {
+  rig.files.failAfter(ui::FileOp::Create);
+  Answer(1);
+  EXPECT_FALSE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  ASSERT_EQ(BoxesShown(), 1u);
+  EXPECT_EQ(Message(0), store_tests::kCreateError);
+  EXPECT_FALSE(rig.terminal.tones.empty());
+  EXPECT_FALSE(data().file.isOpen());
+}
+
+TEST(OpenLotteryFile, MatchesTheNameWithoutRegardToCase) {
+  for (const std::string name : {"ohio.dat", "OHIO.DAT", "Ohio.dat"}) {
+    testing_support::Rig rig;
+    WriteLottery(name, {kDrawingA});
+    store::LotteryConfig config{"Ohio", 0, 0, 0};
+    ASSERT_TRUE(store::OpenLotteryFile(rig.console, rig.program.data, config)) << name;
+    EXPECT_EQ(config.highest, 49) << name;
+    EXPECT_EQ(config.lowest, 1) << name;
+    EXPECT_EQ(config.count, 6) << name;
+    EXPECT_EQ(config.name, "Ohio");
+    EXPECT_EQ(rig.program.data.header.recordCount, 2) << name;
+    EXPECT_TRUE(store::CloseLotteryFile(rig.program.data));
+  }
+}
+
+TEST_F(StoreTest, OpenFailuresShowTheirMessageAndLeaveTheFileClosed) {
+  Answer(1);
+  EXPECT_FALSE(Open());  // no file yet
+  EXPECT_EQ(Message(0), store_tests::kOpenError);
+  EXPECT_FALSE(data().file.isOpen());
+
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  rig.files.failAfter(ui::FileOp::Read);
+  Answer(1);
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(Message(1), store_tests::kReadError);
+  EXPECT_FALSE(data().file.isOpen());
+}
+
+TEST_F(StoreTest, CloseReportsAnErrorWithoutAMessage) {
+  WriteLottery("OHIO.DAT", {});
+  ASSERT_TRUE(Open());
+  rig.files.failAfter(ui::FileOp::Close);
+  EXPECT_FALSE(store::CloseLotteryFile(data()));
+  EXPECT_EQ(BoxesShown(), 0u);
+}
+
+// --- The FreeList ---------------------------------------------------------------------------------------
+
+TEST_F(StoreTest, FirstDrawingGrowsTheFileTo66Bytes) {
+  ASSERT_TRUE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Add(kDrawingA), 1);
+  EXPECT_TRUE(store::CloseLotteryFile(data()));
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(2, 0), {kDrawingA}));
+  EXPECT_EQ(FileBytes()[33 + 2], store::kStatusInUse);
+}
+
+TEST_F(StoreTest, DeleteThenAddReusesTheRecord) {
+  WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 1));
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 1), {Freed(kDrawingA, 0), kDrawingB}));
+
+  EXPECT_EQ(Add(kDrawingC), 1);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 0), {kDrawingC, kDrawingB}));
+}
+
+TEST_F(StoreTest, TwoDeletesThenTwoAddsReuseInReverseOrder) {
+  WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB, kDrawingC});
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 1));
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 3));
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(4, 3), {Freed(kDrawingA, 0), kDrawingB, Freed(kDrawingC, 1)}));
+
+  EXPECT_EQ(Add(kDrawingD), 3);
+  EXPECT_EQ(Add(kDrawingE), 1);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(4, 0), {kDrawingE, kDrawingB, kDrawingD}));
+}
+
+TEST_F(StoreTest, AddWithAnEmptyFreeListAppendsAtTheRecordCount) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  ASSERT_TRUE(Open());
+  int number = 0;
+  ASSERT_TRUE(store::ReserveRecord(console(), data(), number));
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(0)}));
+  // A second reserve keeps the same record.
+  ASSERT_TRUE(store::ReserveRecord(console(), data(), number));
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(FileBytes().size(), 3u * 33u);
+}
+
+TEST_F(StoreTest, AppendRecordWritesAnInUseRecordAtTheEnd) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  ASSERT_TRUE(Open());
+  store::RecordImage image = kDrawingB;
+  store::SetRecordStatus(image, 0);
+  ASSERT_TRUE(store::AppendRecord(console(), data(), image));
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingB}));
+}
+
+TEST_F(StoreTest, FreeRecordRefusesWhatIsNotAnInUseDrawingWithoutAMessage) {
+  const Bytes file = FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(0)});
+  WriteFileBytes("OHIO.DAT", file);
+  ASSERT_TRUE(Open());
+  for (int number : {2, 0, -1, 3, 40}) EXPECT_FALSE(store::FreeRecord(console(), data(), number)) << number;
+  EXPECT_EQ(FileBytes(), file);
+  EXPECT_EQ(data().header.freeHead, 2);
+  EXPECT_EQ(BoxesShown(), 0u);
+  EXPECT_TRUE(rig.terminal.tones.empty());
+}
+
+// --- Faults: the header is written only after its record --------------------------------------------
+
+TEST_F(StoreTest, FailedRecordWriteWhileAppendingChangesNothing) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  const Bytes before = FileBytes();
+  ASSERT_TRUE(Open());
+  rig.files.failAfter(ui::FileOp::Write);
+  Answer(1);
+  EXPECT_EQ(Add(kDrawingB), -1);
+  ASSERT_EQ(BoxesShown(), 1u);
+  EXPECT_EQ(Message(0), store_tests::kWriteError);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(data().header.recordCount, 2);
+  EXPECT_EQ(data().header.freeHead, 0);
+}
+
+TEST_F(StoreTest, FailedRecordWriteWhileReusingKeepsTheFreeList) {
+  WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 2));
+  const Bytes afterDelete = FileBytes();
+  rig.files.failAfter(ui::FileOp::Write);
+  Answer(1);
+  EXPECT_EQ(Add(kDrawingC), -1);
+  EXPECT_EQ(Message(0), store_tests::kWriteError);
+  EXPECT_EQ(FileBytes(), afterDelete);
+  EXPECT_EQ(data().header.freeHead, 2);
+  // The next try succeeds in the same record.
+  EXPECT_EQ(Add(kDrawingC), 2);
+}
+
+TEST_F(StoreTest, FailedRecordWriteWhileDeletingKeepsTheDrawing) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  const Bytes before = FileBytes();
+  ASSERT_TRUE(Open());
+  rig.files.failAfter(ui::FileOp::Write);
+  Answer(1);
+  EXPECT_FALSE(store::FreeRecord(console(), data(), 1));
+  EXPECT_EQ(Message(0), store_tests::kWriteError);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(data().header.freeHead, 0);
+}
+
+TEST_F(StoreTest, FailedReadsShowTheReadMessage) {
+  WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 2));
+  const Bytes before = FileBytes();
+  rig.files.failAfter(ui::FileOp::Read);
+  Answer(1);
+  EXPECT_FALSE(store::FreeRecord(console(), data(), 1));
+  EXPECT_EQ(Message(0), store_tests::kReadError);
+
+  rig.files.failAfter(ui::FileOp::Read);
+  Answer(1);
+  EXPECT_EQ(Add(kDrawingC), -1);
+  EXPECT_EQ(Message(1), store_tests::kReadError);
+  EXPECT_EQ(FileBytes(), before);
+
+  store::RecordImage image{};
+  image[5] = 77;
+  rig.files.failAfter(ui::FileOp::Seek);
+  Answer(1);
+  EXPECT_FALSE(store::ReadRecord(console(), data(), 1, image));
+  EXPECT_EQ(Message(2), store_tests::kReadError);
+  EXPECT_EQ(image[5], 77);  // the buffer keeps what it held
+}
+
+TEST_F(StoreTest, HeaderWriteRetriesWithItsBoxUntilItSucceeds) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  ASSERT_TRUE(Open());
+  rig.files.failAfter(ui::FileOp::Write, 1);  // the record is written, the header is not
+  Answer(2);
+  EXPECT_EQ(Add(kDrawingB), 2);
+  ASSERT_EQ(BoxesShown(), 2u);
+  EXPECT_EQ(Message(0), store_tests::kWriteError);
+  EXPECT_EQ(store_tests::ErrorBoxLines(rig.terminal.atKey[1]), store_tests::kHeaderRetry);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingB}));
+}
+
+TEST_F(StoreTest, HeaderWriteOffersNoWayToGiveUp) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  ASSERT_TRUE(Open());
+  rig.files.failAfter(ui::FileOp::Write, 0, true);
+  Answer(6);  // Esc is no way out either
+  rig.terminal.keys({ui::key::kEsc});
+  EXPECT_THROW(store::WriteHeader(console(), data()), ui::ScriptExhausted);
+  ASSERT_EQ(BoxesShown(), 8u);
+  for (std::size_t i = 0; i < 8; i += 2) EXPECT_EQ(Message(i), store_tests::kWriteError) << i;
+  for (std::size_t i = 1; i < 8; i += 2) {
+    EXPECT_EQ(store_tests::ErrorBoxLines(rig.terminal.atKey[i]), store_tests::kHeaderRetry) << i;
+  }
+}
+
+// --- Full file --------------------------------------------------------------------------------------
+
+TEST_F(StoreTest, FullFileRefusesAnotherDrawingAndWritesNothing) {
+  std::vector<store::RecordImage> drawings(store::kMaxRecords - 1, kDrawingA);
+  WriteLottery("OHIO.DAT", drawings);
+  const Bytes before = FileBytes();
+  ASSERT_TRUE(Open());
+  const int writesBefore = rig.files.callsOf(ui::FileOp::Write);
+  Answer(2);
+  EXPECT_EQ(Add(kDrawingB), -1);
+  store::RecordImage image = kDrawingB;
+  EXPECT_FALSE(store::AppendRecord(console(), data(), image));
+  ASSERT_EQ(BoxesShown(), 2u);
+  EXPECT_EQ(Message(0), store_tests::kFileFull);
+  EXPECT_EQ(Message(1), store_tests::kFileFull);
+  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Write), writesBefore);
+  EXPECT_EQ(data().header.recordCount, store::kMaxRecords);
+  EXPECT_EQ(FileBytes(), before);
+
+  // A deleted drawing makes room again.
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 5));
+  EXPECT_EQ(Add(kDrawingB), 5);
+}
+
+// --- Search by date ---------------------------------------------------------------------------------
+
+TEST_F(StoreTest, FindDrawingByDateGivesTheFirstInUseMatchInFileOrder) {
+  const store::RecordImage freedSameDate = Freed(InUseImage("01/02/03", {"99"}), 0);
+  const store::RecordImage first = InUseImage("01/02/03", {"11"});
+  const store::RecordImage second = InUseImage("01/02/03", {"22"});
+  WriteLottery("OHIO.DAT", {freedSameDate, kDrawingA, first, second}, 1);
+  ASSERT_TRUE(Open());
+
+  const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "01/02/03");
+  ASSERT_TRUE(found.found);
+  EXPECT_EQ(found.number, 3);
+  EXPECT_EQ(found.drawing.numbers[0], "11");
+  EXPECT_EQ(store::EncodeDrawing(found.drawing), first);
+
+  for (const std::string date : {"01/02/0", "01/02/030", "", "01/02/04"}) {
+    EXPECT_FALSE(store::FindDrawingByDate(console(), data(), date).found) << date;
+  }
+  EXPECT_EQ(BoxesShown(), 0u);
+}
+
+TEST_F(StoreTest, FindDrawingByDateInAHeaderOnlyFileReadsNothing) {
+  WriteLottery("OHIO.DAT", {});
+  ASSERT_TRUE(Open());
+  const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+  EXPECT_FALSE(store::FindDrawingByDate(console(), data(), "01/02/03").found);
+  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read), readsBefore);
+}
+
+TEST_F(StoreTest, FindDrawingByDateGoesOnPastAnUnreadableRecord) {
+  WriteLottery("OHIO.DAT", {InUseImage("02/02/02"), kDrawingA, InUseImage("02/02/02", {"33"})});
+  ASSERT_TRUE(Open());
+  rig.files.failAfter(ui::FileOp::Read);
+  Answer(1);
+  const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "02/02/02");
+  EXPECT_EQ(Message(0), store_tests::kReadError);
+  ASSERT_TRUE(found.found);
+  EXPECT_EQ(found.number, 3);
+}
+
+// --- Damaged and foreign files ----------------------------------------------------------------------
+
+struct DamagedCase {
+  const char* what;
+  Bytes file;
+  bool opens;
+  store_tests::Lines message;  // empty: none
+  int freeHeadAfterOpen;
+  int drawingsLoaded;
+};
+
+store::RecordImage HeaderWith(int recordCount, int freeHead, int count, int highest) {
+  store::HeaderRecord header = PickSixHeader(recordCount, freeHead);
+  header.count = static_cast<std::uint8_t>(count);
+  header.highest = static_cast<std::uint8_t>(highest);
+  return store::EncodeHeader(header);
+}
+
+Bytes WithTail(Bytes bytes, std::size_t extra) {
+  bytes.resize(bytes.size() + extra, 0xEE);
+  return bytes;
+}
+
+std::vector<DamagedCase> DamagedCases() {
+  using namespace store_tests;
+  const Bytes shortHeader(20, 0);
+  return {
+      {"empty file", {}, false, kReadError, 0, 0},
+      {"shorter than a header", shortHeader, false, kReadError, 0, 0},
+      {"record count 0", FileImage(HeaderImage(0, 0), {kDrawingA}), false, kDamagedCount, 0, 0},
+      {"negative record count", FileImage(HeaderImage(-3, 0), {kDrawingA}), false, kDamagedCount, 0, 0},
+      {"record count above the records", FileImage(HeaderImage(3, 0), {kDrawingA}), false, kDamagedCount, 0, 0},
+      {"count above in a partial tail", WithTail(FileImage(HeaderImage(3, 0), {kDrawingA}), 32), false,
+       kDamagedCount, 0, 0},
+      {"eight numbers", FileImage(HeaderWith(2, 0, 8, 49), {kDrawingA}), false, kTooManyNumbers, 0, 0},
+      {"highest number 100", FileImage(HeaderWith(2, 0, 6, 100), {kDrawingA}), false, kNumbersTooHigh, 0, 0},
+      {"partial record after the count", WithTail(FileImage(HeaderImage(2, 0), {kDrawingA}), 10), true, {}, 0, 1},
+      {"in-use record past the count", FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), true, {}, 0, 1},
+      {"no numbers", FileImage(HeaderWith(2, 0, 0, 49), {kDrawingA}), true, {}, 0, 1},
+      {"two numbers, highest 99", FileImage(HeaderWith(2, 0, 2, 99), {kDrawingA}), true, {}, 0, 1},
+      {"sound free list", FileImage(HeaderImage(4, 3), {FreeImage(0), kDrawingA, FreeImage(1)}), true, {}, 3, 1},
+      {"negative free-list head", FileImage(HeaderImage(2, -4), {kDrawingA}), true, {}, 0, 1},
+      {"free-list head past the count", FileImage(HeaderImage(3, 3), {kDrawingA, FreeImage(0)}), true,
+       kDamagedFreeList, 0, 1},
+      {"free-list head at an in-use record", FileImage(HeaderImage(3, 1), {kDrawingA, FreeImage(0)}), true,
+       kDamagedFreeList, 0, 1},
+      {"free-list link past the file", FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(900)}), true,
+       kDamagedFreeList, 0, 1},
+      {"free list that loops", FileImage(HeaderImage(4, 1), {FreeImage(3), kDrawingA, FreeImage(1)}), true,
+       kDamagedFreeList, 0, 1},
+      {"free record pointing at itself", FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(2)}), true,
+       kDamagedFreeList, 0, 1},
+  };
+}
+
+TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
+  for (const DamagedCase& c : DamagedCases()) {
+    SCOPED_TRACE(c.what);
+    testing_support::Rig rig;
+    rig.terminal.keepScreensAtKeys = true;
+    rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
+    WriteFileBytes("OHIO.DAT", c.file);
+    store::LotteryConfig config{"Ohio", 0, 0, 0};
+
+    ASSERT_EQ(store::OpenLotteryFile(rig.console, rig.program.data, config), c.opens);
+    if (c.message.empty()) {
+      EXPECT_TRUE(rig.terminal.atKey.empty());
+    } else {
+      ASSERT_EQ(rig.terminal.atKey.size(), 1u);
+      EXPECT_EQ(store_tests::MessageLines(rig.terminal.atKey[0]), c.message);
+    }
+    if (c.opens) {
+      EXPECT_EQ(rig.program.data.header.freeHead, c.freeHeadAfterOpen);
+      store::DrawingTable table;
+      int drawingCount = -1;
+      ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, rig.program.data, table, drawingCount));
+      EXPECT_EQ(drawingCount, c.drawingsLoaded);
+      store::SortDrawingTable(table, store::SortOrder::Descending);
+      EXPECT_TRUE(store::CloseLotteryFile(rig.program.data));
+    } else {
+      EXPECT_FALSE(rig.program.data.file.isOpen());
+    }
+    EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);
+  }
+}
+
+TEST_F(StoreTest, AfterADamagedFreeListNewDrawingsAreAppended) {
+  const store::RecordImage orphan = FreeImage(0);
+  WriteFileBytes("OHIO.DAT", FileImage(HeaderImage(3, 1), {kDrawingA, orphan}));
+  Answer(1);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Message(0), store_tests::kDamagedFreeList);
+
+  EXPECT_EQ(Add(kDrawingB), 3);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(4, 0), {kDrawingA, orphan, kDrawingB}));
+  ASSERT_TRUE(store::CloseLotteryFile(data()));
+  // The file is sound again: it opens without a word.
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(BoxesShown(), 1u);
+}
+
+TEST_F(StoreTest, RecordsPastTheCountAreOverwrittenByTheNextDrawing) {
+  // A drawing was written but the header write never happened (a crash).
+  const Bytes crashed = WithTail(FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), 5);
+  WriteFileBytes("OHIO.DAT", crashed);
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(store::FindDrawingByDate(console(), data(), store::DrawingDate(kDrawingB)).found);
+  EXPECT_FALSE(store::FreeRecord(console(), data(), 2));  // not a drawing of this file
+  EXPECT_EQ(FileBytes(), crashed);
+
+  EXPECT_EQ(Add(kDrawingC), 2);
+  EXPECT_EQ(FileBytes(), WithTail(FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingC}), 5));
+  EXPECT_EQ(BoxesShown(), 0u);
+}
+
+}  // namespace

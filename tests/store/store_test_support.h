@@ -1,0 +1,85 @@
+#pragma once
+// A rig with the Ohio lottery (pick 6, numbers 1 to 49) as the current one, and readers for the boxes shown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/drawing_table.h"
+#include "store/lottery_file.h"
+#include "support/rig.h"
+#include "support/store_files.h"
+#include "ui/keys.h"
+
+namespace store_tests {
+
+using Lines = std::vector<std::string>;
+
+inline const Lines kReadError = {"There was an error reading the", "lottery data file.",
+                                 "Press any key to continue..."};
+inline const Lines kWriteError = {"There was an error writing to the", "data file. Some data may be lost.",
+                                  "Press any key to continue..."};
+inline const Lines kHeaderRetry = {"There was an error writing", "to the lottery data file.",
+                                   "Press any key to retry..."};
+inline const Lines kOpenError = {"There was an error opening the", "lottery data file.",
+                                 "Press any key to return to the menu..."};
+inline const Lines kCreateError = {"There was an error writing to the", "data file.",
+                                   "Press any key to return to the menu..."};
+inline const Lines kDamagedCount = {"The lottery data file is damaged:", "its record count is wrong.",
+                                    "Press any key to return to the menu..."};
+inline const Lines kTooManyNumbers = {"This lottery draws more than 7", "numbers, which cannot be served.",
+                                      "Press any key to return to the menu..."};
+inline const Lines kNumbersTooHigh = {"This lottery has numbers above 99,", "which cannot be served.",
+                                      "Press any key to return to the menu..."};
+inline const Lines kDamagedFreeList = {"The list of free records in the", "data file is damaged and ignored.",
+                                       "Press any key to continue..."};
+inline const Lines kFileFull = {"The lottery data file is full:", "no more drawings can be added.",
+                                "Press any key to continue..."};
+
+inline std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The three lines at column 22 from a row: rows 20-22 for the MessageBox, 17-19 for the ErrorBox.
+inline Lines BoxLines(const ui::Screen& screen, int firstRow) {
+  Lines lines;
+  for (int row = firstRow; row < firstRow + 3; ++row) lines.push_back(TrimRight(screen.text(22, row, 38)));
+  return lines;
+}
+inline Lines MessageLines(const ui::Screen& screen) { return BoxLines(screen, 20); }
+inline Lines ErrorBoxLines(const ui::Screen& screen) { return BoxLines(screen, 17); }
+
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest() {
+    rig.terminal.keepScreensAtKeys = true;
+    rig.program.lottery.config = store::LotteryConfig{"Ohio", 49, 1, 6};
+  }
+
+  ui::Console& console() { return rig.console; }
+  store::LotteryFile& data() { return rig.program.data; }
+  store::LotteryConfig& config() { return rig.program.lottery.config; }
+  bool Open() { return store::OpenLotteryFile(rig.console, rig.program.data, rig.program.lottery.config); }
+  std::vector<std::uint8_t> FileBytes() { return testing_support::ReadFileBytes("OHIO.DAT"); }
+
+  // Adds a drawing as Update does: reserve a record, then store the drawing in it. -1 when refused.
+  int Add(const store::RecordImage& drawing) {
+    store::RecordImage image = drawing;
+    int number = 0;
+    if (!store::ReserveRecord(rig.console, rig.program.data, number)) return -1;
+    if (!store::TakeFreeRecord(rig.console, rig.program.data, image, number)) return -1;
+    return number;
+  }
+
+  // Answers the next boxes with Enter.
+  void Answer(int boxes) {
+    for (int i = 0; i < boxes; ++i) rig.terminal.keys({ui::key::kEnter});
+  }
+  std::size_t BoxesShown() const { return rig.terminal.atKey.size(); }
+  Lines Message(std::size_t index) const { return MessageLines(rig.terminal.atKey.at(index)); }
+
+  testing_support::Rig rig;
+};
+
+}  // namespace store_tests

@@ -1,0 +1,168 @@
+// pickwell-sample DIR: writes DIR/LOTTO.DAT, a pick-6 lottery (numbers 1 to 49) with about 300 drawings on
+// Wednesdays and Saturdays, the same on every run, so a newcomer has something to look at.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "store/records.h"
+#include "ui/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace chrono = std::chrono;
+
+constexpr int kDrawings = 300;
+constexpr int kNumbersPerDrawing = 6;
+constexpr int kLowest = 1;
+constexpr int kHighest = 49;
+constexpr std::uint32_t kSeed = 19890704u;
+constexpr chrono::year_month_day kEndBefore{chrono::year{2026}, chrono::December, chrono::day{22}};
+
+bool HoldsDataFile(const fs::path& dir, std::string& found) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && ui::MaskMatches("*.DAT", name)) {
+      found = name;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsDrawingDay(chrono::sys_days day) {
+  const chrono::weekday weekday{day};
+  return weekday == chrono::Wednesday || weekday == chrono::Saturday;
+}
+
+// The drawing days, oldest first, the last one before the end date.
+std::vector<chrono::sys_days> DrawingDays() {
+  std::vector<chrono::sys_days> days;
+  for (chrono::sys_days day = chrono::sys_days{kEndBefore} - chrono::days{1};
+       static_cast<int>(days.size()) < kDrawings; day -= chrono::days{1}) {
+    if (IsDrawingDay(day)) days.push_back(day);
+  }
+  std::reverse(days.begin(), days.end());
+  return days;
+}
+
+std::string TwoDigits(unsigned value) {
+  std::string text(2, '0');
+  text[0] = static_cast<char>('0' + (value / 10) % 10);
+  text[1] = static_cast<char>('0' + value % 10);
+  return text;
+}
+
+std::string DateText(chrono::sys_days day) {
+  const chrono::year_month_day date{day};
+  const int year = static_cast<int>(date.year());
+  return TwoDigits(static_cast<unsigned>(date.month())) + "/" + TwoDigits(static_cast<unsigned>(date.day())) +
+         "/" + TwoDigits(static_cast<unsigned>(year % 100));
+}
+
+// A uniform value in [low, high] straight from the engine, whose output the language fixes, so the sample
+// is the same with every standard library.
+int Uniform(std::mt19937& engine, int low, int high) {
+  const std::uint32_t range = static_cast<std::uint32_t>(high - low + 1);
+  constexpr std::uint32_t kMax = std::mt19937::max();
+  const std::uint32_t limit = kMax - kMax % range;
+  std::uint32_t value = 0;
+  do {
+    value = static_cast<std::uint32_t>(engine());
+  } while (value >= limit);
+  return low + static_cast<int>(value % range);
+}
+
+std::vector<int> DrawNumbers(std::mt19937& engine) {
+  std::vector<int> numbers;
+  while (static_cast<int>(numbers.size()) < kNumbersPerDrawing) {
+    const int number = Uniform(engine, kLowest, kHighest);
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::vector<store::RecordImage> SampleRecords() {
+  std::vector<store::RecordImage> records;
+  const std::vector<chrono::sys_days> days = DrawingDays();
+  store::HeaderRecord header;
+  header.recordCount = static_cast<std::int16_t>(days.size() + 1);
+  header.name = "LOTTO";
+  header.highest = kHighest;
+  header.lowest = kLowest;
+  header.count = kNumbersPerDrawing;
+  records.push_back(store::EncodeHeader(header));
+
+  std::mt19937 engine(kSeed);
+  for (chrono::sys_days day : days) {
+    store::DrawingRecord drawing;
+    drawing.status = store::kStatusInUse;
+    drawing.date = DateText(day);
+    const std::vector<int> numbers = DrawNumbers(engine);
+    for (std::size_t i = 0; i < drawing.numbers.size(); ++i) {
+      drawing.numbers[i] = i < numbers.size() ? TwoDigits(static_cast<unsigned>(numbers[i])) : "00";
+    }
+    records.push_back(store::EncodeDrawing(drawing));
+  }
+  return records;
+}
+
+bool WriteRecords(const fs::path& path, const std::vector<store::RecordImage>& records) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  for (const store::RecordImage& record : records) {
+    out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    if (!out) return false;
+  }
+  out.flush();
+  if (!out) return false;
+  out.close();
+  return !out.fail();
+}
+
+int Fail(const std::string& what, const fs::path& path) {
+  std::fprintf(stderr, "pickwell-sample: %s %s\n", what.c_str(), path.string().c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: pickwell-sample DIR\n");
+    return 2;
+  }
+  const fs::path dir = argv[1];
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) return Fail("cannot make the directory", dir);
+
+  std::string existing;
+  if (HoldsDataFile(dir, existing)) {
+    std::printf("%s already holds a lottery (%s); nothing written.\n", dir.string().c_str(), existing.c_str());
+    return 0;
+  }
+
+  const fs::path target = dir / "LOTTO.DAT";
+  const fs::path partial = dir / ".LOTTO.DAT.partial";
+  if (!WriteRecords(partial, SampleRecords())) {
+    fs::remove(partial, ec);
+    return Fail("cannot write", partial);
+  }
+  fs::rename(partial, target, ec);
+  if (ec) {
+    fs::remove(partial, ec);
+    return Fail("cannot rename the sample to", target);
+  }
+  std::printf("wrote %s\n", target.string().c_str());
+  return 0;
+}
