@@ -1,0 +1,226 @@
+#include "drawings/configure.h"
+
+#include <string>
+
+#include "app/conventions/conventions.h"
+#include "drawings/drawing_form.h"
+#include "drawings/lottery_values.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace drawings {
+
+namespace {
+
+constexpr int kBoxLeft = 18;
+constexpr int kBoxTop = 4;
+constexpr int kBoxRight = 62;
+constexpr int kBoxBottom = 13;
+constexpr int kTitleRow = 5;
+constexpr int kRuleRow = 6;
+constexpr int kLabelCol = 21;
+constexpr int kHelpCol = 19;
+constexpr int kHelpRow = 13;
+
+constexpr const char* kToContinue = "Press any key to continue...";
+
+// The four texts of the form, with their initial values.
+struct ConfigurationTexts {
+  std::string name = "NONAME";
+  std::string highest = "49";
+  std::string lowest = "1";
+  std::string count = "6";
+};
+
+// What an accepted form gives.
+struct Configuration {
+  std::string upperName;  // names the file and goes into the header
+  store::LotteryConfig config;
+};
+
+enum class Refusal { None, EmptyName, NameCharacters, CountOutOfRange, LowestAboveHighest };
+
+std::uint8_t BoxAttr() { return ui::Attr(ui::kBlack, ui::kLightGrey); }
+
+void DrawConfigurationBox(ui::Console& console) {
+  ui::Screen& screen = console.screen;
+  const std::uint8_t box = BoxAttr();
+  screen.fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ' ', box);
+  screen.frame(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ui::FrameStyle::Single, box);
+  screen.shadow(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
+  screen.fill(kBoxLeft + 1, kRuleRow, kBoxRight - 1, kRuleRow, ui::cp437::kHorizontal, box);
+  screen.put(kBoxLeft, kRuleRow, ui::Cell{ui::cp437::kTeeRight, box});
+  screen.put(kBoxRight, kRuleRow, ui::Cell{ui::cp437::kTeeLeft, box});
+  screen.writeCentred(kBoxLeft, kBoxRight - 1, kTitleRow, "Lottery Configuration", box);
+  screen.write(kLabelCol, 8, "Lottery Name:", box);
+  screen.write(kLabelCol, 9, "Highest Number:", box);
+  screen.write(kLabelCol, 10, "Lowest Number:", box);
+  screen.write(kLabelCol, 11, "Number of numbers:", box);
+}
+
+ui::FormField Field(int col, int row, const std::string& picture, std::string& text, int up, int down, int back,
+                    int forward, const std::string& help) {
+  ui::FormField field;
+  field.col = col;
+  field.row = row;
+  field.picture = picture;
+  field.text = &text;
+  field.up = up;
+  field.down = down;
+  field.back = back;
+  field.forward = forward;
+  field.help = help;
+  return field;
+}
+
+ui::Form BuildConfigurationFields(ui::Console& console, ConfigurationTexts& texts) {
+  ui::Form form = app::MakeForm(console, kHelpCol, kHelpRow);
+  form.fields = {
+      Field(35, 8, "!!!!!!!!", texts.name, 4, 2, 4, 2, "Enter the lottery name you are playing"),
+      Field(37, 9, "##", texts.highest, 1, 3, 1, 3, "Enter the highest number that can be picked"),
+      Field(36, 10, "#", texts.lowest, 2, 4, 2, 4, "Enter the lowest number that can be picked"),
+      Field(40, 11, "#", texts.count, 3, 1, 3, 1, "Enter the number of numbers picked"),
+  };
+  return form;
+}
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out.push_back(c);
+  }
+  return out;
+}
+
+Configuration ReadConfiguration(const ConfigurationTexts& texts) {
+  Configuration result;
+  result.upperName = ui::Cut(WithoutBlanks(texts.name), 8);
+  result.config.name = ui::CapitalisedName(result.upperName);
+  result.config.highest = static_cast<std::int16_t>(ui::TextToInt(texts.highest));
+  result.config.lowest = static_cast<std::int16_t>(ui::TextToInt(texts.lowest));
+  result.config.count = static_cast<std::int16_t>(ui::TextToInt(texts.count));
+  return result;
+}
+
+// Characters that would take the file out of the current directory, or that no file name should hold.
+bool UnfitForFileName(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return c == '/' || c == '\\' || c == '*' || c == '?' || code < 32 || code == 127;
+}
+
+bool HoldsUnfitCharacter(const std::string& name) {
+  for (char c : name) {
+    if (UnfitForFileName(c)) return true;
+  }
+  return false;
+}
+
+Refusal CheckConfiguration(const Configuration& result) {
+  if (result.upperName.empty()) return Refusal::EmptyName;
+  if (HoldsUnfitCharacter(result.upperName)) return Refusal::NameCharacters;
+  if (!FormServesCount(result.config.count)) return Refusal::CountOutOfRange;
+  if (result.config.lowest > result.config.highest) return Refusal::LowestAboveHighest;
+  return Refusal::None;
+}
+
+void ShowRefusal(ui::Console& console, Refusal refusal) {
+  switch (refusal) {
+    case Refusal::EmptyName:
+      ui::MessageBox(console, "The lottery needs a name: please", "type one in the first field.", kToContinue);
+      break;
+    case Refusal::NameCharacters:
+      ui::MessageBox(console, "A lottery name cannot hold the", "characters / \\ * ? or control codes.", kToContinue);
+      break;
+    case Refusal::CountOutOfRange:
+      ui::MessageBox(console, "The number of numbers must be", "from 3 to 7.", kToContinue);
+      break;
+    case Refusal::LowestAboveHighest:
+      ui::MessageBox(console, "The lowest number cannot be", "above the highest number.", kToContinue);
+      break;
+    case Refusal::None: break;
+  }
+}
+
+// Runs the form until it is left with Esc (false) or accepted with values the program can serve.
+bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Configuration& result) {
+  ui::Form form = BuildConfigurationFields(console, texts);
+  app::OpenRow25(console);
+  app::ShowKeyLegend(console, app::Legend::Form);
+  console.showCursor();
+  bool accepted = false;
+  for (;;) {
+    if (!ui::FormAccepted(ui::RunForm(console, form, 1))) break;
+    result = ReadConfiguration(texts);
+    const Refusal refusal = CheckConfiguration(result);
+    if (refusal == Refusal::None) {
+      accepted = true;
+      break;
+    }
+    ShowRefusal(console, refusal);
+  }
+  app::CloseRow25(console);
+  return accepted;
+}
+
+// The overwrite warning; true when the user answers y or Y.
+bool ConfirmOverwrite(ui::Console& console) {
+  console.beep();
+  console.showCursor();
+  const std::uint8_t attr = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kLightGrey, ui::kBlack));
+  ui::Screen& screen = console.screen;
+  console.openPopup(20, 14, 60, 23);
+  screen.fill(20, 14, 60, 23, ' ', attr);
+  screen.frame(20, 14, 60, 23, ui::FrameStyle::Single, attr);
+  screen.writeCentred(20, 60, 15, "Warning!!!", attr);
+  screen.write(22, 17, "This data file already exists! If you", attr);
+  screen.write(22, 18, "continue, all existing data in the", attr);
+  screen.write(22, 19, "file will be erased.", attr);
+  screen.write(22, 21, "Do you wish to continue? (y/n)", attr);
+  console.placeCursor(53, 21);
+  const int key = console.readKey();
+  const bool confirmed = key == 'y' || key == 'Y';
+  if (!confirmed) console.hideCursor();
+  console.closePopup();
+  return confirmed;
+}
+
+// The form, the overwrite question and the creation: true when a data file was created.
+bool ConfigureLottery(app::Program& program, Configuration& result) {
+  ui::Console& console = program.console;
+  DrawConfigurationBox(console);
+  ConfigurationTexts texts;
+  if (!RunConfigurationForm(console, texts, result)) {
+    console.hideCursor();
+    return false;
+  }
+  if (program.platform.files.exists(result.config.name + ".DAT") && !ConfirmOverwrite(console)) return false;
+  if (!store::CreateLotteryFile(console, program.data, result.upperName, result.config)) return false;
+  console.hideCursor();
+  program.platform.files.clearError();
+  return true;
+}
+
+}  // namespace
+
+bool ConfigureNewSystem(app::Program& program, bool startupMode) {
+  if (!app::DriveReadyCheck(program, "directory.")) return false;
+  ui::Console& console = program.console;
+  if (!startupMode) app::TakeOverScreen(program);
+  console.hideCursor();
+  ui::DrawStandardBackground(console);
+
+  Configuration result;
+  const bool created = ConfigureLottery(program, result);
+  if (created) BecomeNewLottery(program, result.config);
+
+  if (!startupMode) {
+    // The StatusLine that WipeRestore draws shows what is held in memory now.
+    ShowStatusFromMemory(program);
+    app::WipeRestore(program);
+  }
+  program.platform.files.clearError();
+  console.hideCursor();
+  return created;
+}
+
+}  // namespace drawings

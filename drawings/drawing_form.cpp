@@ -1,0 +1,152 @@
+#include "drawings/drawing_form.h"
+
+#include <algorithm>
+
+#include "app/conventions/conventions.h"
+#include "ui/dialogs.h"
+
+namespace drawings {
+
+namespace {
+
+// The box and its places.
+constexpr int kBoxLeft = 23;
+constexpr int kBoxTop = 3;
+constexpr int kBoxRight = 57;
+constexpr int kBoxBottom = 15;
+constexpr int kTitleRow = 4;
+constexpr int kRuleRow = 5;
+constexpr int kLabelCol = 26;
+constexpr int kDateRow = 7;
+constexpr int kMonthCol = 40;
+constexpr int kDayCol = 43;
+constexpr int kYearCol = 46;
+constexpr int kNumberCol = 36;
+constexpr int kHelpCol = 26;
+constexpr int kHelpRow = 15;
+
+// Field numbers of the date; number k is field k + 3.
+constexpr int kMonthField = 1;
+constexpr int kDayField = 2;
+constexpr int kYearField = 3;
+constexpr int kFirstNumberField = 4;
+
+constexpr std::array<const char*, store::kMaxNumbers> kOrdinals = {"first", "second", "third", "fourth",
+                                                                   "fifth", "sixth",  "seventh"};
+
+std::uint8_t BoxAttr() { return ui::Attr(ui::kBlack, ui::kLightGrey); }
+
+int ServedCount(int count) { return std::clamp(count, kFewestNumbers, kMostNumbers); }
+
+ui::FormField TwoDigitField(int col, int row, std::string& text, const std::string& help) {
+  ui::FormField field;
+  field.col = col;
+  field.row = row;
+  field.picture = "##";
+  field.text = &text;
+  field.help = help;
+  return field;
+}
+
+void Link(ui::FormField& field, int up, int down, int back, int forward) {
+  field.up = up;
+  field.down = down;
+  field.back = back;
+  field.forward = forward;
+}
+
+// The date part of a stored "MM/DD/YY" text from a position, two characters at most.
+std::string DatePart(const std::string& date, std::size_t from) {
+  return from < date.size() ? date.substr(from, 2) : std::string();
+}
+
+}  // namespace
+
+void ClearDrawingTexts(DrawingTexts& texts) {
+  if (texts.firstEntry) {
+    texts.month.clear();
+    texts.day.clear();
+    texts.year.clear();
+  }
+  texts.firstEntry = false;
+  for (std::string& number : texts.numbers) number.clear();
+}
+
+void DrawDrawingForm(ui::Console& console, int count) {
+  ui::Screen& screen = console.screen;
+  const std::uint8_t box = BoxAttr();
+  const std::uint8_t placeholder = app::Colours(console).placeholder;
+  screen.fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ' ', box);
+  screen.frame(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ui::FrameStyle::Single, box);
+  screen.shadow(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
+  screen.fill(kBoxLeft + 1, kRuleRow, kBoxRight - 1, kRuleRow, ui::cp437::kHorizontal, box);
+  screen.put(kBoxLeft, kRuleRow, ui::Cell{ui::cp437::kTeeRight, box});
+  screen.put(kBoxRight, kRuleRow, ui::Cell{ui::cp437::kTeeLeft, box});
+  console.hideCursor();
+  screen.write(kLabelCol, kDateRow, "Drawing Date: ", box);
+  screen.write(kMonthCol, kDateRow, "__", placeholder);
+  screen.write(kDayCol, kDateRow, "__", placeholder);
+  screen.write(kYearCol, kDateRow, "__", placeholder);
+  screen.write(kDayCol - 1, kDateRow, "/", box);
+  screen.write(kYearCol - 1, kDateRow, "/", box);
+  const int shown = std::clamp(count, 1, kMostNumbers);
+  for (int k = 1; k <= shown; ++k) {
+    screen.write(kLabelCol, kDateRow + k, "Number " + std::to_string(k) + ":", box);
+    screen.write(kNumberCol, kDateRow + k, "__", placeholder);
+  }
+}
+
+void WriteDrawingTitle(ui::Console& console, const std::string& title) {
+  console.screen.writeCentred(kBoxLeft, kBoxRight, kTitleRow, title, BoxAttr());
+}
+
+ui::Form BuildDrawingFields(ui::Console& console, DrawingTexts& texts, int count) {
+  const int numbers = ServedCount(count);
+  const int last = numbers + kYearField;
+  ui::Form form = app::MakeForm(console, kHelpCol, kHelpRow);
+
+  ui::FormField month = TwoDigitField(kMonthCol, kDateRow, texts.month, "Enter the month of the drawing");
+  ui::FormField day = TwoDigitField(kDayCol, kDateRow, texts.day, "Enter the day of the drawing");
+  ui::FormField year = TwoDigitField(kYearCol, kDateRow, texts.year, "Enter the year of the drawing");
+  // Up from the date goes to the last number, Down to the first.
+  Link(month, last, kFirstNumberField, last, kDayField);
+  Link(day, last, kFirstNumberField, kMonthField, kYearField);
+  Link(year, last, kFirstNumberField, kDayField, kFirstNumberField);
+  form.fields = {month, day, year};
+
+  for (int k = 1; k <= numbers; ++k) {
+    const int number = k + kYearField;
+    const auto index = static_cast<std::size_t>(k - 1);
+    ui::FormField field = TwoDigitField(kNumberCol, kDateRow + k, texts.numbers[index],
+                                        std::string("Enter the ") + kOrdinals[index] + " number picked");
+    // The first number goes up to the month but back to the year; the last wraps to the month.
+    const int up = k == 1 ? kMonthField : number - 1;
+    const int next = number == last ? kMonthField : number + 1;
+    Link(field, up, next, number - 1, next);
+    form.fields.push_back(field);
+  }
+  return form;
+}
+
+void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record) {
+  texts.month = ui::ZeroPadTwo(texts.month);
+  texts.day = ui::ZeroPadTwo(texts.day);
+  record.date = ui::Cut(texts.month + "/" + texts.day + "/" + texts.year, 8);
+  for (std::size_t k = 0; k < record.numbers.size(); ++k) record.numbers[k] = ui::ZeroPadTwo(texts.numbers[k]);
+}
+
+void ShowDrawingInForm(ui::Console& console, const store::DrawingRecord& drawing, int count) {
+  ui::Screen& screen = console.screen;
+  const std::uint8_t placeholder = app::Colours(console).placeholder;
+  screen.write(kMonthCol, kDateRow, ui::Fit(DatePart(drawing.date, 0), 2), placeholder);
+  screen.write(kDayCol, kDateRow, ui::Fit(DatePart(drawing.date, 3), 2), placeholder);
+  screen.write(kYearCol, kDateRow, ui::Fit(DatePart(drawing.date, 6), 2), placeholder);
+  screen.write(kDayCol - 1, kDateRow, "/", BoxAttr());
+  screen.write(kYearCol - 1, kDateRow, "/", BoxAttr());
+  const int shown = std::clamp(count, 1, kMostNumbers);
+  for (int k = 1; k <= shown; ++k) {
+    screen.write(kNumberCol, kDateRow + k, ui::Fit(drawing.numbers[static_cast<std::size_t>(k - 1)], 2), placeholder);
+  }
+}
+
+}  // namespace drawings

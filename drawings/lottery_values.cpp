@@ -1,0 +1,63 @@
+#include "drawings/lottery_values.h"
+
+#include "app/conventions/conventions.h"
+#include "store/lottery_file.h"
+
+namespace drawings {
+
+void BecomeNewLottery(app::Program& program, const store::LotteryConfig& config) {
+  store::LotteryState& lottery = program.lottery;
+  lottery.config = config;
+  lottery.drawingCount = 0;
+  lottery.latest = store::EmptyDrawing();
+  lottery.historyLast = store::EmptyDrawing();
+  for (std::string& number : lottery.currentNumbers) number.clear();
+  program.history.depth = 0;
+  program.history.text = "Off      ";
+  program.summaryReady = false;
+}
+
+void ShowStatusFromMemory(app::Program& program) {
+  store::LotteryState& lottery = program.lottery;
+  app::SetVisibleCountText(program);
+  if (lottery.drawingCount == 0) {
+    lottery.latest.date.clear();
+    for (std::string& number : lottery.currentNumbers) number.clear();
+    return;
+  }
+  const store::DrawingRecord& shown = program.history.depth > 0 ? lottery.historyLast : lottery.latest;
+  lottery.currentNumbers = shown.numbers;
+}
+
+void SetLatestDrawing(app::Program& program, const store::DrawingRecord& drawing) {
+  program.lottery.latest = drawing;
+  if (program.history.depth <= 0) program.lottery.historyLast = drawing;
+}
+
+void TakeCurrentNumbersFromLatest(app::Program& program) {
+  program.lottery.currentNumbers = program.lottery.latest.numbers;
+}
+
+FileDrawings ScanDrawings(app::Program& program) {
+  FileDrawings result;
+  std::string latestKey;
+  for (int number = 1; number < program.data.header.recordCount; ++number) {
+    store::RecordImage image{};
+    if (!store::ReadRecord(program.console, program.data, number, image)) continue;
+    if (store::RecordStatus(image) != store::kStatusInUse) continue;
+    ++result.inUse;
+    const std::string key = store::SortKey(store::DrawingDate(image));
+    if (result.inUse == 1 || key >= latestKey) {
+      latestKey = key;
+      result.latest = store::DecodeDrawing(image);
+    }
+  }
+  return result;
+}
+
+void RecomputeLatestDrawing(app::Program& program) {
+  SetLatestDrawing(program, ScanDrawings(program).latest);
+  TakeCurrentNumbersFromLatest(program);
+}
+
+}  // namespace drawings

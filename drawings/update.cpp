@@ -1,0 +1,348 @@
+#include "drawings/update.h"
+
+#include <string>
+
+#include "app/conventions/conventions.h"
+#include "drawings/drawing_form.h"
+#include "drawings/lottery_values.h"
+#include "store/lottery_file.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+
+namespace drawings {
+
+namespace {
+
+// The notice box of Add, Modify and Delete, and the date prompt, share one place.
+constexpr int kNoticeLeft = 12;
+constexpr int kNoticeTop = 18;
+constexpr int kNoticeRight = 68;
+constexpr int kNoticeBottom = 22;
+constexpr int kNoticeRow = 20;
+// The slot a sub-function of a main-menu function keeps its screen in.
+constexpr int kSubFunctionSlot = 2;
+
+enum UpdateChoice { kAdd = 1, kModify = 2, kDelete = 3 };
+
+// What Update keeps while it runs.
+struct UpdateSession {
+  app::Program& program;
+  ui::Console& console;
+  DrawingTexts texts;
+  int count;  // count of numbers
+};
+
+std::uint8_t BoxAttr(const ui::Console& console) { return app::Colours(console).box; }
+
+// The MainMenu's colours, so the UpdateMenu looks like it.
+ui::MenuColours MainMenuColours(const ui::Console& console) {
+  ui::MenuColours colours;
+  colours.title = console.pick(ui::Attr(ui::kWhite, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  colours.item = console.pick(ui::Attr(ui::kLightGrey, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  colours.highlight = console.pick(ui::Attr(ui::kWhite, ui::kRed), ui::Attr(ui::kLightGrey, ui::kBlack));
+  colours.rule = console.pick(ui::Attr(ui::kLightCyan, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  return colours;
+}
+
+ui::BarMenu MakeUpdateMenu(const app::Program& program) {
+  ui::BarMenu menu;
+  menu.title = "Update Menu";
+  menu.subtitle = program.lottery.config.name + " Lottery";
+  menu.items = {"   Add new drawing", "   Modify previous drawing", "   Delete previous drawing", "   Quit"};
+  menu.labels = ui::MenuLabels::Digits;
+  menu.columns = 1;
+  menu.topRow = 6;
+  menu.margin = 5;
+  menu.rule = true;
+  menu.colours = MainMenuColours(program.console);
+  menu.choice = 1;
+  return menu;
+}
+
+// Row 25 while Update runs: every drawing on file, whatever the history depth.
+void ShowUpdateRow(app::Program& program) {
+  program.shell.countText = std::to_string(program.lottery.drawingCount);
+  app::DrawUpdateStatusLine(program);
+}
+
+void CloseDataFile(app::Program& program) {
+  if (!store::CloseLotteryFile(program.data)) {
+    ui::MessageBox(program.console, "There was an error closing the data", "file. Some data will be lost.",
+                   "Press any key to return to menu...");
+  }
+}
+
+void OpenBox(ui::Console& console, int left, int top, int right, int bottom) {
+  const std::uint8_t attr = BoxAttr(console);
+  console.openPopup(left, top, right, bottom);
+  console.screen.fill(left, top, right, bottom, ' ', attr);
+  console.screen.frame(left, top, right, bottom, ui::FrameStyle::Single, attr);
+}
+
+// "Drawing added - ..." and "Drawing modified - ...": shown until a key is pressed.
+void ShowNotice(ui::Console& console, const std::string& text) {
+  OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
+  console.hideCursor();
+  console.screen.write(20, kNoticeRow, text, BoxAttr(console));
+  console.readKey();
+}
+
+void ShowNotFound(ui::Console& console, const DrawingTexts& texts) {
+  OpenBox(console, 15, 17, 65, 23);
+  console.beep();
+  const std::uint8_t attr = BoxAttr(console);
+  console.screen.write(19, 19, "The drawing date of " + texts.month + "/" + texts.day + "/" + texts.year + " was not found.",
+                       attr);
+  console.screen.write(27, 21, "Press any key to continue", attr);
+  console.readKey();
+  console.closePopup();
+}
+
+ui::FormField DateField(int col, std::string& text, int back, int forward, const std::string& help) {
+  ui::FormField field;
+  field.col = col;
+  field.row = kNoticeRow;
+  field.picture = "##";
+  field.text = &text;
+  field.up = 1;
+  field.down = 1;
+  field.back = back;
+  field.forward = forward;
+  field.help = help;
+  return field;
+}
+
+// The date prompt of Modify and Delete. False on Esc; otherwise the search text, month and day padded.
+bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::string& date) {
+  ui::Console& console = session.console;
+  DrawingTexts& texts = session.texts;
+  console.beep();
+  app::OpenRow25(console);
+  OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
+  console.showCursor();
+  console.screen.write(15, kNoticeRow, prompt, BoxAttr(console));
+  app::ShowKeyLegend(console, app::Legend::Abort);
+
+  ui::Form form = app::MakeForm(console, 26, 22);
+  // Moving forward from the year accepts the date, as End does.
+  form.fields = {DateField(58, texts.month, 3, 2, "Enter the month of the drawing"),
+                 DateField(61, texts.day, 1, 3, "Enter the day of the drawing"),
+                 DateField(64, texts.year, 2, 0, "Enter the year of the drawing")};
+  const int endKey = ui::RunForm(console, form, 1);
+  console.hideCursor();
+  console.closePopup();
+  app::CloseRow25(console);
+  if (!ui::FormAccepted(endKey)) return false;
+  texts.month = ui::ZeroPadTwo(texts.month);
+  texts.day = ui::ZeroPadTwo(texts.day);
+  date = texts.month + "/" + texts.day + "/" + texts.year;
+  return true;
+}
+
+// An empty form with its title, for a date prompt to follow.
+void ShowEmptyDrawingForm(UpdateSession& session, const std::string& title) {
+  ClearDrawingTexts(session.texts);
+  session.texts.month.clear();
+  session.texts.day.clear();
+  session.texts.year.clear();
+  DrawDrawingForm(session.console, session.count);
+  WriteDrawingTitle(session.console, title);
+}
+
+// Runs the DrawingForm with the form legend on row 25; true when it was accepted.
+bool RunDrawingForm(UpdateSession& session) {
+  ui::Console& console = session.console;
+  ui::Form form = BuildDrawingFields(console, session.texts, session.count);
+  app::OpenRow25(console);
+  app::ShowKeyLegend(console, app::Legend::Form);
+  console.showCursor();
+  const int endKey = ui::RunForm(console, form, 1);
+  console.hideCursor();
+  app::CloseRow25(console);
+  return ui::FormAccepted(endKey);
+}
+
+// Stores a new drawing in a reused or new record; false (after the store's messages) when it could not be.
+bool StoreNewDrawing(app::Program& program, store::DrawingRecord& drawing) {
+  store::RecordImage image = store::EncodeDrawing(drawing);
+  int number = 0;
+  if (!store::ReserveRecord(program.console, program.data, number)) return false;
+  if (!store::TakeFreeRecord(program.console, program.data, image, number)) return false;
+  drawing = store::DecodeDrawing(image);
+  return true;
+}
+
+void AddDrawings(UpdateSession& session) {
+  app::Program& program = session.program;
+  ui::Console& console = session.console;
+  app::CloseRow25(console);
+  console.saveSlot(kSubFunctionSlot);
+  session.texts.firstEntry = true;
+  for (;;) {
+    ClearDrawingTexts(session.texts);
+    DrawDrawingForm(console, session.count);
+    WriteDrawingTitle(console, "Add New Drawing");
+    if (!RunDrawingForm(session)) break;
+    store::DrawingRecord drawing = store::EmptyDrawing();
+    AssembleDrawingRecord(session.texts, drawing);
+    if (!StoreNewDrawing(program, drawing)) continue;
+    program.lottery.drawingCount += 1;
+    program.shell.countText = std::to_string(program.lottery.drawingCount);
+    // An equal date does not replace the latest drawing.
+    if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
+    ShowNotice(console, "Drawing added - press any key to continue");
+    console.closePopup();
+  }
+  TakeCurrentNumbersFromLatest(program);
+  console.hideCursor();
+  console.restoreSlot(kSubFunctionSlot);
+  console.freeSlot(kSubFunctionSlot);
+  app::OpenRow25(console);
+  ShowUpdateRow(program);
+}
+
+// A failed correction closes the data file; false then, so Update ends.
+bool ModifyDrawings(UpdateSession& session) {
+  app::Program& program = session.program;
+  ui::Console& console = session.console;
+  console.saveSlot(kSubFunctionSlot);
+  bool fileOpen = true;
+  for (;;) {
+    ShowEmptyDrawingForm(session, "Modify Drawing");
+    std::string date;
+    if (!AskDrawingDate(session, "Enter the drawing date you wish to modify:   /  /  ", date)) break;
+    const store::FoundDrawing found = store::FindDrawingByDate(console, program.data, date);
+    if (!found.found) {
+      ShowNotFound(console, session.texts);
+      continue;
+    }
+    store::DrawingRecord drawing = found.drawing;
+    session.texts.numbers = drawing.numbers;
+    if (!RunDrawingForm(session)) break;
+    AssembleDrawingRecord(session.texts, drawing);
+    if (!store::WriteRecord(console, program.data, found.number, store::EncodeDrawing(drawing))) {
+      ui::ErrorBox(console, "There was an error reading the " + program.lottery.config.name, "lottery data file.",
+                   "Press any key to return to the menu...");
+      CloseDataFile(program);
+      fileOpen = false;
+      break;
+    }
+    RecomputeLatestDrawing(program);
+    ShowNotice(console, "Drawing modified - press any key to continue");
+    console.showCursor();
+    console.closePopup();
+  }
+  console.restoreSlot(kSubFunctionSlot);
+  console.freeSlot(kSubFunctionSlot);
+  // The latest drawing may have changed under the row-25 pop-up that Modify left in place.
+  ShowUpdateRow(program);
+  return fileOpen;
+}
+
+// Shows the drawing and asks; true when the user answered y or Y and the record was freed.
+bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) {
+  app::Program& program = session.program;
+  ui::Console& console = session.console;
+  const std::uint8_t attr = BoxAttr(console);
+  ShowDrawingInForm(console, found.drawing, session.count);
+  console.beep();
+  OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
+  console.showCursor();
+  console.screen.writeCentred(14, 66, kNoticeRow, "Do you wish to continue with the deletion? (y/n) ", attr);
+  console.placeCursor(65, kNoticeRow);
+  const int key = console.readKey();
+  console.hideCursor();
+  bool deleted = false;
+  if ((key == 'y' || key == 'Y') && store::FreeRecord(console, program.data, found.number)) {
+    program.lottery.drawingCount -= 1;
+    program.shell.countText = std::to_string(program.lottery.drawingCount);
+    console.screen.fill(14, kNoticeRow, 66, kNoticeRow, ' ', attr);
+    console.screen.writeCentred(14, 66, kNoticeRow, "Drawing Deleted - Press any key to continue", attr);
+    console.readKey();
+    deleted = true;
+  }
+  console.closePopup();
+  return deleted;
+}
+
+void DeleteDrawings(UpdateSession& session) {
+  app::Program& program = session.program;
+  ui::Console& console = session.console;
+  app::CloseRow25(console);
+  console.saveSlot(kSubFunctionSlot);
+  for (;;) {
+    ShowEmptyDrawingForm(session, "Delete Drawing");
+    std::string date;
+    if (!AskDrawingDate(session, "Enter the drawing date you wish to delete:   /  /  ", date)) break;
+    const store::FoundDrawing found = store::FindDrawingByDate(console, program.data, date);
+    if (!found.found) {
+      ShowNotFound(console, session.texts);
+      continue;
+    }
+    if (ConfirmAndDelete(session, found)) RecomputeLatestDrawing(program);
+  }
+  TakeCurrentNumbersFromLatest(program);
+  console.restoreSlot(kSubFunctionSlot);
+  console.freeSlot(kSubFunctionSlot);
+  app::OpenRow25(console);
+  ShowUpdateRow(program);
+}
+
+// The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
+// with the file even when an earlier load could not be made. A latest drawing of the same date is kept.
+void TakeValuesFromFile(app::Program& program) {
+  const FileDrawings onFile = ScanDrawings(program);
+  program.lottery.drawingCount = onFile.inUse;
+  if (store::SortKey(onFile.latest) != store::SortKey(program.lottery.latest)) {
+    SetLatestDrawing(program, onFile.latest);
+    if (program.history.depth <= 0) TakeCurrentNumbersFromLatest(program);
+  }
+}
+
+bool RefuseUnservedCount(app::Program& program) {
+  if (FormServesCount(program.lottery.config.count)) return false;
+  ui::MessageBox(program.console, "Drawings can be kept only for", "lotteries of 3 to 7 numbers.",
+                 "Press any key to return to the menu...");
+  CloseDataFile(program);
+  return true;
+}
+
+}  // namespace
+
+void UpdateLotteryData(app::Program& program) {
+  if (!app::DriveReadyCheck(program, "drive.")) return;
+  ui::Console& console = program.console;
+  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
+    program.shell.errorFlag = false;
+    return;
+  }
+  if (RefuseUnservedCount(program)) return;
+  TakeValuesFromFile(program);
+  app::TakeOverScreen(program);
+  ShowUpdateRow(program);
+
+  UpdateSession session{program, console, {}, program.lottery.config.count};
+  ui::BarMenu menu = MakeUpdateMenu(program);
+  bool fileOpen = true;
+  while (fileOpen) {
+    // The menu is taken off the screen after each choice.
+    console.openPopup(1, 1, ui::Screen::kCols, ui::Screen::kRows - 1);
+    const int choice = ui::RunMenu(console, menu);
+    console.closePopup();
+    if (choice == kAdd) {
+      AddDrawings(session);
+    } else if (choice == kModify) {
+      fileOpen = ModifyDrawings(session);
+    } else if (choice == kDelete) {
+      DeleteDrawings(session);
+    } else {
+      break;
+    }
+  }
+  if (fileOpen) CloseDataFile(program);
+  app::SetVisibleCountText(program);
+  app::WipeRestore(program);
+}
+
+}  // namespace drawings

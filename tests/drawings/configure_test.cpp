@@ -1,0 +1,339 @@
+// Configure New System driven as a user would, in start-up mode and from the MainMenu.
+#include "drawings/configure.h"
+
+#include <gtest/gtest.h>
+
+#include "drawings_rig.h"
+
+namespace drawings_test {
+namespace {
+
+using drawings::ConfigureNewSystem;
+using ui::key::kAltD;
+using ui::key::kEnd;
+using ui::key::kEsc;
+using ui::key::kTab;
+
+const std::uint8_t kActive = Attr(ui::kWhite, ui::kRed);
+const std::uint8_t kField = Attr(ui::kLightGrey, ui::kBlue);
+const std::uint8_t kKeyName = Attr(ui::kRed, ui::kLightGrey);
+const std::uint8_t kShadow = Attr(ui::kLightGrey, ui::kBlack);
+
+std::vector<std::uint8_t> NewFileBytes(const std::string& upperName, int highest, int lowest, int count) {
+  store::HeaderRecord header = LotteryHeader(upperName, count, 1);
+  header.highest = static_cast<std::uint8_t>(highest);
+  header.lowest = static_cast<std::uint8_t>(lowest);
+  return FileImage(header, {});
+}
+
+// A lottery loaded before the configuration runs from the MainMenu, with History Mode on.
+void StartWithOhioInHistoryMode(Rig& rig) {
+  WriteLotteryFile("OHIO", 6,
+                   {InUseImage("01/03/89", {"01", "02", "03", "04", "05", "06"}),
+                    InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}),
+                    InUseImage("01/17/89", {"21", "22", "23", "24", "25", "26"})});
+  StartWith(rig, "Ohio");
+  app::Program& program = rig.program;
+  program.history.depth = 1;
+  program.history.text = "On (-1) ";
+  program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}));
+  program.lottery.currentNumbers = program.lottery.historyLast.numbers;
+  program.summaryReady = true;
+  app::SetVisibleCountText(program);
+  app::DrawStatusLine(program);
+}
+
+void ExpectOhioStillCurrent(const Rig& rig) {
+  const app::Program& program = rig.program;
+  EXPECT_EQ(program.lottery.config.name, "Ohio");
+  EXPECT_EQ(program.lottery.config.highest, 49);
+  EXPECT_EQ(program.lottery.config.lowest, 1);
+  EXPECT_EQ(program.lottery.config.count, 6);
+  EXPECT_EQ(program.lottery.drawingCount, 3);
+  EXPECT_EQ(program.lottery.latest.date, "01/17/89");
+  EXPECT_EQ(program.lottery.historyLast.date, "01/10/89");
+  EXPECT_EQ(program.lottery.currentNumbers[0], "11");
+  EXPECT_EQ(program.history.depth, 1);
+  EXPECT_EQ(program.history.text, "On (-1) ");
+  EXPECT_TRUE(program.summaryReady);
+  EXPECT_EQ(rig.text(3, 25, 19), "2 Drawings on file ");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/10/89");
+  EXPECT_EQ(rig.text(63, 25, 16), "History On (-1) ");
+}
+
+TEST(ConfigureNewSystem, DrawsTheConfigurationFormWithItsLegend) {
+  Rig rig;
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kEsc});
+  ConfigureNewSystem(rig.program, true);
+  const ui::Screen& screen = ScreenAtKey(rig, 0);
+
+  EXPECT_EQ(screen.at(18, 4).ch, 218);
+  EXPECT_EQ(screen.at(62, 13).ch, 217);
+  EXPECT_EQ(screen.at(18, 6), (ui::Cell{195, kBoxText}));
+  EXPECT_EQ(screen.at(62, 6), (ui::Cell{180, kBoxText}));
+  EXPECT_EQ(screen.at(19, 6), (ui::Cell{196, kBoxText}));
+  for (auto [col, row] : {std::pair{17, 5}, {17, 14}, {18, 14}, {60, 14}}) {
+    EXPECT_EQ(screen.at(col, row), (ui::Cell{' ', kShadow})) << col << "," << row;
+  }
+  EXPECT_EQ(screen.at(61, 14).ch, ui::cp437::kLightShade);
+  EXPECT_EQ(screen.at(17, 4).ch, ui::cp437::kLightShade);
+
+  EXPECT_TRUE(Shows(screen, 29, 5, "Lottery Configuration", kBoxText));
+  EXPECT_TRUE(Shows(screen, 21, 8, "Lottery Name:", kBoxText));
+  EXPECT_TRUE(Shows(screen, 21, 9, "Highest Number:", kBoxText));
+  EXPECT_TRUE(Shows(screen, 21, 10, "Lowest Number:", kBoxText));
+  EXPECT_TRUE(Shows(screen, 21, 11, "Number of numbers:", kBoxText));
+  EXPECT_TRUE(Shows(screen, 35, 8, "NONAME  ", kActive));
+  EXPECT_TRUE(Shows(screen, 37, 9, "49", kField));
+  EXPECT_TRUE(Shows(screen, 36, 10, "1", kField));
+  EXPECT_TRUE(Shows(screen, 40, 11, "6", kField));
+  EXPECT_TRUE(Shows(screen, 19, 13, "Enter the lottery name you are playing", kActive));
+  EXPECT_TRUE(screen.cursor.visible);
+  EXPECT_EQ(screen.cursor.col, 35);
+  EXPECT_EQ(screen.cursor.row, 8);
+
+  EXPECT_TRUE(Shows(screen, 3, 25, "End", kKeyName));
+  EXPECT_TRUE(Shows(screen, 6, 25, "-Update", kBoxText));
+  EXPECT_TRUE(Shows(screen, 15, 25, "Esc", kKeyName));
+  EXPECT_TRUE(Shows(screen, 18, 25, "-Abort", kBoxText));
+  EXPECT_TRUE(Shows(screen, 26, 25, "F1", kKeyName));
+  EXPECT_TRUE(Shows(screen, 28, 25, "-Help", kBoxText));
+}
+
+TEST(ConfigureNewSystem, FieldsLinkAndShowTheirHelpLines) {
+  Rig rig;
+  rig.terminal.keepScreensAtKeys = true;
+  // Down through every field and back to the first; Up from the first reaches the last.
+  rig.terminal.keys({ui::key::kDown, ui::key::kDown, ui::key::kDown, ui::key::kDown, ui::key::kUp, kEsc});
+  ConfigureNewSystem(rig.program, true);
+  const std::vector<std::string> helps = {
+      "Enter the lottery name you are playing", "Enter the highest number that can be picked",
+      "Enter the lowest number that can be picked", "Enter the number of numbers picked",
+      "Enter the lottery name you are playing", "Enter the number of numbers picked"};
+  for (std::size_t i = 0; i < helps.size(); ++i) {
+    EXPECT_TRUE(Shows(ScreenAtKey(rig, i), 19, 13, helps[i], kActive)) << "key " << i;
+  }
+}
+
+TEST(ConfigureNewSystem, UnchangedFormCreatesNonameForSixOfFortyNine) {
+  Rig rig;
+  rig.terminal.keys({kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 49, 1, 6));
+  const store::LotteryConfig& config = rig.program.lottery.config;
+  EXPECT_EQ(config.name, "Noname");
+  EXPECT_EQ(config.highest, 49);
+  EXPECT_EQ(config.lowest, 1);
+  EXPECT_EQ(config.count, 6);
+  EXPECT_FALSE(rig.program.data.file.isOpen());
+  EXPECT_FALSE(rig.console.screen.cursor.visible);
+  EXPECT_EQ(rig.console.popupDepth(), 0);
+}
+
+TEST(ConfigureNewSystem, BlanksLeaveTheNameAndLettersBecomeCapitals) {
+  Rig rig;
+  rig.terminal.type("new york");
+  rig.terminal.keys({kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NEWYORK.DAT"), NewFileBytes("NEWYORK", 49, 1, 6));
+  EXPECT_EQ(rig.program.lottery.config.name, "Newyork");
+}
+
+TEST(ConfigureNewSystem, InvalidOrEmptyNumberTextsConvertToZero) {
+  Rig rig;
+  rig.terminal.keys({kTab}).type("4.").keys({kTab, kAltD, kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 0, 0, 6));
+}
+
+TEST(ConfigureNewSystem, EscInStartUpModeCreatesNothing) {
+  Rig rig;
+  rig.terminal.keys({kEsc});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
+  EXPECT_FALSE(testing_support::FileExists("NONAME.DAT"));
+  EXPECT_EQ(rig.console.popupDepth(), 0);
+}
+
+struct RefusalCase {
+  const char* what;
+  std::vector<int> keys;  // from the first field, ending with End
+  std::string line1, line2;
+  int col, row;           // where the typed value stays in the form
+  std::string kept;
+};
+
+std::vector<int> Keys(std::initializer_list<int> before, const std::string& typed, std::initializer_list<int> after) {
+  std::vector<int> keys(before);
+  for (char c : typed) keys.push_back(static_cast<unsigned char>(c));
+  keys.insert(keys.end(), after);
+  return keys;
+}
+
+TEST(ConfigureNewSystem, RefusesValuesTheProgramCannotServeAndKeepsThemInTheForm) {
+  const std::string nameChars = "characters / \\ * ? or control codes.";
+  const std::vector<RefusalCase> cases = {
+      {"blank name", Keys({}, "   ", {kEnd}), "The lottery needs a name: please", "type one in the first field.", 35, 8, "        "},
+      {"empty name", {kAltD, kEnd}, "The lottery needs a name: please", "type one in the first field.", 35, 8, "        "},
+      {"slash", Keys({}, "A/B", {kEnd}), "A lottery name cannot hold the", nameChars, 35, 8, "A/B     "},
+      {"backslash", Keys({}, "A\\B", {kEnd}), "A lottery name cannot hold the", nameChars, 35, 8, "A\\B     "},
+      {"star", Keys({}, "*", {kEnd}), "A lottery name cannot hold the", nameChars, 35, 8, "*       "},
+      {"question mark", Keys({}, "WHO?", {kEnd}), "A lottery name cannot hold the", nameChars, 35, 8, "WHO?    "},
+      {"two numbers", Keys({kTab, kTab, kTab}, "2", {kEnd}), "The number of numbers must be", "from 3 to 7.", 40, 11, "2"},
+      {"eight numbers", Keys({kTab, kTab, kTab}, "8", {kEnd}), "The number of numbers must be", "from 3 to 7.", 40, 11, "8"},
+      {"no count", Keys({kTab, kTab, kTab}, "-", {kEnd}), "The number of numbers must be", "from 3 to 7.", 40, 11, "-"},
+      {"lowest above highest", Keys({kTab}, "3", {kTab, '5', kEnd}), "The lowest number cannot be",
+       "above the highest number.", 37, 9, "3 "},
+  };
+  for (const RefusalCase& c : cases) {
+    Rig rig;
+    rig.terminal.keepScreensAtKeys = true;
+    for (int k : c.keys) rig.terminal.keys({k});
+    rig.terminal.keys({' ', kEsc});
+    EXPECT_FALSE(ConfigureNewSystem(rig.program, true)) << c.what;
+    const std::size_t boxKey = c.keys.size();
+    const ui::Screen& box = ScreenAtKey(rig, boxKey);
+    EXPECT_TRUE(Shows(box, 22, 20, c.line1, kGreenBox)) << c.what;
+    EXPECT_TRUE(Shows(box, 22, 21, c.line2, kGreenBox)) << c.what;
+    EXPECT_TRUE(Shows(box, 22, 22, "Press any key to continue...", kGreenBox)) << c.what;
+    EXPECT_LE(c.line1.size(), 38u);
+    EXPECT_LE(c.line2.size(), 38u);
+    // Back in the form, the value is still there.
+    EXPECT_EQ(TextAt(ScreenAtKey(rig, boxKey + 1), c.col, c.row, static_cast<int>(c.kept.size())), c.kept) << c.what;
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
+    EXPECT_FALSE(testing_support::FileExists("NONAME.DAT")) << c.what;
+  }
+}
+
+TEST(ConfigureNewSystem, AfterARefusalTheCorrectedFormIsCreatedWithEveryTypedValue) {
+  Rig rig;
+  rig.terminal.type("pick").keys({kTab}).type("8").keys({kTab}).type("9").keys({kTab}).type("5").keys({kEnd});
+  rig.terminal.keys({' ', kTab, kTab}).type("0").keys({kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("PICK.DAT"), NewFileBytes("PICK", 8, 0, 5));
+  EXPECT_EQ(rig.program.lottery.config.name, "Pick");
+}
+
+TEST(ConfigureNewSystem, FromTheMainMenuANewLotteryBecomesCurrentWithNoDrawings) {
+  Rig rig;
+  StartWithOhioInHistoryMode(rig);
+  rig.terminal.type("texas").keys({kTab}).type("59").keys({kTab, kTab}).type("5").keys({kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, false));
+  EXPECT_EQ(ReadFileBytes("TEXAS.DAT"), NewFileBytes("TEXAS", 59, 1, 5));
+
+  const app::Program& program = rig.program;
+  EXPECT_EQ(program.lottery.config.name, "Texas");
+  EXPECT_EQ(program.lottery.config.highest, 59);
+  EXPECT_EQ(program.lottery.config.lowest, 1);
+  EXPECT_EQ(program.lottery.config.count, 5);
+  EXPECT_EQ(program.lottery.drawingCount, 0);
+  EXPECT_EQ(program.lottery.latest.date, "");
+  EXPECT_EQ(program.lottery.historyLast.date, "");
+  for (const std::string& number : program.lottery.currentNumbers) EXPECT_EQ(number, "");
+  EXPECT_EQ(program.history.depth, 0);
+  EXPECT_EQ(program.history.text, "Off      ");
+  EXPECT_FALSE(program.summaryReady);
+  EXPECT_EQ(rig.text(3, 25, 18), "0 Drawings on file");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing:         ");
+  EXPECT_EQ(rig.text(63, 25, 17), "History Off      ");
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+  EXPECT_FALSE(rig.console.hasSlot(1));
+}
+
+TEST(ConfigureNewSystem, EscFromTheMainMenuKeepsTheLotteryAndRedrawsTheStatusLine) {
+  Rig rig;
+  StartWithOhioInHistoryMode(rig);
+  const ui::Screen before = rig.console.screen;
+  rig.terminal.type("texas").keys({kEsc});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, false));
+  ExpectOhioStillCurrent(rig);
+  EXPECT_FALSE(testing_support::FileExists("TEXAS.DAT"));
+  EXPECT_EQ(rig.row(25), before.rowText(25));
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(ConfigureNewSystem, OverwriteWarningAnsweredNoLeavesTheFileByteForByte) {
+  for (int answer : std::vector<int>{'n', 'N', kEsc, kEnd}) {
+    Rig rig;
+    rig.terminal.keepScreensAtKeys = true;
+    StartWithOhioInHistoryMode(rig);
+    const std::vector<std::uint8_t> before = ReadFileBytes("OHIO.DAT");
+    rig.terminal.type("ohio").keys({kEnd, answer});
+    EXPECT_FALSE(ConfigureNewSystem(rig.program, false)) << answer;
+    EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before) << answer;
+    ExpectOhioStillCurrent(rig);
+
+    const ui::Screen& warning = ScreenAtKey(rig, 5);
+    EXPECT_TRUE(Shows(warning, 35, 15, "Warning!!!", kGreenBox));
+    EXPECT_TRUE(Shows(warning, 22, 17, "This data file already exists! If you", kGreenBox));
+    EXPECT_TRUE(Shows(warning, 22, 18, "continue, all existing data in the", kGreenBox));
+    EXPECT_TRUE(Shows(warning, 22, 19, "file will be erased.", kGreenBox));
+    EXPECT_TRUE(Shows(warning, 22, 21, "Do you wish to continue? (y/n)", kGreenBox));
+    EXPECT_EQ(warning.at(20, 14).ch, 218);
+    EXPECT_EQ(warning.at(60, 23).ch, 217);
+    EXPECT_TRUE(warning.cursor.visible);
+    EXPECT_EQ(warning.cursor.col, 53);
+    EXPECT_EQ(warning.cursor.row, 21);
+    EXPECT_FALSE(rig.console.screen.cursor.visible);
+  }
+}
+
+TEST(ConfigureNewSystem, OverwriteWarningAnsweredYesErasesTheLottery) {
+  for (int answer : {'y', 'Y'}) {
+    Rig rig;
+    StartWithOhioInHistoryMode(rig);
+    const std::size_t tonesBefore = rig.terminal.tones.size();
+    rig.terminal.type("ohio").keys({kTab}).type("39").keys({kEnd, answer});
+    EXPECT_TRUE(ConfigureNewSystem(rig.program, false));
+    EXPECT_EQ(ReadFileBytes("OHIO.DAT"), NewFileBytes("OHIO", 39, 1, 6));
+    EXPECT_EQ(rig.program.lottery.drawingCount, 0);
+    EXPECT_EQ(rig.program.lottery.config.highest, 39);
+    // The warning starts with the error beep.
+    EXPECT_EQ(rig.terminal.tones.size(), tonesBefore + 2);
+  }
+}
+
+TEST(ConfigureNewSystem, OverwriteWarningOnMonochromeIsLightGreyOnBlack) {
+  Rig rig(false);
+  rig.terminal.keepScreensAtKeys = true;
+  WriteLotteryFile("NONAME", 6, {});
+  rig.terminal.keys({kEnd, 'n'});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 35, 15, "Warning!!!", Attr(ui::kLightGrey, ui::kBlack)));
+}
+
+TEST(ConfigureNewSystem, FailedCreationKeepsTheLotteryLoadedBefore) {
+  Rig rig;
+  StartWithOhioInHistoryMode(rig);
+  rig.terminal.keepScreensAtKeys = true;
+  rig.files.failAfter(ui::FileOp::Create);
+  rig.terminal.type("texas").keys({kEnd, ' '});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, false));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 6), 22, 20, "There was an error writing to the", kGreenBox));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 6), 22, 21, "data file.", kGreenBox));
+  ExpectOhioStillCurrent(rig);
+  EXPECT_EQ(rig.files.error(), ui::doserr::kNone);
+}
+
+TEST(ConfigureNewSystem, FailedCreationInStartUpModeReportsNoFile) {
+  Rig rig;
+  rig.files.failAfter(ui::FileOp::Create);
+  rig.terminal.keys({kEnd, ' '});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
+}
+
+TEST(ConfigureNewSystem, UnreadableDirectoryShowsTheMessageAndNothingElse) {
+  Rig rig;
+  StartWithOhioInHistoryMode(rig);
+  rig.terminal.keepScreensAtKeys = true;
+  const ui::Screen before = rig.console.screen;
+  rig.files.directoryUnreadable(true);
+  rig.terminal.keys({' '});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, false));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 0), 22, 21, "directory.", kGreenBox));
+  EXPECT_EQ(rig.console.screen, before);
+  ExpectOhioStillCurrent(rig);
+}
+
+}  // namespace
+}  // namespace drawings_test

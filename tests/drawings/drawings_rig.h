@@ -1,0 +1,131 @@
+#pragma once
+// Helpers for the drawing-maintenance tests: lottery files of any count of numbers, the program as the shell
+// leaves it on the MainMenu, and the keys a user types into the forms.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/conventions/conventions.h"
+#include "store/drawing_table.h"
+#include "store/lottery_file.h"
+#include "support/rig.h"
+#include "support/store_files.h"
+#include "ui/keys.h"
+
+namespace drawings_test {
+
+using testing_support::FileImage;
+using testing_support::InUseImage;
+using testing_support::FreeImage;
+using testing_support::ReadFileBytes;
+using testing_support::Rig;
+
+using ui::Attr;
+inline const std::uint8_t kBoxText = ui::Attr(ui::kBlack, ui::kLightGrey);
+inline const std::uint8_t kGreenBox = ui::Attr(ui::kWhite, ui::kGreen);
+
+// A header for numbers 1 to 49 with the given count of numbers.
+inline store::HeaderRecord LotteryHeader(const std::string& upperName, int count, int recordCount, int freeHead = 0) {
+  store::HeaderRecord header;
+  header.freeHead = static_cast<std::int16_t>(freeHead);
+  header.recordCount = static_cast<std::int16_t>(recordCount);
+  header.name = upperName;
+  header.highest = 49;
+  header.lowest = 1;
+  header.count = static_cast<std::uint8_t>(count);
+  return header;
+}
+
+inline std::vector<std::uint8_t> LotteryBytes(const std::string& upperName, int count,
+                                              const std::vector<store::RecordImage>& records, int freeHead = 0) {
+  return FileImage(LotteryHeader(upperName, count, static_cast<int>(records.size()) + 1, freeHead), records);
+}
+
+inline void WriteLotteryFile(const std::string& upperName, int count, const std::vector<store::RecordImage>& records,
+                             int freeHead = 0) {
+  testing_support::WriteFileBytes(upperName + ".DAT", LotteryBytes(upperName, count, records, freeHead));
+}
+
+// The program as start-up leaves it with this lottery loaded: values from the file, History Mode off,
+// the StatusLine on its row-25 pop-up.
+inline void StartWith(Rig& rig, const std::string& capitalisedName) {
+  app::Program& program = rig.program;
+  program.lottery.config.name = capitalisedName;
+  store::DrawingTable table;
+  if (store::OpenLotteryFile(rig.console, program.data, program.lottery.config) &&
+      store::LoadDrawingTable(rig.console, rig.memory, program.data, table, program.lottery.drawingCount)) {
+    store::SortDrawingTable(table, store::SortOrder::Ascending);
+    program.lottery.latest = table.drawings.empty() ? store::EmptyDrawing() : table.drawings.back();
+    store::ReleaseDrawingTable(table);
+  }
+  store::CloseLotteryFile(program.data);
+  program.lottery.historyLast = program.lottery.latest;
+  program.lottery.currentNumbers = program.lottery.latest.numbers;
+  program.history.depth = 0;
+  program.history.text = "Off      ";
+  app::SetVisibleCountText(program);
+  app::OpenRow25(rig.console);
+  app::DrawStatusLine(program);
+}
+
+// Keys for one field: the text typed (nothing typed for an empty text keeps what the field holds).
+inline void TypeField(Rig& rig, const std::string& text) {
+  if (!text.empty()) rig.terminal.type(text);
+}
+
+// Fills a DrawingForm from its first field: date, then the numbers, each left with Tab; End accepts.
+inline void TypeDrawing(Rig& rig, const std::string& month, const std::string& day, const std::string& year,
+                        const std::vector<std::string>& numbers) {
+  for (const std::string& text : {month, day, year}) {
+    TypeField(rig, text);
+    rig.terminal.keys({ui::key::kTab});
+  }
+  for (const std::string& number : numbers) {
+    TypeField(rig, number);
+    rig.terminal.keys({ui::key::kTab});
+  }
+  rig.terminal.keys({ui::key::kEnd});
+}
+
+// The date prompt of Modify and Delete: month, day, year; Enter on the year accepts.
+inline void TypeDate(Rig& rig, const std::string& month, const std::string& day, const std::string& year) {
+  TypeField(rig, month);
+  rig.terminal.keys({ui::key::kTab});
+  TypeField(rig, day);
+  rig.terminal.keys({ui::key::kTab});
+  TypeField(rig, year);
+  rig.terminal.keys({ui::key::kEnter});
+}
+
+// The screen as it was when the program read key number `index` (0-based).
+inline const ui::Screen& ScreenAtKey(const Rig& rig, std::size_t index) { return rig.terminal.atKey.at(index); }
+
+inline std::string TextAt(const ui::Screen& screen, int col, int row, int length) {
+  return screen.text(col, row, length);
+}
+
+inline bool Shows(const ui::Screen& screen, int col, int row, const std::string& text, std::uint8_t attr) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const ui::Cell cell = screen.at(col + static_cast<int>(i), row);
+    if (cell.ch != static_cast<std::uint8_t>(text[i]) || cell.attr != attr) return false;
+  }
+  return true;
+}
+
+// Whether any screen the program waited on showed the text at the position.
+inline bool EverShown(const Rig& rig, int col, int row, const std::string& text) {
+  for (const ui::Screen& screen : rig.terminal.atKey) {
+    if (screen.text(col, row, static_cast<int>(text.size())) == text) return true;
+  }
+  return false;
+}
+
+// The index of the first key read while the text stood at the position, or -1.
+inline int FirstKeyShowing(const Rig& rig, int col, int row, const std::string& text) {
+  for (std::size_t i = 0; i < rig.terminal.atKey.size(); ++i) {
+    if (rig.terminal.atKey[i].text(col, row, static_cast<int>(text.size())) == text) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace drawings_test
