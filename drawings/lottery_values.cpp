@@ -1,6 +1,9 @@
 #include "drawings/lottery_values.h"
 
+#include <vector>
+
 #include "app/conventions/conventions.h"
+#include "store/drawing_table.h"
 #include "store/lottery_file.h"
 
 namespace drawings {
@@ -41,15 +44,14 @@ void TakeCurrentNumbersFromLatest(app::Program& program) {
 FileDrawings ScanDrawings(app::Program& program) {
   FileDrawings result;
   std::string latestKey;
-  for (int number = 1; number < program.data.header.recordCount; ++number) {
-    store::RecordImage image{};
-    if (!store::ReadRecord(program.console, program.data, number, image)) continue;
-    if (store::RecordStatus(image) != store::kStatusInUse) continue;
+  std::vector<store::DrawingRecord> drawings;
+  store::ReadInUseDrawings(program.console, program.data, drawings);
+  for (const store::DrawingRecord& drawing : drawings) {
     ++result.inUse;
-    const std::string key = store::SortKey(store::DrawingDate(image));
+    const std::string key = store::SortKey(drawing);
     if (result.inUse == 1 || key >= latestKey) {
       latestKey = key;
-      result.latest = store::DecodeDrawing(image);
+      result.latest = drawing;
     }
   }
   return result;

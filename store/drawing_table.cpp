@@ -11,12 +11,12 @@ namespace store {
 
 namespace {
 
-void AddIfInUse(DrawingTable& table, const RecordImage& image) {
-  if (RecordStatus(image) == kStatusInUse) table.drawings.push_back(DecodeDrawing(image));
+void AddIfInUse(std::vector<DrawingRecord>& drawings, const RecordImage& image) {
+  if (RecordStatus(image) == kStatusInUse) drawings.push_back(DecodeDrawing(image));
 }
 
 // Records 1 to recordCount - 1 in a single read; false (without a message) when that read fails.
-bool LoadInOneRead(LotteryFile& data, DrawingTable& table, int drawingRecords) {
+bool LoadInOneRead(LotteryFile& data, std::vector<DrawingRecord>& drawings, int drawingRecords) {
   std::vector<std::uint8_t> block(static_cast<std::size_t>(drawingRecords) * kRecordSize);
   if (!data.file.seek(1) || !data.file.read(block.data(), static_cast<std::size_t>(drawingRecords))) {
     return false;
@@ -25,20 +25,31 @@ bool LoadInOneRead(LotteryFile& data, DrawingTable& table, int drawingRecords) {
   for (int i = 0; i < drawingRecords; ++i) {
     const auto first = block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * kRecordSize);
     std::copy(first, first + static_cast<std::ptrdiff_t>(kRecordSize), image.begin());
-    AddIfInUse(table, image);
+    AddIfInUse(drawings, image);
   }
   return true;
 }
 
 // One record at a time, so each unreadable record gets its own message and is left out.
-void LoadRecordByRecord(ui::Console& console, LotteryFile& data, DrawingTable& table, int drawingRecords) {
+void LoadRecordByRecord(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings,
+                        int drawingRecords) {
   for (int number = 1; number <= drawingRecords; ++number) {
     RecordImage image{};
-    if (ReadRecord(console, data, number, image)) AddIfInUse(table, image);
+    if (ReadRecord(console, data, number, image)) AddIfInUse(drawings, image);
   }
 }
 
 }  // namespace
+
+void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings) {
+  const int drawingRecords = std::max<int>(data.header.recordCount, 1) - 1;
+  drawings.clear();
+  drawings.reserve(static_cast<std::size_t>(drawingRecords));
+  if (drawingRecords > 0 && !LoadInOneRead(data, drawings, drawingRecords)) {
+    drawings.clear();
+    LoadRecordByRecord(console, data, drawings, drawingRecords);
+  }
+}
 
 bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount) {
@@ -48,13 +59,7 @@ bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& dat
     NotEnoughMemoryBox(console);
     return false;
   }
-  const int drawingRecords = recordCount - 1;
-  table.drawings.clear();
-  table.drawings.reserve(static_cast<std::size_t>(drawingRecords));
-  if (drawingRecords > 0 && !LoadInOneRead(data, table, drawingRecords)) {
-    table.drawings.clear();
-    LoadRecordByRecord(console, data, table, drawingRecords);
-  }
+  ReadInUseDrawings(console, data, table.drawings);
   table.loaded = true;
   drawingCount = static_cast<int>(table.drawings.size());
   return true;

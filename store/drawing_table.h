@@ -25,6 +25,8 @@ struct DrawingTable {
   bool loaded = false;
 };
 
+// The in-use drawings of the open file in file order, read as LoadDrawingTable reads them (no memory check).
+void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings);
 // Loads every in-use record in file order and sets drawingCount. The records are read at once; only when
 // that fails are they read one by one, each unreadable record getting ReadRecord's message and left out.
 // When the memory cannot be had, shows the NotEnoughMemory box and returns false with nothing loaded and
