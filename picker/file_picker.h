@@ -29,6 +29,9 @@ struct PickerSettings {
   ui::FrameStyle frame = ui::FrameStyle::Single;
 };
 
+// The picker's colours on the console's colour scheme.
+PickerColours ColoursFor(const ui::Console& console);
+
 // The settings after the normalisation rules; the defaults pass unchanged.
 PickerSettings NormalisedSettings(const PickerSettings& settings);
 

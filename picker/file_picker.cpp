@@ -1,0 +1,281 @@
+#include "picker/file_picker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "picker/picker_moves.h"
+#include "picker/picker_texts.h"
+#include "ui/keys.h"
+
+namespace picker {
+
+namespace {
+
+// One page in the largest layout: 6 x 23 entries of 22 bytes.
+constexpr std::size_t kPageStorageBytes = 3036;
+constexpr std::size_t kLargestPage = 138;
+constexpr int kWindowStep = 13;  // cells from one entry column to the next
+const std::string kReadingText = "Reading Directory...";
+const std::string kEveryName = "*.*";
+
+struct Window {
+  int left = 1, top = 1, right = 1, bottom = 1;
+};
+
+// Everything one run of the picker works on.
+struct Run {
+  ui::Console& console;
+  ui::FileSystem& files;
+  const PickerSettings settings;  // normalised
+  const PickerColours colours;
+  const Window window;
+  std::string& path;
+  std::string mask;
+  std::vector<ui::DirEntry> entries;  // the page
+  ui::DirSearch search;
+  int highlighted = 0;
+  int page = 1;
+  bool more = false;
+};
+
+Window WindowFor(const PickerSettings& s) {
+  Window w;
+  w.left = s.left;
+  w.top = s.top;
+  w.right = s.left + 2 + kWindowStep * s.columns;
+  w.bottom = s.top + 1 + s.rows + (s.infoLine ? 1 : 0);
+  return w;
+}
+
+PageShape ShapeOf(const Run& run) { return PageShape{run.settings.columns, run.settings.rows}; }
+int PageCapacity(const Run& run) { return run.settings.columns * run.settings.rows; }
+int Count(const Run& run) { return static_cast<int>(run.entries.size()); }
+bool AtRoot(const std::string& path) { return path == "/"; }
+// Cells between the corners of the top edge.
+int TopEdgeWidth(const Run& run) { return run.window.right - run.window.left - 1; }
+
+std::uint8_t FrameAttr(const Run& run) { return ui::Attr(run.colours.frame, run.colours.background); }
+
+std::uint8_t FrameHorizontal(ui::FrameStyle style) {
+  return style == ui::FrameStyle::Double ? ui::cp437::kDoubleHorizontal : ui::cp437::kHorizontal;
+}
+
+// Path as the directory to make current: the root as it is, any other without its trailing "/".
+std::string DirectoryOf(const std::string& path) {
+  if (AtRoot(path)) return path;
+  return path.substr(0, path.size() - 1);
+}
+
+void EndWithSlash(std::string& path) {
+  if (path.empty() || path.back() != '/') path += '/';
+}
+
+// ---- Drawing ----
+
+void DrawWindow(Run& run) {
+  const Window& w = run.window;
+  ui::Screen& screen = run.console.screen;
+  screen.fill(w.left + 1, w.top + 1, w.right - 1, w.bottom - 1, ' ',
+              ui::Attr(run.colours.fileName, run.colours.background));
+  screen.frame(w.left, w.top, w.right, w.bottom, run.settings.frame, FrameAttr(run));
+  screen.shadow(w.left, w.top, w.right, w.bottom);
+}
+
+// Texts on the top edge stay between its corners, however narrow the window.
+void WriteOnTopEdge(Run& run, const std::string& text, std::uint8_t attr) {
+  const std::size_t width = static_cast<std::size_t>(std::max(TopEdgeWidth(run), 0));
+  run.console.screen.write(run.window.left + 1, run.window.top, ui::Cut(text, width), attr);
+}
+
+void DrawTitle(Run& run) {
+  WriteOnTopEdge(run, std::string(kReadingText.size(), static_cast<char>(FrameHorizontal(run.settings.frame))),
+                 FrameAttr(run));
+  WriteOnTopEdge(run, TitleText(run.path, run.mask, TopEdgeWidth(run)), FrameAttr(run));
+}
+
+int EntryX(const Run& run, int entry) {
+  return run.window.left + 1 + kWindowStep * (EntryColumn(entry, run.settings.columns) - 1);
+}
+
+int EntryY(const Run& run, int entry) {
+  return run.window.top + EntryRow(entry, run.settings.columns) + (run.settings.infoLine ? 1 : 0);
+}
+
+const ui::DirEntry& EntryAt(const Run& run, int entry) { return run.entries[static_cast<std::size_t>(entry - 1)]; }
+
+bool OnPage(const Run& run, int entry) { return entry >= 1 && entry <= Count(run); }
+
+void DrawPlainEntry(Run& run, int entry) {
+  if (!OnPage(run, entry)) return;
+  const ui::DirEntry& e = EntryAt(run, entry);
+  const int fg = e.isDirectory() ? run.colours.directoryName : run.colours.fileName;
+  run.console.screen.write(EntryX(run, entry), EntryY(run, entry), PlainEntryText(e.name),
+                           ui::Attr(fg, run.colours.background));
+}
+
+// On a monochrome terminal directory names and the highlight bar are both black, so a highlighted
+// directory takes the highlight's white to stay readable.
+int HighlightedForeground(const Run& run, const ui::DirEntry& e) {
+  if (!e.isDirectory()) return run.colours.highlightText;
+  return run.console.pick(run.colours.directoryName, run.colours.highlightText);
+}
+
+void DrawHighlightedEntry(Run& run, int entry) {
+  if (!OnPage(run, entry)) return;
+  const ui::DirEntry& e = EntryAt(run, entry);
+  run.console.screen.write(EntryX(run, entry), EntryY(run, entry), HighlightedEntryText(e.name),
+                           ui::Attr(HighlightedForeground(run, e), run.colours.highlightBackground));
+}
+
+void DrawInfoLine(Run& run) {
+  if (!run.settings.infoLine) return;
+  const int width = run.window.right - run.window.left - 2;
+  std::string text = kNoFilesText;
+  std::uint8_t attr = ui::Attr(ui::kWhite, run.colours.background);
+  if (OnPage(run, run.highlighted)) {
+    const ui::DirEntry& e = EntryAt(run, run.highlighted);
+    text = EntryInfoText(e, run.path);
+    const int fg = e.isDirectory() ? run.colours.directoryName : run.colours.highlightText;
+    attr = run.console.pick(ui::Attr(fg, run.colours.background), ui::Attr(ui::kBlack, run.colours.background));
+  }
+  run.console.screen.write(run.window.left + 1, run.window.top + 1, CentredKeepingMiddle(text, width), attr);
+}
+
+// ---- Reading ----
+
+// One page of entries from the search, "." left out. Page 1 starts a new search of the directory.
+void ReadBatch(Run& run) {
+  run.entries.clear();
+  if (run.page == 1) run.files.findFirst(run.mask, run.settings.attributes, run.search);
+  const auto capacity = static_cast<std::size_t>(PageCapacity(run));
+  while (run.entries.size() < capacity && run.search.holds()) {
+    const ui::DirEntry& found = run.search.current();
+    if (found.name != ".") run.entries.push_back(found);
+    run.files.findNext(run.search);
+  }
+  run.more = run.search.holds();
+}
+
+// Going back starts the search over and passes the earlier pages by; going forward goes on from the
+// last batch.
+void ReadPage(Run& run, int page) {
+  DrawWindow(run);
+  WriteOnTopEdge(run, kReadingText, ui::Attr(run.colours.directoryName, run.colours.background));
+  run.entries.clear();
+  if (page < run.page) {
+    run.page = 1;
+    for (int skipped = 1; skipped < page; ++skipped) {
+      ReadBatch(run);
+      ++run.page;
+    }
+  }
+  run.page = page;
+  ReadBatch(run);
+  DrawTitle(run);
+  for (int entry = 1; entry <= Count(run); ++entry) DrawPlainEntry(run, entry);
+  run.highlighted = Count(run) == 0 ? 0 : FirstHighlight(Count(run), AtRoot(run.path), run.settings.skipFirstEntry);
+  DrawHighlightedEntry(run, run.highlighted);
+  DrawInfoLine(run);
+}
+
+// ---- Keys ----
+
+void MoveHighlight(Run& run, int key) {
+  DrawPlainEntry(run, run.highlighted);
+  run.highlighted = MovedBy(key, run.highlighted, Count(run), ShapeOf(run));
+  DrawHighlightedEntry(run, run.highlighted);
+  DrawInfoLine(run);
+}
+
+// A directory that cannot be entered leaves the picker where it is, with the error beep.
+void StepInto(Run& run, const ui::DirEntry& directory) {
+  const std::string before = run.path;
+  if (!run.files.changeDirectory(directory.name)) {
+    run.console.beep();
+    return;
+  }
+  std::string now = run.files.currentDirectory();
+  if (now.empty()) {
+    run.files.changeDirectory(DirectoryOf(before));
+    run.console.beep();
+    return;
+  }
+  EndWithSlash(now);
+  run.path = now;
+  run.mask = kEveryName;
+  DrawWindow(run);
+  ReadPage(run, 1);
+}
+
+bool IsTakeKey(int key) { return key == ui::key::kEnter || key == ui::key::kLeftButton; }
+bool IsCancelKey(const Run& run, int key) {
+  return run.settings.escAllowed && (key == ui::key::kEsc || key == ui::key::kRightButton);
+}
+
+std::string KeyLoop(Run& run) {
+  for (;;) {
+    const int key = run.console.readKey();
+    if (Count(run) == 0) {
+      if (IsTakeKey(key) || IsCancelKey(run, key)) return kCancelText;
+      continue;
+    }
+    if (IsCancelKey(run, key)) return kCancelText;
+    if (IsMoveKey(key)) {
+      MoveHighlight(run, key);
+    } else if (key == ui::key::kPgUp) {
+      if (run.page > 1) ReadPage(run, run.page - 1);
+    } else if (key == ui::key::kPgDn) {
+      if (run.more) ReadPage(run, run.page + 1);
+    } else if (IsTakeKey(key)) {
+      const ui::DirEntry entry = EntryAt(run, run.highlighted);
+      if (!entry.isDirectory()) return entry.name;
+      StepInto(run, entry);
+    }
+  }
+}
+
+}  // namespace
+
+PickerColours ColoursFor(const ui::Console& console) {
+  PickerColours c{};
+  c.frame = console.pick(ui::kRed, ui::kBlack);
+  c.background = ui::kLightGrey;
+  c.fileName = ui::kBlack;
+  c.directoryName = console.pick(ui::kYellow, ui::kBlack);
+  c.highlightText = ui::kWhite;
+  c.highlightBackground = console.pick(ui::kBlue, ui::kBlack);
+  return c;
+}
+
+PickerSettings NormalisedSettings(const PickerSettings& settings) {
+  PickerSettings s = settings;
+  const int info = s.infoLine ? 1 : 0;
+  if (s.infoLine && s.columns < 4) s.columns = 4;
+  if (s.columns < 1 || s.columns > 6) s.columns = 6;
+  if (s.rows < 1 || s.rows + info > 23) s.rows = 23 - info;
+  if (s.left < 1 || s.left > 79 - kWindowStep * s.columns) {
+    s.left = s.columns == 6 ? 1 : 40 - (kWindowStep * s.columns + 2) / 2;
+  }
+  if (s.top < 1 || s.top > 24 - s.rows - info) {
+    s.top = s.rows - info == 23 ? 1 : (23 - s.rows - info) / 2;
+  }
+  s.left = std::max(s.left, 1);
+  s.top = std::max(s.top, 1);
+  return s;
+}
+
+std::string FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
+                       const PickerSettings& settings, std::string& path, const std::string& mask) {
+  EndWithSlash(path);
+  if (!files.changeDirectory(DirectoryOf(path))) return std::string();
+  if (!memory.canAllocate(kPageStorageBytes)) return std::string();
+
+  const PickerSettings normal = NormalisedSettings(settings);
+  Run run{console, files, normal, ColoursFor(console), WindowFor(normal), path, mask, {}, {}, 0, 1, false};
+  run.entries.reserve(kLargestPage);
+  DrawWindow(run);
+  ReadPage(run, 1);
+  return KeyLoop(run);
+}
+
+}  // namespace picker

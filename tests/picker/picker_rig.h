@@ -1,0 +1,172 @@
+#pragma once
+// The picker on a scripted terminal: over the real file system in a fresh temporary directory, or over
+// an in-memory directory tree for roots, refusals and very large listings.
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "picker/file_picker.h"
+#include "support/rig.h"
+#include "support/widgets.h"
+#include "ui/console.h"
+#include "ui/files.h"
+#include "ui/platform.h"
+#include "ui/scripted_terminal.h"
+
+namespace picker_test {
+
+using ui::Attr;
+
+// Cells of the default 4 x 7 window at (13, 4).
+constexpr int kInfoRow = 5;
+constexpr int kFirstEntryRow = 6;
+constexpr int kInfoWidth = 52;
+inline constexpr std::uint8_t kFrameColour = Attr(ui::kRed, ui::kLightGrey);
+inline constexpr std::uint8_t kFileColour = Attr(ui::kBlack, ui::kLightGrey);
+inline constexpr std::uint8_t kDirectoryColour = Attr(ui::kYellow, ui::kLightGrey);
+inline constexpr std::uint8_t kHighlightColour = Attr(ui::kWhite, ui::kBlue);
+inline constexpr std::uint8_t kWhiteOnGrey = Attr(ui::kWhite, ui::kLightGrey);
+inline constexpr std::uint8_t kBlackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+
+inline int EntryCol(int entry) { return 14 + 13 * ((entry - 1) % 4); }
+inline int EntryRowOf(int entry) { return kFirstEntryRow + (entry - 1) / 4; }
+inline std::string EntryCells(const ui::Screen& s, int entry) { return s.text(EntryCol(entry), EntryRowOf(entry), 14); }
+inline std::string InfoLine(const ui::Screen& s) { return s.text(14, kInfoRow, kInfoWidth); }
+
+// The entries of a default page that carry the highlight's arrow.
+inline std::vector<int> HighlightedEntries(const ui::Screen& s) {
+  std::vector<int> found;
+  for (int entry = 1; entry <= 28; ++entry) {
+    if (s.at(EntryCol(entry), EntryRowOf(entry)).ch == 16) found.push_back(entry);
+  }
+  return found;
+}
+
+// The name shown in an entry cell, blanks and arrows removed.
+inline std::string ShownName(const ui::Screen& s, int entry) {
+  std::string cells = EntryCells(s, entry).substr(1, 12);
+  while (!cells.empty() && cells.back() == ' ') cells.pop_back();
+  return cells;
+}
+
+inline void MakeFile(const std::string& name, std::size_t bytes = 0) {
+  testing_support::WriteFileBytes(name, std::vector<std::uint8_t>(bytes, 'x'));
+}
+
+inline void MakeDirectory(const std::string& name) { std::filesystem::create_directories(name); }
+
+inline void SetModified(const std::string& name, int year, int month, int day, int hour, int minute) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_isdst = -1;
+  const std::time_t moment = std::mktime(&parts);
+  struct utimbuf times {moment, moment};
+  ASSERT_EQ(utime(name.c_str(), &times), 0) << name;
+}
+
+// The picker over the real file system in a temporary directory, which starts as the path.
+struct PickerRig {
+  explicit PickerRig(bool colour = true) : terminal(colour), files(ui::MakePosixFileSystem()), console(terminal) {
+    terminal.keepScreensAtKeys = true;
+    path = files->currentDirectory();
+  }
+
+  std::string run(const std::string& mask) {
+    return picker::FilePicker(console, *files, memory, settings, path, mask);
+  }
+  const ui::Screen& atKey(std::size_t i) const { return terminal.atKey.at(i); }
+  const ui::Screen& screen() const { return console.screen; }
+
+  testing_support::TempDir dir;
+  ui::ScriptedTerminal terminal;
+  std::unique_ptr<ui::FileSystem> files;
+  ui::LimitedMemory memory;
+  ui::Console console;
+  picker::PickerSettings settings;
+  std::string path;
+};
+
+// Directories held in memory: each absolute path (the root "/", others without a trailing "/") lists
+// its entries in the order given, as a system that does not sort would.
+class TreeFileSystem : public ui::FileSystem {
+ public:
+  std::map<std::string, std::vector<ui::DirEntry>> directories;
+  std::set<std::string> refused;  // directories that cannot be made current
+  std::string cwd = "/";
+  int searches = 0;
+
+  int findFirst(const std::string& mask, std::uint8_t, ui::DirSearch& search) override {
+    ++searches;
+    search = ui::DirSearch{};
+    for (const ui::DirEntry& e : directories[cwd]) {
+      if (ui::MaskMatches(mask, e.name)) search.entries.push_back(e);
+    }
+    const int result = search.holds() ? ui::doserr::kNone : ui::doserr::kNoMoreFiles;
+    setError(result);
+    return result;
+  }
+  std::string currentDirectory() override { return cwd; }
+  bool changeDirectory(const std::string& to) override {
+    const std::string target = Resolve(to);
+    if (refused.count(target) != 0 || directories.count(target) == 0) {
+      setError(ui::doserr::kPathNotFound);
+      return false;
+    }
+    cwd = target;
+    setError(ui::doserr::kNone);
+    return true;
+  }
+  bool exists(const std::string&) override { return false; }
+  int create(const std::string&) override { return -1; }
+  int open(const std::string&) override { return -1; }
+  bool seek(int, std::uint64_t) override { return false; }
+  bool read(int, void*, std::size_t) override { return false; }
+  bool write(int, const void*, std::size_t) override { return false; }
+  std::int64_t size(int) override { return -1; }
+  bool close(int) override { return false; }
+
+ private:
+  std::string Resolve(const std::string& to) const {
+    if (!to.empty() && to[0] == '/') return to;
+    if (to == "..") {
+      const std::size_t slash = cwd.rfind('/');
+      return slash == 0 ? "/" : cwd.substr(0, slash);
+    }
+    return cwd == "/" ? "/" + to : cwd + "/" + to;
+  }
+};
+
+inline ui::DirEntry File(const std::string& name, std::uint64_t size = 10) {
+  return ui::DirEntry{name, size, 0, ui::fattr::kArchive};
+}
+inline ui::DirEntry Directory(const std::string& name) { return ui::DirEntry{name, 0, 0, ui::fattr::kDirectory}; }
+
+// The picker over a TreeFileSystem.
+struct TreeRig {
+  explicit TreeRig(bool colour = true) : terminal(colour), console(terminal) { terminal.keepScreensAtKeys = true; }
+
+  std::string run(const std::string& mask) { return picker::FilePicker(console, tree, memory, settings, path, mask); }
+  const ui::Screen& atKey(std::size_t i) const { return terminal.atKey.at(i); }
+
+  ui::ScriptedTerminal terminal;
+  TreeFileSystem tree;
+  ui::LimitedMemory memory;
+  ui::Console console;
+  picker::PickerSettings settings;
+  std::string path = "/";
+};
+
+}  // namespace picker_test

@@ -1,0 +1,24 @@
+#include "ui/local_time.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace ui {
+
+LocalTime ToLocalTime(std::time_t moment) {
+  struct tm parts {};
+  LocalTime result{1980, 1, 1, 0, 0, 0, 2};
+  if (localtime_r(&moment, &parts) == nullptr || parts.tm_year > INT_MAX - 1900) return result;
+  result.year = parts.tm_year + 1900;
+  result.month = parts.tm_mon + 1;
+  result.day = parts.tm_mday;
+  result.hour = parts.tm_hour;
+  result.minute = parts.tm_min;
+  result.second = std::min(parts.tm_sec, 59);  // a leap second shows as :59
+  result.weekday = parts.tm_wday;
+  return result;
+}
+
+}  // namespace ui
