@@ -1,0 +1,465 @@
+// The program shell as a user meets it: the title screen, the start-up paths, the MainMenu and the way out.
+#include "app/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/conventions/conventions.h"
+#include "app_rig.h"
+
+namespace app_test {
+namespace {
+
+using app::RunEnd;
+using testing_support::FileExists;
+using testing_support::ReadFileBytes;
+using ui::Cell;
+
+constexpr int kEnter = ui::key::kEnter;
+constexpr int kEsc = ui::key::kEsc;
+constexpr int kAnyKey = ' ';
+
+int F(int n) { return ui::key::FunctionKey(n); }
+
+const std::vector<Drawing> kOhioDrawings = {
+    {"05/07/89", {"03", "11", "17", "25", "38", "44", "00"}},
+    {"12/30/89", {"01", "09", "21", "30", "42", "49", "00"}},  // the latest, though not last in the file
+    {"01/02/89", {"07", "08", "19", "22", "33", "40", "00"}},
+};
+
+// ---- Title screen ----
+
+struct TitleColours {
+  bool colour;
+  std::uint8_t title, promptBox, prompt;
+};
+
+const std::vector<TitleColours> kTitleColours = {
+    {true, Attr(ui::kWhite, ui::kRed), Attr(ui::kWhite, ui::kGreen), Attr(ui::kWhite + ui::kBlink, ui::kGreen)},
+    {false, kBlackOnGrey, Attr(ui::kLightGrey, ui::kBlack), Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)},
+};
+
+void ExpectSingleFrame(const ui::Screen& screen, int left, int top, int right, int bottom, std::uint8_t attr) {
+  EXPECT_EQ(screen.at(left, top), (Cell{218, attr}));
+  EXPECT_EQ(screen.at(right, top), (Cell{191, attr}));
+  EXPECT_EQ(screen.at(left, bottom), (Cell{192, attr}));
+  EXPECT_EQ(screen.at(right, bottom), (Cell{217, attr}));
+  for (int c = left + 1; c < right; ++c) {
+    EXPECT_EQ(screen.at(c, top), (Cell{196, attr})) << "col " << c;
+    EXPECT_EQ(screen.at(c, bottom), (Cell{196, attr})) << "col " << c;
+  }
+  for (int r = top + 1; r < bottom; ++r) {
+    EXPECT_EQ(screen.at(left, r), (Cell{179, attr})) << "row " << r;
+    EXPECT_EQ(screen.at(right, r), (Cell{179, attr})) << "row " << r;
+  }
+}
+
+void ExpectStandardBackground(const ui::Screen& screen, int row) {
+  EXPECT_EQ(screen.at(1, row), (Cell{186, Attr(ui::kLightGrey, ui::kBlue)})) << "row " << row;
+  EXPECT_EQ(screen.at(2, row), (Cell{176, Attr(ui::kBlack, ui::kBlue)})) << "row " << row;
+  EXPECT_EQ(screen.at(80, row), (Cell{186, Attr(ui::kLightGrey, ui::kBlue)})) << "row " << row;
+}
+
+TEST(TitleScreen, ShowsTheVersionAndTheBlinkingPromptCellByCell) {
+  for (const TitleColours& c : kTitleColours) {
+    Rig rig(c.colour);
+    rig.terminal.keepScreensAtKeys = true;
+    rig.terminal.keys({kAnyKey});
+    app::ShowTitleScreen(rig.console);
+    ASSERT_EQ(rig.terminal.atKey.size(), 1u);
+    const ui::Screen& shown = rig.terminal.atKey[0];
+    SCOPED_TRACE(c.colour ? "colour" : "mono");
+
+    EXPECT_EQ(shown.at(1, 1), (Cell{201, Attr(ui::kLightGrey, ui::kBlue)}));
+    EXPECT_EQ(shown.at(80, 24), (Cell{188, Attr(ui::kLightGrey, ui::kBlue)}));
+    ExpectStandardBackground(shown, 12);
+    EXPECT_EQ(shown.at(16, 4), (Cell{176, Attr(ui::kBlack, ui::kBlue)}));
+
+    ExpectSingleFrame(shown, 17, 3, 63, 5, c.title);
+    // Centred between 22 and 59: 38 columns, 22 characters, from column 30.
+    for (int col = 18; col <= 62; ++col) {
+      const std::string text = "PICKWELL, Version 3.2S";
+      const bool inText = col >= 30 && col < 30 + static_cast<int>(text.size());
+      const std::uint8_t ch = inText ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(col - 30)]) : ' ';
+      EXPECT_EQ(shown.at(col, 4), (Cell{ch, c.title})) << "col " << col;
+    }
+
+    ExpectSingleFrame(shown, 24, 19, 57, 21, c.promptBox);
+    EXPECT_EQ(shown.at(25, 20), (Cell{' ', c.promptBox}));
+    EXPECT_EQ(shown.at(26, 20), (Cell{' ', c.promptBox}));
+    const std::string prompt = "Press any key to continue...";
+    for (std::size_t i = 0; i < prompt.size(); ++i) {
+      EXPECT_EQ(shown.at(27 + static_cast<int>(i), 20), (Cell{static_cast<std::uint8_t>(prompt[i]), c.prompt}));
+    }
+    EXPECT_EQ(shown.at(55, 20), (Cell{' ', c.promptBox}));
+    EXPECT_EQ(shown.at(56, 20), (Cell{' ', c.promptBox}));
+    EXPECT_FALSE(shown.cursor.visible);
+    EXPECT_EQ(shown.rowText(25), std::string(80, ' '));
+
+    // The key removes the prompt; the rest stays until the main screen replaces it.
+    const ui::Screen& after = rig.console.screen;
+    for (int col = 25; col <= 56; ++col) EXPECT_EQ(after.at(col, 20), (Cell{' ', c.promptBox})) << "col " << col;
+    EXPECT_EQ(after.text(30, 4, 22), "PICKWELL, Version 3.2S");
+    ExpectSingleFrame(after, 24, 19, 57, 21, c.promptBox);
+  }
+}
+
+// ---- Start-up ----
+
+TEST(StartUp, WithNoDataFileTheConfigurationFormFollowsAndEscEndsEarly) {
+  Rig rig;
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, kEsc});
+  EXPECT_EQ(RunToEnd(rig), RunEnd::Early);
+  ASSERT_EQ(rig.terminal.atKey.size(), 2u);
+  EXPECT_EQ(rig.terminal.atKey[1].text(29, 5, 21), "Lottery Configuration");
+  EXPECT_FALSE(FileExists("NONAME.DAT"));
+  EXPECT_TRUE(ScreenIsClear(rig.terminal.shown));
+  EXPECT_TRUE(rig.terminal.shown.cursor.visible);
+}
+
+TEST(StartUp, WithNoDataFileAnAcceptedConfigurationIsLoadedAndShown) {
+  Rig rig;
+  rig.terminal.keys({kAnyKey, ui::key::kEnd});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT").size(), 33u);
+  EXPECT_EQ(rig.text(34, 6, 14), "Noname Lottery");
+  EXPECT_EQ(rig.text(3, 25, 18), "0 Drawings on file");
+  EXPECT_EQ(rig.program.lottery.config.count, 6);
+  EXPECT_EQ(rig.program.lottery.config.highest, 49);
+}
+
+TEST(StartUp, OneDataFileIsLoadedAtOnceWithItsLatestDrawing) {
+  for (bool colour : {true, false}) {
+    Rig rig(colour);
+    WriteLottery("ohio.dat", kOhioDrawings);
+    rig.terminal.keys({kAnyKey});
+    ASSERT_TRUE(RunUntilKeysRunOut(rig));
+    const std::uint8_t status = colour ? kRedOnGrey : kBlackOnGrey;
+    EXPECT_TRUE(rig.shows(3, 25, "3 Drawings on file", status));
+    EXPECT_TRUE(rig.shows(30, 25, "Last drawing: 12/30/89", status));
+    EXPECT_TRUE(rig.shows(63, 25, "History Off      ", status));
+    EXPECT_EQ(rig.text(35, 6, 12), "Ohio Lottery");
+
+    const store::LotteryState& lottery = rig.program.lottery;
+    EXPECT_EQ(lottery.config.name, "Ohio");
+    EXPECT_EQ(lottery.drawingCount, 3);
+    EXPECT_EQ(lottery.latest.date, "12/30/89");
+    EXPECT_EQ(lottery.historyLast.date, "12/30/89");
+    EXPECT_EQ(lottery.currentNumbers, kOhioDrawings[1].numbers);
+    EXPECT_EQ(rig.program.history.depth, 0);
+    EXPECT_EQ(rig.program.history.text, "Off      ");
+    // The StatusLine is the one row-25 pop-up under the MainMenu.
+    EXPECT_EQ(rig.console.popupDepth(), 1);
+    EXPECT_FALSE(rig.console.screen.cursor.visible);
+  }
+}
+
+TEST(StartUp, AnEmptyLotteryShowsZeroDrawingsAndNoDate) {
+  Rig rig;
+  WriteLottery("OHIO.DAT", {});
+  rig.terminal.keys({kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
+                             "History Off      " + " ");
+  for (const std::string& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
+}
+
+TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
+  Rig rig;
+  std::filesystem::create_directory("OLD.DAT");
+  WriteLottery("texas.dat", kOhioDrawings);
+  rig.terminal.keys({kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));  // no picker: the one file is loaded
+  EXPECT_EQ(rig.text(34, 6, 13), "Texas Lottery");
+  EXPECT_EQ(rig.program.lottery.drawingCount, 3);
+}
+
+TEST(StartUp, SeveralDataFilesBringUpThePickerUntilOneIsChosen) {
+  Rig rig;
+  WriteLottery("alpha.dat", {});
+  WriteLottery("beta.dat", {{"01/02/89"}});
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, kEsc, kEnter});  // Esc brings the picker back; Enter takes its highlight
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 4u);
+  for (std::size_t k : {1u, 2u}) {
+    const ui::Screen& picker = rig.terminal.atKey[k];
+    EXPECT_NE(picker.rowText(17).find("Highlight the name of the lottery file"), std::string::npos) << k;
+    EXPECT_EQ(picker.rowText(25), std::string(80, ' ')) << "no legend on row 25 at start-up";
+  }
+  EXPECT_EQ(rig.text(35, 6, 12), "Beta Lottery");
+  EXPECT_EQ(rig.text(3, 25, 18), "1 Drawings on file");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/02/89");
+  EXPECT_EQ(rig.text(63, 25, 17), "History Off      ");
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(StartUp, AnUnreadableDirectoryEndsEarlyAfterItsMessage) {
+  Rig rig;
+  WriteLottery("OHIO.DAT", kOhioDrawings);
+  rig.files.directoryUnreadable(true);
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, kAnyKey});
+  EXPECT_EQ(RunToEnd(rig), RunEnd::Early);
+  ASSERT_EQ(rig.terminal.atKey.size(), 2u);
+  const ui::Screen& box = rig.terminal.atKey[1];
+  EXPECT_EQ(box.text(22, 20, 30), "There was an error reading the");
+  EXPECT_EQ(TrimRight(box.text(22, 21, 38)), "directory.");
+  EXPECT_EQ(TrimRight(box.text(22, 22, 38)), "Press any key to return...");
+  EXPECT_TRUE(ScreenIsClear(rig.terminal.shown));
+}
+
+TEST(StartUp, ADamagedDataFileEndsEarlyAfterItsMessageAndIsLeftAsItWas) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* firstLine;
+  };
+  store::HeaderRecord overcounted;
+  overcounted.recordCount = 5;  // the file holds the header alone
+  overcounted.name = "OHIO";
+  overcounted.highest = 49;
+  overcounted.lowest = 1;
+  overcounted.count = 6;
+  const store::RecordImage header = store::EncodeHeader(overcounted);
+  const std::vector<Case> cases = {
+      {"shorter than a header", {1, 0, 0, 1, 0, 4, 'O', 'H', 'I', 'O'}, "There was an error reading the"},
+      {"a record count the file does not hold", {header.begin(), header.end()}, "The lottery data file is damaged:"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    testing_support::WriteFileBytes("OHIO.DAT", c.bytes);
+    rig.terminal.keepScreensAtKeys = true;
+    rig.terminal.keys({kAnyKey, kAnyKey});
+    EXPECT_EQ(RunToEnd(rig), RunEnd::Early) << c.what;
+    ASSERT_EQ(rig.terminal.atKey.size(), 2u) << c.what;
+    EXPECT_EQ(TrimRight(rig.terminal.atKey[1].text(22, 20, 38)), c.firstLine) << c.what;
+    EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.bytes) << c.what;
+    EXPECT_TRUE(ScreenIsClear(rig.terminal.shown)) << c.what;
+  }
+}
+
+TEST(StartUp, NotEnoughMemoryForTheDrawingsEndsEarlyAfterTheBox) {
+  Rig rig;
+  WriteLottery("OHIO.DAT", kOhioDrawings);
+  rig.memory.largestBlock = 0;
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, kAnyKey});
+  EXPECT_EQ(RunToEnd(rig), RunEnd::Early);
+  ASSERT_EQ(rig.terminal.atKey.size(), 2u);
+  EXPECT_NE(rig.terminal.atKey[1].rowText(18).find("Not enough memory."), std::string::npos);
+  EXPECT_TRUE(ScreenIsClear(rig.terminal.shown));
+}
+
+// ---- The MainMenu ----
+
+struct MenuColours {
+  bool colour;
+  std::uint8_t title, item, highlight, rule;
+};
+
+const std::vector<MenuColours> kMenuColours = {
+    {true, Attr(ui::kWhite, ui::kBlue), Attr(ui::kLightGrey, ui::kBlue), Attr(ui::kWhite, ui::kRed),
+     Attr(ui::kLightCyan, ui::kBlue)},
+    {false, kBlackOnGrey, kBlackOnGrey, Attr(ui::kLightGrey, ui::kBlack), kBlackOnGrey},
+};
+
+const std::vector<std::string> kItems = {
+    "Update Lottery Data", "Drawing Statistics",     "Quick Picks",
+    "Number Systems",      "Winner's Circle",        "History Mode",
+    "Configure New System", "Select Another Lottery", "Quit"};
+
+// The menu's box: the widest item ("F8    Select Another Lottery", 28 columns) and a margin of 5 on each
+// side make 38 columns, centred: columns 22 to 59. Items stand from column 27 on rows 9 to 17.
+constexpr int kMenuLeft = 22;
+constexpr int kMenuRight = 59;
+constexpr int kItemCol = 27;
+constexpr int kItemWidth = 28;
+int ItemRow(int item) { return 8 + item; }
+
+void ExpectHighlightOn(const Rig& rig, int chosen, const MenuColours& c) {
+  for (int item = 1; item <= 9; ++item) {
+    const std::string text = ui::PadRight("F" + std::to_string(item) + "    " + kItems[static_cast<std::size_t>(item - 1)],
+                                          kItemWidth);
+    EXPECT_TRUE(rig.shows(kItemCol, ItemRow(item), text, item == chosen ? c.highlight : c.item))
+        << "item " << item << " with " << chosen << " highlighted";
+  }
+}
+
+TEST(MainMenu, IsDrawnWithItsTitleSubtitleRuleAndNineItems) {
+  for (const MenuColours& c : kMenuColours) {
+    Rig rig(c.colour);
+    WriteLottery("ohio.dat", kOhioDrawings);
+    rig.terminal.keys({kAnyKey});
+    ASSERT_TRUE(RunUntilKeysRunOut(rig));
+    SCOPED_TRACE(c.colour ? "colour" : "mono");
+    EXPECT_TRUE(rig.shows(32, 5, "Pickwell Main Menu", c.title));
+    EXPECT_TRUE(rig.shows(35, 6, "Ohio Lottery", c.title));
+    EXPECT_TRUE(rig.shows(kMenuLeft, 7, std::string(38, static_cast<char>(196)), c.rule));
+    EXPECT_TRUE(rig.shows(kMenuLeft, 8, std::string(38, ' '), c.item));
+    EXPECT_TRUE(rig.shows(kMenuLeft, 9, std::string(5, ' '), c.item));
+    EXPECT_TRUE(rig.shows(kMenuRight - 4, 17, std::string(5, ' '), c.item));
+    EXPECT_TRUE(rig.shows(kMenuLeft, 18, std::string(38, ' '), c.item));
+    EXPECT_EQ(rig.cell(kMenuLeft - 1, 9).ch, 176) << "the menu is drawn on the background";
+    ExpectHighlightOn(rig, 1, c);
+  }
+}
+
+TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
+  Rig rig;
+  rig.program.lottery.config.name = "4Cast";
+  rig.program.shell.menuChoice = 6;
+  const ui::BarMenu menu = app::MakeMainMenu(rig.program);
+  EXPECT_EQ(menu.title, "Pickwell Main Menu");
+  EXPECT_EQ(menu.subtitle, "4Cast Lottery");
+  ASSERT_EQ(menu.items.size(), 9u);
+  for (std::size_t i = 0; i < kItems.size(); ++i) EXPECT_EQ(menu.items[i], "   " + kItems[i]);
+  EXPECT_EQ(menu.labels, ui::MenuLabels::FunctionKeys);
+  EXPECT_EQ(menu.topRow, 5);
+  EXPECT_EQ(menu.margin, 5);
+  EXPECT_TRUE(menu.rule);
+  EXPECT_EQ(menu.choice, 6);
+}
+
+TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
+  for (int item : {2, 3, 4, 5}) {
+    Rig rig;
+    WriteLottery("ohio.dat", kOhioDrawings);
+    rig.terminal.keys({kAnyKey, F(item)});
+    ASSERT_TRUE(RunUntilKeysRunOut(rig));
+    ExpectHighlightOn(rig, item, kMenuColours[0]);
+    EXPECT_EQ(rig.text(3, 25, 18), "3 Drawings on file");
+    EXPECT_EQ(rig.console.popupDepth(), 1);
+  }
+}
+
+TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keys({kAnyKey, ui::key::kDown, ui::key::kDown, ui::key::kUp, ui::key::kDown, kEnter});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ExpectHighlightOn(rig, 3, kMenuColours[0]);
+  EXPECT_EQ(rig.program.shell.menuChoice, 3);
+}
+
+TEST(MainMenu, EscOnlyMovesToQuit) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keys({kAnyKey, kEsc});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ExpectHighlightOn(rig, 9, kMenuColours[0]);
+}
+
+TEST(MainMenu, EscThenEnterQuits) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keys({kAnyKey, kEsc, kEnter});
+  EXPECT_EQ(RunToEnd(rig), RunEnd::Quit);
+}
+
+TEST(MainMenu, ConfigureLeftWithEscComesBackToTheSameMainScreen) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, F(7), kEsc});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 4u);
+  const ui::Screen& menuBefore = rig.terminal.atKey[1];
+  EXPECT_EQ(rig.terminal.atKey[2].text(29, 5, 21), "Lottery Configuration");
+  ExpectHighlightOn(rig, 7, kMenuColours[0]);
+  for (int row = 1; row <= 25; ++row) {
+    if (row >= ItemRow(1) && row <= ItemRow(9)) continue;  // the highlight moved
+    EXPECT_EQ(rig.row(row), menuBefore.rowText(row)) << "row " << row;
+  }
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+  EXPECT_FALSE(rig.console.hasSlot(1));
+}
+
+TEST(MainMenu, ALotteryConfiguredFromTheMenuBecomesTheSubtitle) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keys({kAnyKey, F(7)}).type("TEXAS").keys({ui::key::kEnd});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_TRUE(FileExists("TEXAS.DAT"));
+  EXPECT_EQ(rig.text(34, 6, 13), "Texas Lottery");
+  EXPECT_EQ(rig.text(3, 25, 18), "0 Drawings on file");
+  ExpectHighlightOn(rig, 7, kMenuColours[0]);
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(MainMenu, UpdateLotteryDataRunsFromF1AndComesBack) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, F(1), kEsc, kEnter});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 5u);
+  EXPECT_NE(rig.terminal.atKey[2].rowText(6).find("Update Menu"), std::string::npos);
+  EXPECT_EQ(rig.text(32, 5, 18), "Pickwell Main Menu");
+  ExpectHighlightOn(rig, 1, kMenuColours[0]);
+  EXPECT_EQ(rig.text(3, 25, 18), "3 Drawings on file");
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(MainMenu, HistoryModeRunsFromF6AndItsResultShowsOnTheStatusLine) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, F(6)}).type("1").keys({kEnter});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 5u);
+  EXPECT_EQ(rig.terminal.atKey[2].text(19, 22, 40), "Enter the number of drawings to go back ");
+  EXPECT_EQ(rig.text(3, 25, 18), "2 Drawings on file");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 05/07/89");
+  EXPECT_EQ(rig.text(63, 25, 16), "History On (-1) ");
+  ExpectHighlightOn(rig, 6, kMenuColours[0]);
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(MainMenu, ASelectionLeftWithEscChangesNothing) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, F(8), kEsc});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 4u);
+  const ui::Screen& picker = rig.terminal.atKey[2];
+  EXPECT_NE(picker.rowText(17).find("Highlight the name of the lottery file"), std::string::npos);
+  EXPECT_EQ(picker.text(3, 25, 9), "Esc-Abort");
+  EXPECT_EQ(rig.row(25), rig.terminal.atKey[1].rowText(25));
+  EXPECT_EQ(rig.text(35, 6, 12), "Ohio Lottery");
+  ExpectHighlightOn(rig, 8, kMenuColours[0]);
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(MainMenu, AnotherLotterySelectedFromTheMenuBecomesTheSubtitle) {
+  Rig rig;
+  WriteLottery("alpha.dat", {});
+  WriteLottery("beta.dat", {{"01/02/89"}});
+  // Start-up takes the picker's highlight, beta.dat; the selection from the menu moves to alpha.dat.
+  rig.terminal.keys({kAnyKey, kEnter, F(8), ui::key::kLeft, kEnter});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(rig.text(34, 6, 13), "Alpha Lottery");
+  EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
+                             "History Off      " + " ");
+  ExpectHighlightOn(rig, 8, kMenuColours[0]);
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+// ---- The way out ----
+
+TEST(Quit, RemovesTheStatusLineAndLeavesAClearScreenWithTheCursorOn) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  rig.terminal.keys({kAnyKey, F(9)});
+  EXPECT_EQ(RunToEnd(rig), RunEnd::Quit);
+  EXPECT_EQ(rig.console.popupDepth(), 0);
+  EXPECT_TRUE(ScreenIsClear(rig.terminal.shown));
+  EXPECT_TRUE(rig.terminal.shown.cursor.visible);
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace app_test
