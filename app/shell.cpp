@@ -155,15 +155,6 @@ void DrawMainScreen(Program& program) {
 
 // ---- Main loop ----
 
-ui::MenuColours MainMenuColours(const ui::Console& console) {
-  if (console.colour()) {
-    return {Attr(ui::kWhite, ui::kBlue), Attr(ui::kLightGrey, ui::kBlue), Attr(ui::kWhite, ui::kRed),
-            Attr(ui::kLightCyan, ui::kBlue)};
-  }
-  const std::uint8_t plain = Attr(ui::kBlack, ui::kLightGrey);
-  return {plain, plain, Attr(ui::kLightGrey, ui::kBlack), plain};
-}
-
 void RunMenuItem(Program& program, MenuItem item) {
   switch (item) {
     case MenuItem::UpdateLotteryData: drawings::UpdateLotteryData(program); break;

@@ -36,15 +36,6 @@ struct UpdateSession {
 std::uint8_t BoxAttr(const ui::Console& console) { return app::Colours(console).box; }
 
 // The MainMenu's colours, so the UpdateMenu looks like it.
-ui::MenuColours MainMenuColours(const ui::Console& console) {
-  ui::MenuColours colours;
-  colours.title = console.pick(ui::Attr(ui::kWhite, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
-  colours.item = console.pick(ui::Attr(ui::kLightGrey, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
-  colours.highlight = console.pick(ui::Attr(ui::kWhite, ui::kRed), ui::Attr(ui::kLightGrey, ui::kBlack));
-  colours.rule = console.pick(ui::Attr(ui::kLightCyan, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
-  return colours;
-}
-
 ui::BarMenu MakeUpdateMenu(const app::Program& program) {
   ui::BarMenu menu;
   menu.title = "Update Menu";
@@ -55,7 +46,7 @@ ui::BarMenu MakeUpdateMenu(const app::Program& program) {
   menu.topRow = 6;
   menu.margin = 5;
   menu.rule = true;
-  menu.colours = MainMenuColours(program.console);
+  menu.colours = app::MainMenuColours(program.console);
   menu.choice = 1;
   return menu;
 }

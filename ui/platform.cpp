@@ -1,5 +1,7 @@
 #include "ui/platform.h"
 
+#include "ui/local_time.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,20 +23,7 @@ namespace ui {
 
 // ---- Clock and random numbers ----
 
-LocalTime SystemClock::now() const {
-  std::time_t seconds = std::time(nullptr);
-  struct tm parts {};
-  LocalTime result;
-  if (localtime_r(&seconds, &parts) == nullptr) return result;
-  result.year = parts.tm_year + 1900;
-  result.month = parts.tm_mon + 1;
-  result.day = parts.tm_mday;
-  result.hour = parts.tm_hour;
-  result.minute = parts.tm_min;
-  result.second = std::min(parts.tm_sec, 59);  // a leap second shows as :59
-  result.weekday = parts.tm_wday;
-  return result;
-}
+LocalTime SystemClock::now() const { return ToLocalTime(std::time(nullptr)); }
 
 std::uint32_t SystemClock::seed() const {
   struct timespec ts {};

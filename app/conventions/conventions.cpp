@@ -48,6 +48,19 @@ void WriteLegend(ui::Console& console, std::initializer_list<LegendPart> parts) 
   }
 }
 
+}  // namespace
+
+ui::MenuColours MainMenuColours(const ui::Console& console) {
+  ui::MenuColours colours;
+  colours.title = console.pick(ui::Attr(ui::kWhite, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  colours.item = console.pick(ui::Attr(ui::kLightGrey, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  colours.highlight = console.pick(ui::Attr(ui::kWhite, ui::kRed), ui::Attr(ui::kLightGrey, ui::kBlack));
+  colours.rule = console.pick(ui::Attr(ui::kLightCyan, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  return colours;
+}
+
+namespace {
+
 void ShowEditingKeys(ui::Console& console) {
   const std::uint8_t frame = console.pick(ui::Attr(ui::kLightGrey, ui::kGreen), ui::Attr(ui::kWhite, ui::kBlack));
   const std::uint8_t text = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kLightGrey, ui::kBlack));

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "ui/form.h"
+#include "ui/menu.h"
 
 namespace app {
 
@@ -20,6 +21,8 @@ struct Palette {
   std::uint8_t placeholder;  // light grey on blue; black on light grey
 };
 Palette Colours(const ui::Console& console);
+// The colours of the MainMenu, which the other bar menus of the program share.
+ui::MenuColours MainMenuColours(const ui::Console& console);
 
 // Row 25 as a one-row pop-up: opened cleared to black on light grey, closed giving back what was under it.
 void OpenRow25(ui::Console& console);

@@ -1,0 +1,81 @@
+#include "ui/curses_colours.h"
+
+#include <gtest/gtest.h>
+
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+#include <set>
+
+#include "ui/screen.h"
+
+namespace {
+
+using ui::Attr;
+using ui::curses_colours::CellLook;
+using ui::curses_colours::ColourLook;
+using ui::curses_colours::CursesColour;
+using ui::curses_colours::MonoLook;
+using ui::curses_colours::PairTable;
+
+TEST(CursesColours, DosColoursMapToTheirCursesNames) {
+  EXPECT_EQ(CursesColour(ui::kBlack), COLOR_BLACK);
+  EXPECT_EQ(CursesColour(ui::kBlue), COLOR_BLUE);
+  EXPECT_EQ(CursesColour(ui::kGreen), COLOR_GREEN);
+  EXPECT_EQ(CursesColour(ui::kCyan), COLOR_CYAN);
+  EXPECT_EQ(CursesColour(ui::kRed), COLOR_RED);
+  EXPECT_EQ(CursesColour(ui::kMagenta), COLOR_MAGENTA);
+  EXPECT_EQ(CursesColour(ui::kBrown), COLOR_YELLOW);
+  EXPECT_EQ(CursesColour(ui::kLightGrey), COLOR_WHITE);
+}
+
+TEST(CursesColours, BrightForegroundsUseTheUpperEightOrBold) {
+  // White on red (the title box) and yellow on blue.
+  EXPECT_EQ(ColourLook(Attr(ui::kWhite, ui::kRed), 256), (CellLook{COLOR_WHITE + 8, COLOR_RED, false, false, false}));
+  EXPECT_EQ(ColourLook(Attr(ui::kYellow, ui::kBlue), 16), (CellLook{COLOR_YELLOW + 8, COLOR_BLUE, false, false, false}));
+  EXPECT_EQ(ColourLook(Attr(ui::kWhite, ui::kRed), 8), (CellLook{COLOR_WHITE, COLOR_RED, true, false, false}));
+  EXPECT_EQ(ColourLook(Attr(ui::kDarkGrey, ui::kBlack), 8), (CellLook{COLOR_BLACK, COLOR_BLACK, true, false, false}));
+  // Dark foregrounds stay as they are on both kinds.
+  EXPECT_EQ(ColourLook(Attr(ui::kRed, ui::kLightGrey), 8), (CellLook{COLOR_RED, COLOR_WHITE, false, false, false}));
+}
+
+TEST(CursesColours, BlinkBitBlinks) {
+  const std::uint8_t prompt = Attr(ui::kWhite + ui::kBlink, ui::kGreen);
+  EXPECT_EQ(ColourLook(prompt, 256), (CellLook{COLOR_WHITE + 8, COLOR_GREEN, false, true, false}));
+  EXPECT_TRUE(MonoLook(Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)).blink);
+}
+
+TEST(CursesColours, MonochromeReversesLightGreyCells) {
+  EXPECT_EQ(MonoLook(Attr(ui::kBlack, ui::kLightGrey)), (CellLook{-1, -1, false, false, true}));
+  EXPECT_EQ(MonoLook(Attr(ui::kLightGrey, ui::kBlack)), (CellLook{-1, -1, false, false, false}));
+  EXPECT_EQ(MonoLook(Attr(ui::kWhite, ui::kBlack)), (CellLook{-1, -1, true, false, false}));
+  EXPECT_EQ(MonoLook(Attr(ui::kBlack, ui::kBlue)), (CellLook{-1, -1, false, false, false}));
+}
+
+TEST(CursesColours, PairsAreHandedOutFromOneUpOncePerCombination) {
+  PairTable pairs(256);
+  EXPECT_EQ(pairs.pairFor(COLOR_WHITE, COLOR_BLACK).pair, 1);
+  EXPECT_TRUE(pairs.pairFor(COLOR_WHITE, COLOR_BLUE).fresh);
+  const PairTable::Lookup again = pairs.pairFor(COLOR_WHITE, COLOR_BLACK);
+  EXPECT_EQ(again.pair, 1);
+  EXPECT_FALSE(again.fresh);
+  // Every combination of 16 foregrounds and 8 backgrounds gets a pair of its own, none of them 0.
+  PairTable all(256);
+  std::set<int> seen;
+  for (int fg = 0; fg < 16; ++fg) {
+    for (int bg = 0; bg < 8; ++bg) seen.insert(all.pairFor(fg, bg).pair);
+  }
+  EXPECT_EQ(seen.size(), 128u);
+  EXPECT_EQ(*seen.begin(), 1);
+}
+
+TEST(CursesColours, RunningOutOfPairsFallsBackOnPairOneNeverZero) {
+  PairTable few(3);  // pairs 1 and 2 only
+  EXPECT_EQ(few.pairFor(1, 0).pair, 1);
+  EXPECT_EQ(few.pairFor(2, 0).pair, 2);
+  const PairTable::Lookup over = few.pairFor(3, 0);
+  EXPECT_EQ(over.pair, 1);
+  EXPECT_FALSE(over.fresh);
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+// The real terminal: the 80 x 25 grid drawn on ncursesw, keys and mouse read back as DOS key codes.
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "ui/cp437.h"
+#include "ui/curses_colours.h"
+#include "ui/curses_keys.h"
+#include "ui/keys.h"
+#include "ui/terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <curses.h>
+
+namespace ui {
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+// How long one wait for input lasts before the reader looks at the signal flag again.
+constexpr int kPollMs = 100;
+constexpr int kLongestTone = 5000;
+
+// ncurses is one per process, so its session is too. Signal handlers only touch the flag.
+volatile std::sig_atomic_t gCaughtSignal = 0;
+
+struct Session {
+  bool open = false;
+  bool linuxConsole = false;
+  bool anyMotionMouse = false;
+  std::terminate_handler previousTerminate = nullptr;
+};
+Session gSession;
+
+constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+
+void NoteSignal(int signalNumber) { gCaughtSignal = signalNumber; }
+
+void SetEndingSignalHandlers(void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: a blocking read returns so the flag is seen at once
+  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
+}
+
+void RestoreOnTerminate() {
+  CloseCursesTerminal();
+  if (gSession.previousTerminate != nullptr) gSession.previousTerminate();
+  std::abort();
+}
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The glyphs need a UTF-8 locale. An unset locale (plain ASCII) is taken to mean a UTF-8 terminal, as
+// nearly every terminal is; any other character set gets the ASCII stand-ins.
+bool ChooseLocale() {
+  std::setlocale(LC_CTYPE, "");
+  if (LocaleIsUtf8()) return true;
+  const char* codeset = nl_langinfo(CODESET);
+  const bool plainAscii = codeset != nullptr && std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
+  if (plainAscii && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && LocaleIsUtf8()) return true;
+  return false;
+}
+
+bool NoColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
+}
+
+// Control strings ncurses does not know of go straight to the terminal, after what ncurses has written.
+void WriteToTerminal(const std::string& bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written <= 0) return;  // a terminal that takes no output has nothing to set
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+void DefineExtraKeys() {
+  for (const curses_keys::ExtraSequence& extra : curses_keys::ExtraSequences()) {
+    const std::string bytes(extra.bytes);
+    define_key(bytes.c_str(), extra.cursesKey);
+  }
+}
+
+// ncurses asks xterm-like terminals for button reports only; moves need the any-motion mode as well.
+bool EnableMouse() {
+  const mmask_t wanted = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_CLICKED |
+                         BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION;
+  if (mousemask(wanted, nullptr) == 0) return false;
+  mouseinterval(0);
+  const char* mouseKey = tigetstr(const_cast<char*>("kmous"));
+  const bool xtermMouse = mouseKey != nullptr && mouseKey != reinterpret_cast<char*>(-1) &&
+                          std::strncmp(mouseKey, "\033[", 2) == 0;
+  if (xtermMouse) WriteToTerminal("\033[?1003h");
+  return xtermMouse;
+}
+
+class CursesTerminal : public Terminal {
+ public:
+  CursesTerminal(bool colour, bool unicode) : colour_(colour), unicode_(unicode), pairs_(colour ? COLOR_PAIRS : 0) {
+    // What is cleared beyond the grid, and the size notice, in light grey on black too.
+    if (colour_) {
+      cchar_t blank{};
+      const wchar_t space[2] = {L' ', L'\0'};
+      setcchar(&blank, space, A_NORMAL, static_cast<NCURSES_PAIRS_T>(plainPair()), nullptr);
+      wbkgrndset(stdscr, &blank);
+    }
+  }
+  ~CursesTerminal() override { CloseCursesTerminal(); }
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void present(const Screen& screen) override {
+    endOnSignal();
+    kept_ = screen;
+    if (gSession.open) draw();
+  }
+
+  int readKey() override {
+    for (;;) {
+      endOnSignal();
+      if (!gSession.open) endWithoutTerminal();
+      if (tooSmall_) pending_.clear();
+      if (!pending_.empty()) {
+        const int code = pending_.front();
+        pending_.pop_front();
+        return code;
+      }
+      const int code = readOne();
+      if (code != curses_keys::kIgnored && !tooSmall_) return code;
+    }
+  }
+
+  void tone(int hz, int ms) override {
+    if (!gSession.open) return;
+    ms = std::clamp(ms, 0, kLongestTone);
+    if (gSession.linuxConsole) {
+      WriteToTerminal("\033[10;" + std::to_string(std::clamp(hz, 21, 32767)) + "]\033[11;" + std::to_string(ms) + "]");
+    }
+    beep();
+    napms(ms);
+    endOnSignal();
+  }
+
+  void pause(int ms) override {
+    if (gSession.open) {
+      wrefresh(stdscr);
+      napms(std::clamp(ms, 0, kLongestTone));
+    }
+    endOnSignal();
+  }
+
+  bool hasColour() const override { return colour_; }
+
+ private:
+  static void endOnSignal() {
+    const int signalNumber = gCaughtSignal;
+    if (signalNumber == 0) return;
+    CloseCursesTerminal();
+    std::exit(128 + signalNumber);
+  }
+
+  // No key can come once the terminal is closed; waiting would hang for ever.
+  [[noreturn]] static void endWithoutTerminal() {
+    std::fprintf(stderr, "pickwell: a key was awaited after the terminal was closed.\n");
+    std::exit(1);
+  }
+
+  // A read that fails while the terminal has gone away would fail for ever: end as on a hang-up.
+  static void endOnHangUp() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      gCaughtSignal = SIGHUP;
+    }
+  }
+
+  int readOne() {
+    wint_t ch = 0;
+    const int got = wget_wch(stdscr, &ch);
+    if (got == ERR) {
+      endOnHangUp();
+      return curses_keys::kIgnored;
+    }
+    if (got == KEY_CODE_YES) return fromKeyCode(static_cast<int>(ch));
+    return curses_keys::FromCharacter(static_cast<std::uint32_t>(ch));
+  }
+
+  int fromKeyCode(int cursesKey) {
+    if (cursesKey == KEY_RESIZE) {
+      redrawAfterResize();
+      return curses_keys::kIgnored;
+    }
+    if (cursesKey == KEY_MOUSE) return fromMouse();
+    int code = curses_keys::FromCursesKey(cursesKey);
+    if (code == curses_keys::kIgnored && cursesKey > KEY_MAX) {
+      const char* name = keyname(cursesKey);
+      if (name != nullptr) code = curses_keys::FromExtendedKeyName(name);
+    }
+    return code;
+  }
+
+  int fromMouse() {
+    MEVENT event{};
+    if (getmouse(&event) != OK) return curses_keys::kIgnored;
+    const curses_keys::MouseKeys keys = mouse_.translate(event.x, event.y, static_cast<std::uint64_t>(event.bstate));
+    // The first key goes out now, the rest of a long move waits its turn.
+    for (int more = 1; more < keys.count; ++more) pending_.push_back(keys.code);
+    return keys.code;
+  }
+
+  void redrawAfterResize() {
+    wipeFirst_ = true;
+    clearok(stdscr, TRUE);
+    draw();
+  }
+
+  void draw() {
+    int rows = 0;
+    int cols = 0;
+    getmaxyx(stdscr, rows, cols);
+    tooSmall_ = rows < Screen::kRows || cols < Screen::kCols;
+    if (tooSmall_) {
+      drawSizeNotice(cols, rows);
+      wipeFirst_ = true;
+      return;
+    }
+    // Whatever lies beyond the grid on a larger terminal is cleared once, not on every call.
+    if (wipeFirst_) {
+      werase(stdscr);
+      wipeFirst_ = false;
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) drawRow(row);
+    placeCursor();
+    wrefresh(stdscr);
+  }
+
+  void drawRow(int row) {
+    std::array<cchar_t, Screen::kCols + 1> line{};
+    for (int col = 1; col <= Screen::kCols; ++col) {
+      setCell(line[static_cast<std::size_t>(col - 1)], kept_.at(col, row));
+    }
+    mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), Screen::kCols);
+  }
+
+  void setCell(cchar_t& target, Cell cell) {
+    wchar_t text[2] = {glyph(cell.ch), L'\0'};
+    int pair = 0;
+    attr_t attrs = A_NORMAL;
+    const curses_colours::CellLook look =
+        colour_ ? curses_colours::ColourLook(cell.attr, COLORS) : curses_colours::MonoLook(cell.attr);
+    if (colour_) pair = pairOf(look.foreground, look.background);
+    if (look.bold) attrs |= A_BOLD;
+    if (look.blink) attrs |= A_BLINK;
+    if (look.reverse) attrs |= A_REVERSE;
+    setcchar(&target, text, attrs, static_cast<NCURSES_PAIRS_T>(pair), nullptr);
+  }
+
+  wchar_t glyph(std::uint8_t code) const {
+    if (!unicode_) return static_cast<wchar_t>(Cp437ToAscii(code));
+    const auto wide = static_cast<wchar_t>(Cp437ToUnicode(code));
+    // A glyph the terminal would draw over two columns (or none) would shift the rest of the row.
+    return wcwidth(wide) == 1 ? wide : static_cast<wchar_t>(Cp437ToAscii(code));
+  }
+
+  int pairOf(int foreground, int background) {
+    const curses_colours::PairTable::Lookup lookup = pairs_.pairFor(foreground, background);
+    if (lookup.fresh) {
+      init_pair(static_cast<short>(lookup.pair), static_cast<short>(foreground), static_cast<short>(background));
+    }
+    return lookup.pair;
+  }
+
+  int plainPair() { return pairOf(curses_colours::CursesColour(kLightGrey), curses_colours::CursesColour(kBlack)); }
+
+  void placeCursor() {
+    const Cursor& cursor = kept_.cursor;
+    const bool onGrid = cursor.col >= 1 && cursor.col <= Screen::kCols && cursor.row >= 1 && cursor.row <= Screen::kRows;
+    if (cursor.visible && onGrid) {
+      wmove(stdscr, cursor.row - 1, cursor.col - 1);
+      curs_set(1);
+    } else {
+      curs_set(0);
+    }
+  }
+
+  void drawSizeNotice(int cols, int rows) {
+    werase(stdscr);
+    const std::string needed = "Pickwell needs a terminal of at least " + std::to_string(Screen::kCols) + " x " +
+                               std::to_string(Screen::kRows) + ".";
+    const std::string has =
+        "This one is " + std::to_string(cols) + " x " + std::to_string(rows) + ": please make it larger.";
+    if (rows >= 1) mvwaddnstr(stdscr, 0, 0, needed.c_str(), cols);
+    if (rows >= 2) mvwaddnstr(stdscr, 1, 0, has.c_str(), cols);
+    curs_set(0);
+    wrefresh(stdscr);
+  }
+
+  bool colour_;
+  bool unicode_;
+  bool tooSmall_ = false;
+  bool wipeFirst_ = true;
+  curses_colours::PairTable pairs_;
+  curses_keys::MouseTracker mouse_;
+  std::deque<int> pending_;
+  Screen kept_;
+};
+
+bool SetUpInput() {
+  cbreak();  // not raw: Ctrl-C still raises SIGINT
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  wtimeout(stdscr, kPollMs);
+  DefineExtraKeys();
+  return EnableMouse();
+}
+
+bool SetUpColour() {
+  if (NoColourWanted() || !has_colors()) return false;
+  if (start_color() != OK) return false;
+  // 8 colours and enough pairs for the combinations a screen uses; fewer is drawn as monochrome.
+  return COLORS >= 8 && COLOR_PAIRS >= 16;
+}
+
+bool StartsWith(const char* text, const char* prefix) {
+  return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Terminal> OpenCursesTerminal() {
+  if (gSession.open) return nullptr;
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fprintf(stderr, "Pickwell is a full-screen program: run it in a terminal, without redirecting its input or output.\n");
+    return nullptr;
+  }
+  const char* termName = std::getenv("TERM");
+  if (termName == nullptr || termName[0] == '\0') {
+    std::fprintf(stderr, "Pickwell cannot tell what terminal this is: set TERM (for example TERM=xterm-256color).\n");
+    return nullptr;
+  }
+  const bool unicode = ChooseLocale();
+  SCREEN* screen = newterm(termName, stdout, stdin);
+  if (screen == nullptr) {
+    std::fprintf(stderr, "Pickwell does not know the terminal type \"%s\": set TERM to one this system knows.\n",
+                 termName);
+    return nullptr;
+  }
+  set_term(screen);
+  gSession.open = true;
+  gCaughtSignal = 0;
+  SetEndingSignalHandlers(NoteSignal);
+  static bool exitHooksSet = false;
+  if (!exitHooksSet) {
+    exitHooksSet = true;
+    std::atexit(CloseCursesTerminal);
+    gSession.previousTerminate = std::set_terminate(RestoreOnTerminate);
+  }
+  gSession.linuxConsole = StartsWith(termName, "linux");
+  gSession.anyMotionMouse = SetUpInput();
+  const bool colour = SetUpColour();
+  return std::make_unique<CursesTerminal>(colour, unicode);
+}
+
+void CloseCursesTerminal() {
+  if (!gSession.open) return;
+  gSession.open = false;
+  curs_set(1);
+  endwin();
+  if (gSession.anyMotionMouse) WriteToTerminal("\033[?1003l");
+  if (gSession.linuxConsole) WriteToTerminal("\033[10]\033[11]");  // the console's own bell pitch and length
+
+  SetEndingSignalHandlers(SIG_DFL);
+}
+
+}  // namespace ui
