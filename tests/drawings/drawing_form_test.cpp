@@ -80,8 +80,11 @@ TEST(BuildDrawingFields, LinksAndPlacesFollowTheCountOfNumbers) {
   // Expected links (Up, Down, back, forward) of every field, by count of numbers.
   const std::vector<std::pair<int, std::vector<Links>>> cases = {
       {3, {{6, 4, 6, 2}, {6, 4, 1, 3}, {6, 4, 2, 4}, {1, 5, 3, 5}, {4, 6, 4, 6}, {5, 1, 5, 1}}},
+      {4, {{7, 4, 7, 2}, {7, 4, 1, 3}, {7, 4, 2, 4}, {1, 5, 3, 5}, {4, 6, 4, 6}, {5, 7, 5, 7}, {6, 1, 6, 1}}},
       {5, {{8, 4, 8, 2}, {8, 4, 1, 3}, {8, 4, 2, 4}, {1, 5, 3, 5}, {4, 6, 4, 6}, {5, 7, 5, 7}, {6, 8, 6, 8},
            {7, 1, 7, 1}}},
+      {6, {{9, 4, 9, 2}, {9, 4, 1, 3}, {9, 4, 2, 4}, {1, 5, 3, 5}, {4, 6, 4, 6}, {5, 7, 5, 7}, {6, 8, 6, 8},
+           {7, 9, 7, 9}, {8, 1, 8, 1}}},
       {7, {{10, 4, 10, 2}, {10, 4, 1, 3}, {10, 4, 2, 4}, {1, 5, 3, 5}, {4, 6, 4, 6}, {5, 7, 5, 7}, {6, 8, 6, 8},
            {7, 9, 7, 9}, {8, 10, 8, 10}, {9, 1, 9, 1}}},
   };
@@ -134,8 +137,9 @@ TEST(DrawDrawingForm, DrawsTheBoxWithOneRowPerNumber) {
   drawings::WriteDrawingTitle(rig.console, "Add New Drawing");
   const ui::Screen& screen = rig.console.screen;
   EXPECT_FALSE(screen.cursor.visible);
-  EXPECT_EQ(screen.at(23, 3).ch, 218);
-  EXPECT_EQ(screen.at(57, 15).ch, 217);
+  EXPECT_EQ(screen.at(23, 3), (ui::Cell{218, kBoxText}));
+  EXPECT_EQ(screen.at(57, 15), (ui::Cell{217, kBoxText}));
+  EXPECT_EQ(screen.at(40, 14), (ui::Cell{' ', kBoxText}));
   EXPECT_EQ(screen.at(23, 5), (ui::Cell{195, kBoxText}));
   EXPECT_EQ(screen.at(57, 5), (ui::Cell{180, kBoxText}));
   EXPECT_EQ(screen.at(40, 5), (ui::Cell{196, kBoxText}));

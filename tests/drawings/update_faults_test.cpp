@@ -155,6 +155,24 @@ TEST(UpdateFaults, FailingCloseIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(rig.console.popupDepth(), 1);
 }
 
+TEST(UpdateFaults, FailingCloseAfterAnAddKeepsTheDrawingOnFile) {
+  Rig rig;
+  StartWithOhio(rig, {InUseImage("01/03/89", kNumbers)});
+  rig.files.failAfter(FileOp::Close);
+  rig.terminal.keys({'1'});
+  TypeDrawing(rig, "1", "10", "89", {"11", "12", "13", "14", "15", "16"});
+  rig.terminal.keys({' ', kEsc, '4', ' '});
+  UpdateLotteryData(rig.program);
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+  EXPECT_TRUE(Shows(rig.terminal.atKey.back(), 22, 20, "There was an error closing the data", kGreenBox));
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"),
+            LotteryBytes("OHIO", 6, {InUseImage("01/03/89", kNumbers),
+                                     InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"})}));
+  EXPECT_EQ(rig.program.lottery.drawingCount, 2);
+  EXPECT_TRUE(rig.shows(3, 25, "2 Drawings on file", kKeyName));
+  EXPECT_FALSE(rig.program.data.file.isOpen());
+}
+
 TEST(UpdateFaults, FileClosedAfterAFailedCorrectionIsClosedOnce) {
   Rig rig;
   StartWithOhio(rig, {InUseImage("01/03/89", kNumbers)});

@@ -118,6 +118,27 @@ TEST(UpdateLotteryData, UpdateMenuLooksLikeTheMainMenuAndRemembersTheLastChoice)
   EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
 }
 
+TEST(UpdateLotteryData, EachOperationGivesBackTheScreenItFound) {
+  const ui::Cell background{ui::cp437::kLightShade, Attr(ui::kBlack, ui::kBlue)};
+  for (int choice : {'1', '2', '3'}) {
+    Rig rig;
+    StartWithOhio(rig, ThreeDrawings());
+    rig.terminal.keys({choice, kEsc});
+    Quit(rig);
+    UpdateLotteryData(rig.program);
+    // Back at the UpdateMenu: no trace of the DrawingForm, its shadow or the date prompt.
+    const ui::Screen& menu = ScreenAtKey(rig, 2);
+    for (const auto& [col, row] : std::vector<std::pair<int, int>>{{23, 3}, {57, 15}, {22, 16}, {12, 18}, {68, 22}}) {
+      EXPECT_EQ(menu.at(col, row), background) << static_cast<char>(choice) << " at " << col << "," << row;
+    }
+    EXPECT_TRUE(Shows(menu, 35, 6, "Update Menu", Attr(ui::kWhite, ui::kBlue))) << static_cast<char>(choice);
+    EXPECT_TRUE(Shows(menu, 3, 25, "3 Drawings on file", kKeyName)) << static_cast<char>(choice);
+    EXPECT_TRUE(Shows(menu, 57, 25, "Last drawing: 01/17/89", kKeyName)) << static_cast<char>(choice);
+    EXPECT_FALSE(menu.cursor.visible) << static_cast<char>(choice);
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+  }
+}
+
 TEST(UpdateLotteryData, AddShowsItsFormAndKeepsThePaddedDateForTheNextDrawing) {
   Rig rig;
   StartWithOhio(rig, {});
@@ -287,6 +308,40 @@ TEST(UpdateLotteryData, DeleteShowsTheDrawingAndAsks) {
   EXPECT_TRUE(Shows(rig.terminal.atKey.back(), 3, 25, "2 Drawings on file", kKeyName));
 }
 
+TEST(UpdateLotteryData, MonochromeShowsEveryBoxAndValueInBlackOnLightGrey) {
+  Rig rig(false);
+  StartWithOhio(rig, ThreeDrawings());
+  ChooseDelete(rig, "1", "10", "89", 'y');
+  rig.terminal.keys({kEsc});
+  Quit(rig);
+  UpdateLotteryData(rig.program);
+
+  const std::uint8_t mono = kBoxText;
+  const std::uint8_t monoActive = Attr(ui::kWhite, ui::kBlack);
+  const ui::Screen& menu = ScreenAtKey(rig, 0);
+  EXPECT_TRUE(Shows(menu, 3, 25, "3 Drawings on file", mono));
+  EXPECT_TRUE(Shows(menu, 57, 25, "Last drawing: 01/17/89", mono));
+  EXPECT_TRUE(Shows(menu, 35, 6, "Update Menu", mono));
+  EXPECT_TRUE(Shows(menu, 27, 10, "1    Add new drawing", Attr(ui::kLightGrey, ui::kBlack)));
+
+  const ui::Screen& prompt = ScreenAtKey(rig, 1);
+  EXPECT_TRUE(Shows(prompt, 15, 20, "Enter the drawing date you wish to delete: ", mono));
+  EXPECT_TRUE(Shows(prompt, 58, 20, "  ", monoActive));
+  EXPECT_TRUE(Shows(prompt, 26, 22, "Enter the month of the drawing", monoActive));
+  EXPECT_TRUE(Shows(prompt, 3, 25, "Esc-Abort", mono));
+
+  const int question = FirstKeyShowing(rig, 16, 20, "Do you wish to continue with the deletion? (y/n) ");
+  ASSERT_GE(question, 0);
+  const ui::Screen& asked = ScreenAtKey(rig, static_cast<std::size_t>(question));
+  EXPECT_TRUE(Shows(asked, 16, 20, "Do you wish to continue with the deletion? (y/n) ", mono));
+  EXPECT_EQ(asked.at(12, 18), (ui::Cell{218, mono}));
+  EXPECT_TRUE(Shows(asked, 40, 7, "01/10/89", mono));
+  EXPECT_TRUE(Shows(asked, 36, 8, "11", mono));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, static_cast<std::size_t>(question + 1)), 19, 20,
+                    "Drawing Deleted - Press any key to continue", mono));
+  EXPECT_TRUE(rig.shows(3, 25, "2 Drawings on file", mono));
+}
+
 TEST(UpdateLotteryData, AnyAnswerButYesLeavesTheDrawing) {
   for (int answer : std::vector<int>{'n', 'N', kEsc, kEnter, ' ', 'x'}) {
     Rig rig;
@@ -361,6 +416,40 @@ TEST(UpdateLotteryData, ModifyFindsTheDrawingByItsPaddedDateAndRewritesItInPlace
   store::SetRecordLink(modified, 9);
   EXPECT_EQ(ReadFileBytes("OHIO.DAT"), OhioBytes({InUseImage("01/03/89", kFirst), modified, InUseImage("01/17/89", kThird)}));
   EXPECT_EQ(rig.program.lottery.drawingCount, 3);
+}
+
+TEST(UpdateLotteryData, DatePromptLinksItsFieldsAndShowsTheirHelp) {
+  Rig rig;
+  StartWithOhio(rig, ThreeDrawings());
+  const std::vector<std::uint8_t> before = ReadFileBytes("OHIO.DAT");
+  rig.terminal.keys({'2', ui::key::kShiftTab}).type("89");   // back from the month: the year
+  rig.terminal.keys({ui::key::kShiftTab}).type("10");        // back from the year: the day
+  rig.terminal.keys({ui::key::kShiftTab}).type("5");         // back from the day: the month
+  rig.terminal.keys({kTab, kTab, kDown}).type("1");          // Down from the year: the month
+  rig.terminal.keys({kTab, ui::key::kUp, kEnd});             // Up from the day: the month; End accepts
+  rig.terminal.keys({kEsc});
+  Quit(rig);
+  UpdateLotteryData(rig.program);
+
+  const ui::Screen& month = ScreenAtKey(rig, 1);
+  EXPECT_TRUE(Shows(month, 15, 20, "Enter the drawing date you wish to modify: ", kGreenBox));
+  EXPECT_TRUE(Shows(month, 60, 20, "/", kGreenBox));
+  EXPECT_TRUE(Shows(month, 63, 20, "/", kGreenBox));
+  EXPECT_TRUE(Shows(month, 33, 4, "Modify Drawing", kBoxText));
+  EXPECT_TRUE(Shows(month, 26, 22, "Enter the month of the drawing", kActive));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 2), 26, 22, "Enter the year of the drawing", kActive));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 2), 64, 20, "  ", kActive));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 5), 26, 22, "Enter the day of the drawing", kActive));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 5), 61, 20, "  ", kActive));
+
+  // The date typed in that order finds 01/10/89 and shows it for correction.
+  const ui::Screen& found = rig.terminal.atKey.at(rig.terminal.atKey.size() - 2);
+  EXPECT_TRUE(Shows(found, 40, 7, "01", kActive));
+  EXPECT_TRUE(Shows(found, 43, 7, "10", kField));
+  EXPECT_TRUE(Shows(found, 46, 7, "89", kField));
+  EXPECT_TRUE(Shows(found, 36, 8, "11", kField));
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before);
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
 }
 
 TEST(UpdateLotteryData, EscInModifysSecondFormEndsModify) {
