@@ -105,6 +105,14 @@ void TakeLoadedLottery(Program& program) {
   lottery.currentNumbers = lottery.latest.numbers;
 }
 
+// The picker leaves the current directory wherever the user went; when nothing was chosen, the current
+// lottery's file must still be found by the functions that open it.
+void ReturnToDirectory(Program& program, const std::string& directory) {
+  ui::FileSystem& files = program.platform.files;
+  if (!directory.empty()) files.changeDirectory(directory);
+  program.shell.currentDirectory = files.currentDirectory();
+}
+
 }  // namespace
 
 std::string LotteryNameFromFile(const std::string& fileName) {
@@ -135,8 +143,12 @@ void SelectAnotherLottery(Program& program) {
   CloseRow25(console);
   console.saveSlot(1);
   const std::string shownCount = program.shell.countText;
+  const std::string lotteryDirectory = program.platform.files.currentDirectory();
 
   const SelectionOutcome outcome = SelectLotteryFile(program, false);
+  if (outcome == SelectionOutcome::Cancelled || outcome == SelectionOutcome::DriveFailed) {
+    ReturnToDirectory(program, lotteryDirectory);
+  }
 
   console.restoreSlot(1, ui::RandomWipe(program.platform.random, program.platform.clock));
   console.freeSlot(1);

@@ -161,6 +161,8 @@ void ReadBatch(Run& run) {
 void ReadPage(Run& run, int page) {
   DrawWindow(run);
   WriteOnTopEdge(run, kReadingText, ui::Attr(run.colours.directoryName, run.colours.background));
+  // A large or slow directory takes a while, and no key is read until it is listed: show it now.
+  run.console.present();
   run.entries.clear();
   if (page < run.page) {
     run.page = 1;
@@ -187,6 +189,13 @@ void MoveHighlight(Run& run, int key) {
   DrawInfoLine(run);
 }
 
+// A directory made current whose entries cannot be read would show an empty page that only lets the
+// user cancel, so it counts as one that cannot be entered.
+bool CanBeListed(Run& run) {
+  ui::DirSearch probe;
+  return run.files.findFirst(kEveryName, run.settings.attributes, probe) != ui::doserr::kDriveNotReady;
+}
+
 // A directory that cannot be entered leaves the picker where it is, with the error beep.
 void StepInto(Run& run, const ui::DirEntry& directory) {
   const std::string before = run.path;
@@ -195,7 +204,7 @@ void StepInto(Run& run, const ui::DirEntry& directory) {
     return;
   }
   std::string now = run.files.currentDirectory();
-  if (now.empty()) {
+  if (now.empty() || !CanBeListed(run)) {
     run.files.changeDirectory(DirectoryOf(before));
     run.console.beep();
     return;

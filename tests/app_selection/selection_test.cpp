@@ -186,6 +186,28 @@ TEST(SelectAnotherLottery, AFileInASubdirectoryIsOpenedThereAndTheDirectoryStays
   EXPECT_EQ(m.rig.program.lottery.historyLast.date, DateOf(30));
 }
 
+TEST(SelectAnotherLottery, EscAfterSteppingIntoADirectoryGoesBackToTheLotterysDirectory) {
+  MenuRig m;
+  std::filesystem::create_directory("ARCHIVE.DAT");
+  WriteLotteryFile("ARCHIVE.DAT/TEXAS.DAT", 40);
+  const Values valuesBefore = ValuesOf(m.rig.program);
+  const ui::Screen before = m.rig.console.screen;
+  // ARCHIVE.DAT, OHIO.DAT: Left to the directory, step in, then leave with Esc.
+  m.rig.terminal.keys({key::kLeft, key::kEnter, key::kEsc});
+
+  m.run();
+
+  EXPECT_EQ(ValuesOf(m.rig.program), valuesBefore);
+  m.expectScreenAsBefore(before);
+  EXPECT_EQ(m.rig.files.currentDirectory(), m.rig.dir.path());
+  EXPECT_EQ(m.rig.program.shell.currentDirectory, m.rig.dir.path());
+
+  // The current lottery still opens.
+  m.rig.terminal.keys({'1', '0', key::kEnd});
+  app::HistoryMode(m.rig.program);
+  EXPECT_EQ(m.rig.program.shell.countText, "110");
+}
+
 TEST(SelectAnotherLottery, AnUnopenableFileKeepsTheChosenNameAndTheOldValues) {
   MenuRig m;
   testing_support::WriteFileBytes("BROKEN.DAT", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -310,6 +332,26 @@ TEST(SelectAnotherLottery, ADirectoryLostAfterThePickerSaysSoAndChangesNothing) 
   EXPECT_TRUE(own.console.screen == before);
   EXPECT_EQ(own.console.popupDepth(), 1);
   EXPECT_EQ(files.error(), 0);
+}
+
+TEST(SelectAnotherLottery, ADirectoryLostAfterSteppingIntoAnotherGoesBackToTheLotterysDirectory) {
+  Rig rig;
+  WriteLotteryFile("OHIO.DAT", kOhioDrawings);
+  std::filesystem::create_directory("ARCHIVE.DAT");
+  WriteLotteryFile("ARCHIVE.DAT/TEXAS.DAT", 40);
+  DirectoryLostAfterPicker files(rig.files);
+  RecordingProgram own(rig, true, files);
+  TakeLoadedValues(own.program, "Ohio", kOhioDrawings);
+  DrawMainScreen(own.program);
+  const Values valuesBefore = ValuesOf(own.program);
+  // Left to ARCHIVE.DAT, step in, take TEXAS.DAT, then the message.
+  own.terminal.keys({key::kLeft, key::kEnter, key::kEnter, key::kEnter});
+
+  app::SelectAnotherLottery(own.program);
+
+  EXPECT_EQ(ValuesOf(own.program), valuesBefore);
+  EXPECT_EQ(rig.files.currentDirectory(), rig.dir.path());
+  EXPECT_EQ(own.program.shell.currentDirectory, rig.dir.path());
 }
 
 TEST(SelectAnotherLottery, TheLoadingBoxBlinksOnColourOnly) {

@@ -148,6 +148,45 @@ TEST(FilePickerPaging, PagingBackSearchesFromTheStartAndPassesTheEarlierPagesBy)
   EXPECT_EQ(rig.tree.searches, 2) << "one search at the start, one for paging back";
 }
 
+// Keeps what the terminal showed at the moment each directory search started.
+class WatchedTree : public TreeFileSystem {
+ public:
+  explicit WatchedTree(const ui::ScriptedTerminal& terminal) : terminal_(terminal) {}
+  int findFirst(const std::string& mask, std::uint8_t attrs, ui::DirSearch& search) override {
+    shownAtSearch.push_back(terminal_.shown);
+    return TreeFileSystem::findFirst(mask, attrs, search);
+  }
+  std::vector<ui::Screen> shownAtSearch;
+
+ private:
+  const ui::ScriptedTerminal& terminal_;
+};
+
+TEST(FilePickerPaging, ReadingDirectoryShowsInTheDirectoryColourWhileTheSearchRuns) {
+  for (bool colour : {true, false}) {
+    SCOPED_TRACE(colour ? "colour" : "monochrome");
+    ui::ScriptedTerminal terminal(colour);
+    ui::Console console(terminal);
+    WatchedTree tree(terminal);
+    ui::LimitedMemory memory;
+    std::vector<ui::DirEntry>& listing = tree.directories["/"];
+    for (int n = 0; n < 30; ++n) listing.push_back(File(Numbered("A", n, ".DAT")));
+    std::string path = "/";
+    terminal.keys({key::kPgDn, key::kPgUp, key::kEsc});
+
+    EXPECT_EQ(picker::FilePicker(console, tree, memory, picker::PickerSettings{}, path, "*.DAT"), picker::kCancelText);
+
+    ASSERT_EQ(tree.shownAtSearch.size(), 2u) << "the start, and PgUp searching from the first entry";
+    const std::uint8_t directory = colour ? kDirectoryColour : kBlackOnGrey;
+    for (const ui::Screen& shown : tree.shownAtSearch) {
+      EXPECT_TRUE(testing_support::Shows(shown, 14, 4, "Reading Directory...", directory));
+      EXPECT_EQ(shown.at(13, 4).ch, 218) << "on the window drawn afresh";
+    }
+    EXPECT_TRUE(testing_support::Shows(console.screen, 14, 4, " Directory /*.DAT ", colour ? kFrameColour : kBlackOnGrey));
+    EXPECT_EQ(console.screen.text(32, 4, 2), "\xc4\xc4") << "the rest of the text covered by the frame";
+  }
+}
+
 TEST(FilePickerKeys, MovesWrapOnFullAndPartialPages) {
   struct Case {
     const char* what;
@@ -346,6 +385,24 @@ TEST(FilePickerDirectories, ADirectoryThatCannotBeEnteredBeepsAndStays) {
   EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
   EXPECT_TRUE(rig.atKey(1) == rig.atKey(0)) << "same listing, same highlight";
   EXPECT_EQ(HighlightedEntries(rig.atKey(0)), std::vector<int>{2});
+  EXPECT_EQ(rig.path, "/home/");
+  EXPECT_EQ(rig.tree.cwd, "/home");
+}
+
+TEST(FilePickerDirectories, ADirectoryThatCannotBeListedBeepsAndStays) {
+  TreeRig rig;
+  rig.tree.directories["/"] = {Directory("home")};
+  rig.tree.directories["/home"] = {Directory(".."), Directory("SEALED"), File("B.DAT")};
+  rig.tree.directories["/home/SEALED"] = {File("SECRET.DAT")};
+  rig.tree.unreadable = {"/home/SEALED"};
+  rig.tree.cwd = "/home";
+  rig.path = "/home/";
+  rig.terminal.keys({key::kEnter, key::kRight, key::kEnter});
+
+  EXPECT_EQ(rig.run("*.*"), "B.DAT") << "not an empty listing that only lets the user cancel";
+
+  EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
+  EXPECT_TRUE(rig.atKey(1) == rig.atKey(0)) << "same listing, same highlight";
   EXPECT_EQ(rig.path, "/home/");
   EXPECT_EQ(rig.tree.cwd, "/home");
 }

@@ -104,13 +104,18 @@ struct PickerRig {
 class TreeFileSystem : public ui::FileSystem {
  public:
   std::map<std::string, std::vector<ui::DirEntry>> directories;
-  std::set<std::string> refused;  // directories that cannot be made current
+  std::set<std::string> refused;     // directories that cannot be made current
+  std::set<std::string> unreadable;  // directories that can be made current but not listed
   std::string cwd = "/";
   int searches = 0;
 
   int findFirst(const std::string& mask, std::uint8_t, ui::DirSearch& search) override {
     ++searches;
     search = ui::DirSearch{};
+    if (unreadable.count(cwd) != 0) {
+      setError(ui::doserr::kDriveNotReady);
+      return ui::doserr::kDriveNotReady;
+    }
     for (const ui::DirEntry& e : directories[cwd]) {
       if (ui::MaskMatches(mask, e.name)) search.entries.push_back(e);
     }
