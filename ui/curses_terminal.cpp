@@ -48,7 +48,8 @@ struct Session {
 };
 Session gSession;
 
-constexpr std::array<int, 3> kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// Ctrl-\ (SIGQUIT) is typed as easily as Ctrl-C; it must not leave the terminal in the program's modes.
+constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void NoteSignal(int signalNumber) { gCaughtSignal = signalNumber; }
 

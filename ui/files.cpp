@@ -116,6 +116,12 @@ int FaultyFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, Dir
   return result;
 }
 
+std::string FaultyFileSystem::currentDirectory() {
+  std::string path = inner_.currentDirectory();
+  setError(inner_.error());
+  return path;
+}
+
 bool FaultyFileSystem::changeDirectory(const std::string& path) {
   bool ok = inner_.changeDirectory(path);
   setError(inner_.error());

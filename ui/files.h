@@ -106,7 +106,7 @@ class FaultyFileSystem : public FileSystem {
   int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
 
   int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
-  std::string currentDirectory() override { return inner_.currentDirectory(); }
+  std::string currentDirectory() override;
   bool changeDirectory(const std::string& path) override;
   bool exists(const std::string& name) override;
   int create(const std::string& name) override;
@@ -148,6 +148,7 @@ class RecordFile {
   bool read(void* buffer, std::size_t records = 1);
   bool write(const void* buffer, std::size_t records = 1);
   std::int64_t sizeInRecords();  // -1 on failure
+  std::int64_t sizeInBytes() { return fs_.size(handle_); }  // -1 on failure; shows a partial last record
   bool close();
   int error() const { return fs_.error(); }
   std::size_t recordSize() const { return recordSize_; }

@@ -17,8 +17,15 @@ expect_colours 2 "░" "30 44 steady"
 expect_colours 1 "╔" "37 44 steady"
 expect_colours 20 "Press any key" "97 42 blink"
 
+expect_cursor hidden
+
 keys Enter
 wait_for_row 5 "Lottery Configuration"
+# The cursor is shown and placed on the active field: the name at column 35, row 8, then the highest
+# number at column 37, row 9.
+expect_cursor 35 8
+keys Down
+expect_cursor 37 9
 
 keys Escape
 expect_exit_code 0

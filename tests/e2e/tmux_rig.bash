@@ -109,6 +109,20 @@ expect_colours() {
 
 keys() { tmx send-keys -t "$E2E_NAME" "$@"; }
 
+# Waits until the terminal cursor is hidden ("hidden") or shown at column $1, row $2 (1-based), or fails.
+expect_cursor() {
+  local wanted deadline=$((SECONDS + E2E_TIMEOUT)) got
+  if [[ $1 == hidden ]]; then wanted=hidden; else wanted="$1,$2"; fi
+  for (( ; ; )); do
+    got=$(tmx display-message -p -t "$E2E_NAME" '#{cursor_flag} #{cursor_x} #{cursor_y}')
+    read -r flag x y <<<"$got"
+    if [[ $flag == 0 ]]; then got=hidden; else got="$((x + 1)),$((y + 1))"; fi
+    [[ $got == "$wanted" ]] && return 0
+    ((SECONDS < deadline)) || fail "the cursor is \"$got\", expected \"$wanted\""
+    sleep 0.1
+  done
+}
+
 # Waits for the program to end and checks its exit code against $1.
 expect_exit_code() {
   local wanted=$1 deadline=$((SECONDS + E2E_TIMEOUT))

@@ -219,6 +219,18 @@ TEST(FormLinks, StartFieldAndLinksOutOfRangeAreSafe) {
   EXPECT_EQ(f.run(4), kEnter);
 }
 
+TEST(FormLinks, AFullFieldStaysActiveUntilAMoveKey) {
+  ConfigForm f;
+  f.rig.terminal.keepScreensAtKeys = true;
+  f.rig.terminal.keys({'1', '2', '3', '4', kTab, '7', kEnd});
+  f.run(2);
+  // Keys read: 1 2 3 4 Tab 7 End; the field is full after "2".
+  for (std::size_t at = 0; at <= 4; ++at) EXPECT_EQ(f.activeAt(at), 2) << "at key " << at;
+  EXPECT_EQ(f.activeAt(5), 3) << "Tab moves on";
+  EXPECT_EQ(f.texts[1], "12");
+  EXPECT_EQ(f.texts[2], "7") << "the refused keys went nowhere else";
+}
+
 TEST(FormLinks, AFieldEnteredAgainIsReplacedByTheFirstKeyAgain) {
   ConfigForm f;
   f.rig.terminal.keys({kRight, 'x', kDown, kUp, 'y', kEnd});

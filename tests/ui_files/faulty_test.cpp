@@ -45,6 +45,8 @@ TEST_F(FaultyTest, PassesCallsThroughWithTheInnerErrorCodes) {
   EXPECT_EQ(faulty.currentDirectory(), real->currentDirectory());
   EXPECT_FALSE(faulty.changeDirectory("nowhere"));
   EXPECT_EQ(faulty.error(), ui::doserr::kPathNotFound);
+  EXPECT_FALSE(faulty.currentDirectory().empty());
+  EXPECT_EQ(faulty.error(), 0) << "reading the current directory leaves its own code, not the last call's";
   EXPECT_EQ(ReadFileBytes("NEW.DAT"), (Bytes{'a', 'b', 'c', 'd'}));
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -270,13 +272,59 @@ TEST(CursesTerminal, ASmallTerminalGetsANoticeAndKeysWaitForTheResize) {
 }
 
 TEST(CursesTerminal, EndingSignalsRestoreTheTerminalAndExitWith128PlusTheSignal) {
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     TerminalChild child;
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForOutput("PICKWELL"));
     EXPECT_EQ(child.endWith(signalNumber), 128 + signalNumber) << "signal " << signalNumber;
     EXPECT_NE(child.output().find("\033[?1049l"), std::string::npos) << "the shell's screen is back";
     EXPECT_NE(child.output().find("\033[?1003l"), std::string::npos) << "mouse moves are no longer reported";
+  }
+}
+
+// The SGR parameters in force where `text` is drawn: the escape sequences (and shift-ins) just before it.
+std::vector<std::string> SgrBefore(const std::string& output, std::string_view text) {
+  std::size_t at = output.find(text);
+  std::vector<std::string> params;
+  while (at != std::string::npos && at > 0) {
+    if (output[at - 1] == '\017') {
+      --at;
+      continue;
+    }
+    if (output[at - 1] != 'm') break;
+    const std::size_t start = output.rfind("\033[", at - 1);
+    if (start == std::string::npos) break;
+    const std::string inside = output.substr(start + 2, at - 1 - (start + 2));
+    if (inside.find_first_not_of("0123456789;") != std::string::npos) break;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t semi = inside.find(';', from);
+      params.insert(params.begin(), inside.substr(from, semi - from));
+      if (semi == std::string::npos) break;
+      from = semi + 1;
+    }
+    at = start;
+  }
+  return params;
+}
+
+TEST(CursesTerminal, BrightForegroundsAreBoldOnEightColoursAndBrightColoursOnMore) {
+  struct Case {
+    const char* term;
+    const char* foreground;
+    bool bold;
+  };
+  // White (15) on red: the child's "PICKWELL".
+  const Case cases[] = {{"screen", "37", true}, {"linux", "37", true}, {"xterm-256color", "97", false}};
+  for (const Case& c : cases) {
+    TerminalChild child({.term = c.term});
+    ASSERT_TRUE(child.started()) << c.term;
+    ASSERT_TRUE(child.waitForOutput("PICKWELL")) << c.term;
+    const std::vector<std::string> sgr = SgrBefore(child.output(), "PICKWELL");
+    auto has = [&sgr](const char* p) { return std::find(sgr.begin(), sgr.end(), p) != sgr.end(); };
+    EXPECT_TRUE(has(c.foreground)) << c.term << ": " << testing::PrintToString(sgr);
+    EXPECT_TRUE(has("41")) << c.term << ": red background";
+    EXPECT_EQ(has("1"), c.bold) << c.term << ": " << testing::PrintToString(sgr);
   }
 }
 
