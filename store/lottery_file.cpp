@@ -49,6 +49,12 @@ void ShowDamagedFreeList(ui::Console& console) {
   ui::MessageBox(console, "The list of free records in the", "data file is damaged and ignored.", kToContinue);
 }
 
+// The records past the header's count are not part of the file (a crash between a record and its header,
+// or a disk that filled up in the middle of a record); the next drawing added overwrites them.
+void ShowIgnoredTail(ui::Console& console) {
+  ui::MessageBox(console, "The lottery data file is damaged:", "data past its record count is ignored.", kToContinue);
+}
+
 void ShowFileFull(ui::Console& console) {
   ui::MessageBox(console, "The lottery data file is full:", "no more drawings can be added.", kToContinue);
 }
@@ -148,17 +154,19 @@ bool OpenLotteryFile(ui::Console& console, LotteryFile& data, LotteryConfig& con
     Abandon(data);
     return false;
   }
-  const std::int64_t wholeRecords = data.file.sizeInRecords();
-  if (wholeRecords < 0) {
+  const std::int64_t bytes = data.file.sizeInBytes();
+  if (bytes < 0) {
     ShowReadError(console);
     Abandon(data);
     return false;
   }
+  const auto recordSize = static_cast<std::int64_t>(kRecordSize);
   HeaderRecord header = DecodeHeader(image);
-  if (!HeaderServable(console, header, wholeRecords)) {
+  if (!HeaderServable(console, header, bytes / recordSize)) {
     Abandon(data);
     return false;
   }
+  if (bytes != header.recordCount * recordSize) ShowIgnoredTail(console);
   if (header.freeHead < 0) header.freeHead = 0;
   if (!FreeListSound(console, data, header)) {
     // The orphaned free records hold no drawing; new drawings go to the end instead.

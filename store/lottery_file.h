@@ -19,7 +19,8 @@ struct LotteryFile {
 bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::string& upperName,
                        const LotteryConfig& config);
 // Opens config.name + ".DAT" (matched without regard to case), reads the header, sets the three numbers
-// of the config. Also refuses a file whose length or header cannot be served, with a message.
+// of the config. Also refuses a file whose length or header cannot be served, with a message; data past
+// the header's record count is ignored, with a message.
 bool OpenLotteryFile(ui::Console& console, LotteryFile& data, LotteryConfig& config);
 // Closes the file; false (no message of its own) when closing reports an error.
 bool CloseLotteryFile(LotteryFile& data);

@@ -166,6 +166,20 @@ TEST(StartUp, AnEmptyLotteryShowsZeroDrawingsAndNoDate) {
   for (const std::string& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
 }
 
+TEST(StartUp, TheLargestFileTheFormatHoldsIsLoadedWhole) {
+  Rig rig;
+  std::vector<Drawing> drawings(store::kMaxRecords - 1, Drawing{"03/04/95"});
+  drawings[20000].date = "12/31/99";   // the latest, in the middle of the file
+  drawings.back().date = "06/30/99";
+  drawings.front().date = "01/01/00";  // a two-digit year 00 sorts before every other year
+  WriteLottery("BIG.DAT", drawings);
+  rig.terminal.keys({kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(rig.text(3, 25, 22), "32766 Drawings on file");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 12/31/99");
+  EXPECT_EQ(rig.program.lottery.drawingCount, 32766);
+}
+
 TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
   Rig rig;
   std::filesystem::create_directory("OLD.DAT");
@@ -193,6 +207,21 @@ TEST(StartUp, SeveralDataFilesBringUpThePickerUntilOneIsChosen) {
   EXPECT_EQ(rig.text(3, 25, 18), "1 Drawings on file");
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/02/89");
   EXPECT_EQ(rig.text(63, 25, 17), "History Off      ");
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(StartUp, AChosenFileThatCannotBeReadLeadsToTheMainScreenWithNothingLoaded) {
+  Rig rig;
+  testing_support::WriteFileBytes("alpha.dat", {1, 2, 3});
+  testing_support::WriteFileBytes("beta.dat", {1, 2, 3});
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kAnyKey, kEnter, kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 4u);
+  EXPECT_EQ(rig.terminal.atKey[2].text(22, 20, 30), "There was an error reading the");
+  EXPECT_EQ(rig.text(35, 6, 12), "Beta Lottery");
+  EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
+                             "History Off      " + " ");
   EXPECT_EQ(rig.console.popupDepth(), 1);
 }
 
@@ -342,6 +371,22 @@ TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ExpectHighlightOn(rig, 3, kMenuColours[0]);
   EXPECT_EQ(rig.program.shell.menuChoice, 3);
+}
+
+TEST(MainMenu, HomeAndEndMoveTheHighlightToTheFirstAndLastItems) {
+  struct Case {
+    std::vector<int> keys;
+    int highlighted;
+  };
+  for (const Case& c : {Case{{ui::key::kEnd}, 9}, Case{{ui::key::kEnd, ui::key::kUp}, 8},
+                        Case{{ui::key::kDown, ui::key::kDown, ui::key::kHome}, 1}}) {
+    Rig rig;
+    WriteLottery("ohio.dat", kOhioDrawings);
+    rig.terminal.keys({kAnyKey});
+    for (int key : c.keys) rig.terminal.keys({key});
+    ASSERT_TRUE(RunUntilKeysRunOut(rig));
+    ExpectHighlightOn(rig, c.highlighted, kMenuColours[0]);
+  }
 }
 
 TEST(MainMenu, EscOnlyMovesToQuit) {

@@ -352,8 +352,12 @@ std::vector<DamagedCase> DamagedCases() {
        kDamagedCount, 0, 0},
       {"eight numbers", FileImage(HeaderWith(2, 0, 8, 49), {kDrawingA}), false, kTooManyNumbers, 0, 0},
       {"highest number 100", FileImage(HeaderWith(2, 0, 6, 100), {kDrawingA}), false, kNumbersTooHigh, 0, 0},
-      {"partial record after the count", WithTail(FileImage(HeaderImage(2, 0), {kDrawingA}), 10), true, {}, 0, 1},
-      {"in-use record past the count", FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), true, {}, 0, 1},
+      {"partial record after the count", WithTail(FileImage(HeaderImage(2, 0), {kDrawingA}), 10), true,
+       kPastTheCount, 0, 1},
+      {"in-use record past the count", FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), true, kPastTheCount,
+       0, 1},
+      {"free record and a partial one past the count", WithTail(FileImage(HeaderImage(2, 0), {kDrawingA, FreeImage(0)}), 1),
+       true, kPastTheCount, 0, 1},
       {"no numbers", FileImage(HeaderWith(2, 0, 0, 49), {kDrawingA}), true, {}, 0, 1},
       {"two numbers, highest 99", FileImage(HeaderWith(2, 0, 2, 99), {kDrawingA}), true, {}, 0, 1},
       {"sound free list", FileImage(HeaderImage(4, 3), {FreeImage(0), kDrawingA, FreeImage(1)}), true, {}, 3, 1},
@@ -419,16 +423,34 @@ TEST_F(StoreTest, AfterADamagedFreeListNewDrawingsAreAppended) {
 
 TEST_F(StoreTest, RecordsPastTheCountAreOverwrittenByTheNextDrawing) {
   // A drawing was written but the header write never happened (a crash).
-  const Bytes crashed = WithTail(FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), 5);
+  const Bytes crashed = FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB});
   WriteFileBytes("OHIO.DAT", crashed);
+  Answer(1);
   ASSERT_TRUE(Open());
+  ASSERT_EQ(BoxesShown(), 1u);
+  EXPECT_EQ(Message(0), store_tests::kPastTheCount);
   EXPECT_FALSE(store::FindDrawingByDate(console(), data(), store::DrawingDate(kDrawingB)).found);
   EXPECT_FALSE(store::FreeRecord(console(), data(), 2));  // not a drawing of this file
   EXPECT_EQ(FileBytes(), crashed);
 
   EXPECT_EQ(Add(kDrawingC), 2);
-  EXPECT_EQ(FileBytes(), WithTail(FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingC}), 5));
-  EXPECT_EQ(BoxesShown(), 0u);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingC}));
+  ASSERT_TRUE(store::CloseLotteryFile(data()));
+  // The file is sound again: it opens without a word.
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(BoxesShown(), 1u);
+}
+
+TEST_F(StoreTest, APartialRecordLeftByAFailedAppendIsOverwrittenByTheNextDrawing) {
+  // The disk filled up in the middle of a record: the header still counts two records.
+  const Bytes torn = WithTail(FileImage(HeaderImage(2, 0), {kDrawingA}), 20);
+  WriteFileBytes("OHIO.DAT", torn);
+  Answer(1);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Message(0), store_tests::kPastTheCount);
+  EXPECT_EQ(Add(kDrawingB), 2);
+  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingB}));
+  EXPECT_EQ(BoxesShown(), 1u);
 }
 
 }  // namespace

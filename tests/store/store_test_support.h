@@ -33,6 +33,8 @@ inline const Lines kNumbersTooHigh = {"This lottery has numbers above 99,", "whi
                                       "Press any key to return to the menu..."};
 inline const Lines kDamagedFreeList = {"The list of free records in the", "data file is damaged and ignored.",
                                        "Press any key to continue..."};
+inline const Lines kPastTheCount = {"The lottery data file is damaged:", "data past its record count is ignored.",
+                                    "Press any key to continue..."};
 inline const Lines kFileFull = {"The lottery data file is full:", "no more drawings can be added.",
                                 "Press any key to continue..."};
 
