@@ -29,4 +29,6 @@ expect_cursor 37 9
 
 keys Escape
 expect_exit_code 0
-echo "ok: title screen, configuration form, Esc ends with 0"
+# An early end leaves no exit text behind.
+! pane | grep -q "Thanks for using Pickwell!" || fail "an early end showed the exit text"
+echo "ok: title screen, configuration form, Esc ends with 0 and no exit text"
