@@ -105,6 +105,21 @@ const ui::DirEntry& EntryAt(const Run& run, int entry) { return run.entries[stat
 
 bool OnPage(const Run& run, int entry) { return entry >= 1 && entry <= Count(run); }
 
+// The entry drawn on a screen cell, 0 for none. An entry's last cell is the first of the entry to its
+// right; where no entry stands to its right (the last column, the end of the page) it is its own.
+int EntryOnCell(const Run& run, int col, int row) {
+  const int firstCol = run.window.left + 1;
+  const int firstRow = run.window.top + 1 + (run.settings.infoLine ? 1 : 0);
+  if (col < firstCol || col > run.window.right - 1 || row < firstRow || row >= firstRow + run.settings.rows) return 0;
+  const int rowStart = (row - firstRow) * run.settings.columns;
+  const int offset = col - firstCol;
+  int column = offset / kWindowStep + 1;
+  const bool sharedCell = offset % kWindowStep == 0 && column > 1;
+  if (sharedCell && (column > run.settings.columns || !OnPage(run, rowStart + column))) --column;
+  const int entry = rowStart + column;
+  return OnPage(run, entry) ? entry : 0;
+}
+
 void DrawPlainEntry(Run& run, int entry) {
   if (!OnPage(run, entry)) return;
   const ui::DirEntry& e = EntryAt(run, entry);
@@ -182,12 +197,14 @@ void ReadPage(Run& run, int page) {
 
 // ---- Keys ----
 
-void MoveHighlight(Run& run, int key) {
+void HighlightEntry(Run& run, int entry) {
   DrawPlainEntry(run, run.highlighted);
-  run.highlighted = MovedBy(key, run.highlighted, Count(run), ShapeOf(run));
+  run.highlighted = entry;
   DrawHighlightedEntry(run, run.highlighted);
   DrawInfoLine(run);
 }
+
+void MoveHighlight(Run& run, int key) { HighlightEntry(run, MovedBy(key, run.highlighted, Count(run), ShapeOf(run))); }
 
 // A directory made current whose entries cannot be read would show an empty page that only lets the
 // user cancel, so it counts as one that cannot be entered.
@@ -221,10 +238,29 @@ bool IsCancelKey(const Run& run, int key) {
   return run.settings.escAllowed && (key == ui::key::kEsc || key == ui::key::kRightButton);
 }
 
+// What a left click means: the entry to take, or 0 when the click only moves the highlight or misses
+// every entry. A terminal that cannot tell where the button was pressed takes the highlighted entry.
+int EntryToTakeOnClick(Run& run) {
+  int col = 0;
+  int row = 0;
+  if (!run.console.lastClick(col, row)) return run.highlighted;
+  const int clicked = EntryOnCell(run, col, row);
+  if (clicked == run.highlighted) return clicked;
+  if (clicked != 0) HighlightEntry(run, clicked);
+  return 0;
+}
+
+// The entry the key takes, 0 for none.
+int EntryToTake(Run& run, int key) {
+  if (key == ui::key::kLeftButton) return EntryToTakeOnClick(run);
+  return key == ui::key::kEnter ? run.highlighted : 0;
+}
+
 std::string KeyLoop(Run& run) {
   for (;;) {
     const int key = run.console.readKey();
     if (Count(run) == 0) {
+      // Nothing to point at: a button anywhere leaves, as Enter does.
       if (IsTakeKey(key) || IsCancelKey(run, key)) return kCancelText;
       continue;
     }
@@ -235,13 +271,26 @@ std::string KeyLoop(Run& run) {
       if (run.page > 1) ReadPage(run, run.page - 1);
     } else if (key == ui::key::kPgDn) {
       if (run.more) ReadPage(run, run.page + 1);
-    } else if (IsTakeKey(key)) {
-      const ui::DirEntry entry = EntryAt(run, run.highlighted);
+    } else if (const int taken = EntryToTake(run, key); taken != 0) {
+      const ui::DirEntry entry = EntryAt(run, taken);
       if (!entry.isDirectory()) return entry.name;
       StepInto(run, entry);
     }
   }
 }
+
+// Pointer moves steer the highlight, so they are asked for only while the picker runs: anywhere else
+// they would answer every "press any key".
+class PointerMovesWhileRunning {
+ public:
+  explicit PointerMovesWhileRunning(ui::Console& console) : console_(console) { console_.reportPointerMoves(true); }
+  ~PointerMovesWhileRunning() { console_.reportPointerMoves(false); }
+  PointerMovesWhileRunning(const PointerMovesWhileRunning&) = delete;
+  PointerMovesWhileRunning& operator=(const PointerMovesWhileRunning&) = delete;
+
+ private:
+  ui::Console& console_;
+};
 
 }  // namespace
 
@@ -282,6 +331,7 @@ std::string FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& 
   const PickerSettings normal = NormalisedSettings(settings);
   Run run{console, files, normal, ColoursFor(console), WindowFor(normal), path, mask, {}, {}, 0, 1, false};
   run.entries.reserve(kLargestPage);
+  const PointerMovesWhileRunning pointerMoves(console);
   DrawWindow(run);
   ReadPage(run, 1);
   return KeyLoop(run);

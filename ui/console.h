@@ -36,6 +36,9 @@ class Console {
 
   // Shows the grid, then waits for a key.
   int readKey();
+  // Where the mouse button that gave the last key was pressed (see Terminal::lastClick).
+  bool lastClick(int& col, int& row) const { return terminal_.lastClick(col, row); }
+  void reportPointerMoves(bool on) { terminal_.reportPointerMoves(on); }
   void present();
   void pause(int ms);
   // The error beep: 800 Hz for 150 ms, then 600 Hz for 100 ms.

@@ -137,10 +137,18 @@ MouseKeys MouseTracker::translate(int col, int row, std::uint64_t buttons) {
   lastRow_ = row;
   columnsPending_ = 0;
   if (code == kIgnored) return {};
-  return {code, 1};
+  const bool button = code == key::kLeftButton || code == key::kRightButton;
+  if (!button || col < 0 || row < 0) return {code, 1};
+  return {code, 1, col + 1, row + 1};
+}
+
+void MouseTracker::reportMoves(bool on) {
+  if (on && !movesOn_) known_ = false;
+  movesOn_ = on;
 }
 
 MouseKeys MouseTracker::move(int col, int row) {
+  if (!movesOn_) return {};
   const bool first = !known_;
   const int rowStep = row - lastRow_;
   const int colStep = col - lastCol_;

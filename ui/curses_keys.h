@@ -32,10 +32,13 @@ int FromCharacter(std::uint32_t ch);
 int FromExtendedKeyName(std::string_view name);
 
 // What one mouse report gives: a key, as many times as the report says (a move over two rows is two
-// moves); count 0 with kIgnored when it gives none.
+// moves); count 0 with kIgnored when it gives none. A button press also gives the screen cell it was
+// pressed on, 1-based; col and row stay 0 for every other report.
 struct MouseKeys {
   int code = kIgnored;
   int count = 0;
+  int col = 0;
+  int row = 0;
   bool operator==(const MouseKeys&) const = default;
 };
 
@@ -44,10 +47,14 @@ class MouseTracker {
  public:
   // col and row are 0-based as curses reports them; buttons is the report's button state.
   MouseKeys translate(int col, int row, std::uint64_t buttons);
+  // Moves give keys only while this is on (it starts off). The first move after turning it on only
+  // sets the place, so a mouse moved meanwhile does not jump the highlight.
+  void reportMoves(bool on);
 
  private:
   MouseKeys move(int col, int row);
 
+  bool movesOn_ = false;
   bool known_ = false;
   int lastCol_ = 0;
   int lastRow_ = 0;

@@ -43,7 +43,7 @@ volatile std::sig_atomic_t gCaughtSignal = 0;
 struct Session {
   bool open = false;
   bool linuxConsole = false;
-  bool anyMotionMouse = false;
+  bool xtermMouse = false;  // the terminal takes xterm's mouse modes
   std::terminate_handler previousTerminate = nullptr;
 };
 Session gSession;
@@ -106,17 +106,30 @@ void DefineExtraKeys() {
   }
 }
 
-// ncurses asks xterm-like terminals for button reports only; moves need the any-motion mode as well.
-bool EnableMouse() {
-  const mmask_t wanted = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_CLICKED |
-                         BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION;
-  if (mousemask(wanted, nullptr) == 0) return false;
-  mouseinterval(0);
+constexpr mmask_t kButtonsAndWheel = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_CLICKED |
+                                     BUTTON4_PRESSED | BUTTON5_PRESSED;
+constexpr const char* kAnyMotionOn = "\033[?1003h";
+constexpr const char* kAnyMotionOff = "\033[?1003l";
+
+bool TakesXtermMouseModes() {
   const char* mouseKey = tigetstr(const_cast<char*>("kmous"));
-  const bool xtermMouse = mouseKey != nullptr && mouseKey != reinterpret_cast<char*>(-1) &&
-                          std::strncmp(mouseKey, "\033[", 2) == 0;
-  if (xtermMouse) WriteToTerminal("\033[?1003h");
-  return xtermMouse;
+  return mouseKey != nullptr && mouseKey != reinterpret_cast<char*>(-1) && std::strncmp(mouseKey, "\033[", 2) == 0;
+}
+
+// Buttons and the wheel only: ncurses asks xterm-like terminals for button reports.
+void EnableMouse() {
+  if (mousemask(kButtonsAndWheel, nullptr) == 0) return;
+  mouseinterval(0);
+  gSession.xtermMouse = TakesXtermMouseModes();
+}
+
+// ncurses sends its button-report mode at once on every mask change. On xterm-like terminals moves need
+// the any-motion mode on top of it; leaving that mode ends every report there, so it is left first and
+// the button mode asked for after.
+void ReportMouseMoves(bool on) {
+  if (!on && gSession.xtermMouse) WriteToTerminal(kAnyMotionOff);
+  mousemask(on ? kButtonsAndWheel | REPORT_MOUSE_POSITION : kButtonsAndWheel, nullptr);
+  if (on && gSession.xtermMouse) WriteToTerminal(kAnyMotionOn);
 }
 
 class CursesTerminal : public Terminal {
@@ -145,6 +158,8 @@ class CursesTerminal : public Terminal {
       endOnSignal();
       if (!gSession.open) endWithoutTerminal();
       if (tooSmall_) pending_.clear();
+      clickCol_ = 0;
+      clickRow_ = 0;
       if (!pending_.empty()) {
         const int code = pending_.front();
         pending_.pop_front();
@@ -175,6 +190,21 @@ class CursesTerminal : public Terminal {
   }
 
   bool hasColour() const override { return colour_; }
+
+  bool lastClick(int& col, int& row) const override {
+    if (clickCol_ <= 0 || clickRow_ <= 0) return false;
+    col = clickCol_;
+    row = clickRow_;
+    return true;
+  }
+
+  void reportPointerMoves(bool on) override {
+    if (on == movesOn_) return;
+    movesOn_ = on;
+    mouse_.reportMoves(on);
+    if (!on) pending_.clear();  // only the rest of a long move ever waits
+    if (gSession.open) ReportMouseMoves(on);
+  }
 
  private:
   static void endOnSignal() {
@@ -227,6 +257,8 @@ class CursesTerminal : public Terminal {
     MEVENT event{};
     if (getmouse(&event) != OK) return curses_keys::kIgnored;
     const curses_keys::MouseKeys keys = mouse_.translate(event.x, event.y, static_cast<std::uint64_t>(event.bstate));
+    clickCol_ = keys.col;
+    clickRow_ = keys.row;
     // The first key goes out now, the rest of a long move waits its turn.
     for (int more = 1; more < keys.count; ++more) pending_.push_back(keys.code);
     return keys.code;
@@ -325,11 +357,14 @@ class CursesTerminal : public Terminal {
   bool wipeFirst_ = true;
   curses_colours::PairTable pairs_;
   curses_keys::MouseTracker mouse_;
+  bool movesOn_ = false;
+  int clickCol_ = 0;  // the cell of the button press that gave the last key, 0 when none
+  int clickRow_ = 0;
   std::deque<int> pending_;
   Screen kept_;
 };
 
-bool SetUpInput() {
+void SetUpInput() {
   cbreak();  // not raw: Ctrl-C still raises SIGINT
   noecho();
   nonl();
@@ -338,7 +373,7 @@ bool SetUpInput() {
   set_escdelay(kEscapeDelayMs);
   wtimeout(stdscr, kPollMs);
   DefineExtraKeys();
-  return EnableMouse();
+  EnableMouse();
 }
 
 bool SetUpColour() {
@@ -383,7 +418,8 @@ std::unique_ptr<Terminal> OpenCursesTerminal() {
     gSession.previousTerminate = std::set_terminate(RestoreOnTerminate);
   }
   gSession.linuxConsole = StartsWith(termName, "linux");
-  gSession.anyMotionMouse = SetUpInput();
+  gSession.xtermMouse = false;
+  SetUpInput();
   const bool colour = SetUpColour();
   return std::make_unique<CursesTerminal>(colour, unicode);
 }
@@ -393,7 +429,8 @@ void CloseCursesTerminal() {
   gSession.open = false;
   curs_set(1);
   endwin();
-  if (gSession.anyMotionMouse) WriteToTerminal("\033[?1003l");
+  // Whatever the program last asked for, no mouse report may reach the shell.
+  if (gSession.xtermMouse) WriteToTerminal(kAnyMotionOff);
   if (gSession.linuxConsole) WriteToTerminal("\033[10]\033[11]");  // the console's own bell pitch and length
 
   SetEndingSignalHandlers(SIG_DFL);

@@ -138,6 +138,7 @@ int FaultyFileSystem::create(const std::string& name) {
   if (shouldFail(FileOp::Create)) return -1;
   int handle = inner_.create(name);
   setError(inner_.error());
+  if (handle >= 0) positions_[handle] = 0;
   return handle;
 }
 
@@ -145,6 +146,7 @@ int FaultyFileSystem::open(const std::string& name) {
   if (shouldFail(FileOp::Open)) return -1;
   int handle = inner_.open(name);
   setError(inner_.error());
+  if (handle >= 0) positions_[handle] = 0;
   return handle;
 }
 
@@ -152,25 +154,57 @@ bool FaultyFileSystem::seek(int handle, std::uint64_t offset) {
   if (shouldFail(FileOp::Seek)) return false;
   bool ok = inner_.seek(handle, offset);
   setError(inner_.error());
+  if (ok && positions_.count(handle) != 0) positions_[handle] = offset;
   return ok;
 }
+
+namespace {
+
+// A transfer moves the handle on by its bytes; one that fails may have moved it any part of the way.
+void MoveOn(std::map<int, std::uint64_t>& positions, int handle, bool ok, std::size_t bytes) {
+  auto it = positions.find(handle);
+  if (it == positions.end()) return;
+  if (ok) {
+    it->second += bytes;
+  } else {
+    positions.erase(it);
+  }
+}
+
+}  // namespace
 
 bool FaultyFileSystem::read(int handle, void* buffer, std::size_t bytes) {
   if (shouldFail(FileOp::Read)) return false;
   bool ok = inner_.read(handle, buffer, bytes);
   setError(inner_.error());
+  MoveOn(positions_, handle, ok, bytes);
   return ok;
+}
+
+// The bytes by which writing at the handle's place makes its file longer: a write from beyond the end
+// also fills the gap, one over existing bytes needs nothing.
+std::uint64_t FaultyFileSystem::growthOf(int handle, std::size_t bytes) {
+  const auto it = positions_.find(handle);
+  const std::int64_t size = inner_.size(handle);
+  if (it == positions_.end() || size < 0) return bytes;
+  const std::uint64_t position = it->second;
+  if (bytes > std::numeric_limits<std::uint64_t>::max() - position) return std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t end = position + bytes;
+  const auto length = static_cast<std::uint64_t>(size);
+  return end > length ? end - length : 0;
 }
 
 bool FaultyFileSystem::write(int handle, const void* buffer, std::size_t bytes) {
   if (shouldFail(FileOp::Write)) return false;
-  if (diskLimited_ && bytes > diskLeft_) {
+  const std::uint64_t growth = diskLimited_ ? growthOf(handle, bytes) : 0;
+  if (growth > diskLeft_) {
     setError(doserr::kDiskFull);
     return false;
   }
   bool ok = inner_.write(handle, buffer, bytes);
   setError(inner_.error());
-  if (ok && diskLimited_) diskLeft_ -= bytes;
+  MoveOn(positions_, handle, ok, bytes);
+  if (ok && diskLimited_) diskLeft_ -= growth;
   return ok;
 }
 
@@ -181,6 +215,7 @@ std::int64_t FaultyFileSystem::size(int handle) {
 }
 
 bool FaultyFileSystem::close(int handle) {
+  positions_.erase(handle);  // released either way
   if (shouldFail(FileOp::Close)) {
     // The handle is released all the same, as a real close that reports an error releases it.
     inner_.close(handle);

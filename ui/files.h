@@ -2,6 +2,7 @@
 // Files and directories: the DOS services the program uses, on POSIX, with an error code after each call.
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,8 @@ class FaultyFileSystem : public FileSystem {
 
   // The call of this kind after `skip` successful ones fails (once, or every time from then on).
   void failAfter(FileOp op, int skip = 0, bool persistent = false);
-  // Writes beyond this many more bytes fail with kDiskFull; a write that does not fit writes nothing.
+  // Writes that would make files grow by more than this many more bytes fail with kDiskFull; bytes
+  // written over a file's existing ones take no space. A write that does not fit writes nothing.
   void diskFullAfter(std::uint64_t bytes);
   // Makes directory reads fail with kDriveNotReady.
   void directoryUnreadable(bool on) { dirUnreadable_ = on; }
@@ -124,12 +126,16 @@ class FaultyFileSystem : public FileSystem {
     bool persistent = false;
   };
   bool shouldFail(FileOp op);
+  std::uint64_t growthOf(int handle, std::size_t bytes);
 
   FileSystem& inner_;
   Rule rules_[6];
   int calls_[6] = {};
   bool diskLimited_ = false;
   std::uint64_t diskLeft_ = 0;
+  // Where each handle opened here stands. A handle not in it (opened elsewhere, or after a transfer
+  // that failed part way) counts every byte it writes as growth.
+  std::map<int, std::uint64_t> positions_;
   bool dirUnreadable_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/keys.h"
 #include "ui/terminal.h"
 
 namespace ui {
@@ -24,10 +25,17 @@ class ScriptedTerminal : public Terminal {
   void tone(int hz, int ms) override { tones.emplace_back(hz, ms); }
   void pause(int ms) override { pauses.push_back(ms); }
   bool hasColour() const override { return colour_; }
+  bool lastClick(int& col, int& row) const override;
+  void reportPointerMoves(bool on) override {
+    pointerMoves = on;
+    pointerMoveSwitches.push_back(on);
+  }
 
   // Queue keys: codes, or each character of a text as its own key.
   ScriptedTerminal& keys(std::initializer_list<int> codes);
   ScriptedTerminal& type(const std::string& text);
+  // Queue a mouse button (left or right) pressed on the screen cell col, row (1-based).
+  ScriptedTerminal& click(int col, int row, int button = key::kLeftButton);
   std::size_t pendingKeys() const { return queue_.size(); }
 
   // What the program showed: the last presented grid, and the grid at the moment of every key read.
@@ -37,10 +45,21 @@ class ScriptedTerminal : public Terminal {
   std::vector<std::pair<int, int>> tones;
   std::vector<int> pauses;
   int presents = 0;
+  // Whether pointer moves are asked for now, and every switch the program made, in order.
+  bool pointerMoves = false;
+  std::vector<bool> pointerMoveSwitches;
 
  private:
+  struct Scripted {
+    int code;
+    bool clicked;  // a button with the cell it was pressed on
+    int col;
+    int row;
+  };
+
   bool colour_;
-  std::deque<int> queue_;
+  std::deque<Scripted> queue_;
+  Scripted last_{0, false, 0, 0};
 };
 
 }  // namespace ui

@@ -17,6 +17,12 @@ class Terminal {
   virtual void pause(int ms) = 0;
   // A terminal with colours plays the part of the colour adapter.
   virtual bool hasColour() const = 0;
+  // The screen cell (1-based) of the button press that gave the last key read, when that key was a
+  // mouse button (132 or 133) and the terminal can tell where it was pressed.
+  virtual bool lastClick(int& /*col*/, int& /*row*/) const { return false; }
+  // Pointer moves arrive as keys 128-131 only while this is on (it starts off), so that merely moving
+  // the mouse answers no "press any key". Buttons and the wheel are reported always.
+  virtual void reportPointerMoves(bool /*on*/) {}
 };
 
 // The real terminal on ncursesw. Returns null (with a message on stderr) when no terminal can be opened.

@@ -70,7 +70,8 @@ TEST(UpdateFaults, AddOnAFailingDiskLeavesASoundFileAndAMatchingCount) {
       {"growing the file fails", [](FaultyFileSystem& f) { f.failAfter(FileOp::Write, 0); }, false, untouched},
       {"disk full at once", [](FaultyFileSystem& f) { f.diskFullAfter(0); }, false, untouched},
       {"storing the drawing fails", [](FaultyFileSystem& f) { f.failAfter(FileOp::Write, 2); }, false, reserved},
-      {"disk full after growing", [](FaultyFileSystem& f) { f.diskFullAfter(66); }, false, reserved},
+      {"disk full a byte short of the new record",
+       [](FaultyFileSystem& f) { f.diskFullAfter(store::kRecordSize - 1); }, false, untouched},
       {"header after growing fails once", [](FaultyFileSystem& f) { f.failAfter(FileOp::Write, 1); }, true, stored},
       {"header after storing fails once", [](FaultyFileSystem& f) { f.failAfter(FileOp::Write, 3); }, true, stored},
   };
@@ -90,6 +91,20 @@ TEST(UpdateFaults, AddOnAFailingDiskLeavesASoundFileAndAMatchingCount) {
     EXPECT_EQ(EverShown(rig, 22, 17, kRetry1) && EverShown(rig, 22, 18, kRetry2), c.writeErrorThenRetry) << c.what;
     EXPECT_EQ(EverShown(rig, 20, 20, "Drawing added - press any key to continue"), c.writeErrorThenRetry) << c.what;
   }
+}
+
+// Storing the drawing and rewriting the header overwrite what the file already holds: no new space.
+TEST(UpdateFaults, ADiskWithRoomForJustTheNewRecordTakesTheDrawing) {
+  Rig rig;
+  StartWithOhio(rig, {});
+  rig.files.diskFullAfter(store::kRecordSize);
+  AddOneDrawing(rig, {"", {}, false, {}});  // its first space answers "Drawing added"
+  UpdateLotteryData(rig.program);
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"), LotteryBytes("OHIO", 6, {InUseImage("05/07/89", kNumbers)}));
+  ExpectCountMatchesFile(rig, "room for one record");
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+  EXPECT_FALSE(EverShown(rig, 22, 20, kWriteError1));
+  EXPECT_TRUE(EverShown(rig, 20, 20, "Drawing added - press any key to continue"));
 }
 
 TEST(UpdateFaults, AfterAFailedAddTheReservedRecordIsUsedByTheNextOne) {
@@ -118,7 +133,6 @@ TEST(UpdateFaults, DeleteOnAFailingDiskFreesTheRecordOrLeavesIt) {
   const std::vector<std::uint8_t> deleted = LotteryBytes("OHIO", 6, {drawings[0], freed}, 2);
   const std::vector<FaultCase> cases = {
       {"freeing fails", [](FaultyFileSystem& f) { f.failAfter(FileOp::Write, 0); }, false, untouched},
-      {"disk full", [](FaultyFileSystem& f) { f.diskFullAfter(0); }, false, untouched},
       {"header fails once", [](FaultyFileSystem& f) { f.failAfter(FileOp::Write, 1); }, true, deleted},
   };
   for (const FaultCase& c : cases) {
@@ -138,6 +152,27 @@ TEST(UpdateFaults, DeleteOnAFailingDiskFreesTheRecordOrLeavesIt) {
     EXPECT_EQ(EverShown(rig, 19, 20, "Drawing Deleted - Press any key to continue"), c.writeErrorThenRetry) << c.what;
     EXPECT_EQ(rig.program.lottery.latest.date, c.writeErrorThenRetry ? "01/03/89" : "01/10/89") << c.what;
   }
+}
+
+// Freeing a record and rewriting the header write over existing bytes: a full disk does not stop it.
+TEST(UpdateFaults, DeleteOnAFullDiskNeedsNoSpace) {
+  const std::vector<store::RecordImage> drawings = {InUseImage("01/03/89", kNumbers), InUseImage("01/10/89", kNumbers)};
+  store::RecordImage freed = drawings[1];
+  store::SetRecordStatus(freed, store::kStatusFree);
+  store::SetRecordLink(freed, 0);
+  Rig rig;
+  StartWithOhio(rig, drawings);
+  rig.files.diskFullAfter(0);
+  rig.terminal.keys({'3'});
+  TypeDate(rig, "1", "10", "89");
+  rig.terminal.keys({'y', ' ', kEsc, '4'});
+  UpdateLotteryData(rig.program);
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"), LotteryBytes("OHIO", 6, {drawings[0], freed}, 2));
+  ExpectCountMatchesFile(rig, "full disk");
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+  EXPECT_FALSE(EverShown(rig, 22, 21, kWriteError2));
+  EXPECT_TRUE(EverShown(rig, 19, 20, "Drawing Deleted - Press any key to continue"));
+  EXPECT_EQ(rig.program.lottery.latest.date, "01/03/89");
 }
 
 TEST(UpdateFaults, FailingCloseIsReportedAndTheProgramGoesOn) {

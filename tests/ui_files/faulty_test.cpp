@@ -135,6 +135,68 @@ TEST_F(FaultyTest, DiskFullRefusesWritesThatDoNotFit) {
   EXPECT_EQ(ReadFileBytes("FULL.DAT"), (Bytes{'1', '2', '3', '4', '5', '6', 'w', 'x', 'y', 'z', '!'}));
 }
 
+TEST_F(FaultyTest, DiskFullCountsOnlyTheBytesThatMakeAFileLonger) {
+  int h = openSample();  // 1 2 3 4 5 6
+  ASSERT_GE(h, 0);
+  faulty.diskFullAfter(3);
+  ASSERT_TRUE(faulty.seek(h, 0));
+  EXPECT_TRUE(faulty.write(h, "ab", 2)) << "over existing bytes";
+  ASSERT_TRUE(faulty.seek(h, 0));
+  EXPECT_TRUE(faulty.write(h, "ABCDEF", 6)) << "the whole file again, still no new space";
+  ASSERT_TRUE(faulty.seek(h, 4));
+  EXPECT_FALSE(faulty.write(h, "wxyzuv", 6)) << "two bytes over the file, four past its end: one too many";
+  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{'A', 'B', 'C', 'D', 'E', 'F'}))
+      << "a write that does not fit writes nothing";
+  EXPECT_TRUE(faulty.write(h, "wxy", 3)) << "the place did not move: two over, one past the end";
+  std::uint8_t two[2] = {};
+  ASSERT_TRUE(faulty.seek(h, 2));
+  ASSERT_TRUE(faulty.read(h, two, 2));
+  EXPECT_TRUE(faulty.write(h, "mno", 3)) << "a read moves the place on: bytes 4 to 6 exist";
+  EXPECT_TRUE(faulty.write(h, "pq", 2)) << "the rest of the budget";
+  EXPECT_FALSE(faulty.write(h, "r", 1));
+  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_TRUE(faulty.close(h));
+  EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{'A', 'B', 'C', 'D', 'm', 'n', 'o', 'p', 'q'}));
+}
+
+TEST_F(FaultyTest, ALastingDiskFullStillLetsAHeaderBeRewritten) {
+  int h = faulty.create("LOG.DAT");
+  ASSERT_GE(h, 0);
+  ASSERT_TRUE(faulty.write(h, "HDR0", 4));
+  faulty.diskFullAfter(0);
+  for (char n = '1'; n <= '3'; ++n) {
+    EXPECT_FALSE(faulty.write(h, "rec", 3)) << "an appended record";
+    ASSERT_TRUE(faulty.seek(h, 0));
+    const char header[4] = {'H', 'D', 'R', n};
+    EXPECT_TRUE(faulty.write(h, header, 4)) << n;
+  }
+  EXPECT_TRUE(faulty.close(h));
+  EXPECT_EQ(ReadFileBytes("LOG.DAT"), (Bytes{'H', 'D', 'R', '3'}));
+}
+
+TEST_F(FaultyTest, DiskFullCountsAGapLeftBySeekingPastTheEnd) {
+  int h = openSample();
+  ASSERT_GE(h, 0);
+  faulty.diskFullAfter(4);
+  ASSERT_TRUE(faulty.seek(h, 8));
+  EXPECT_FALSE(faulty.write(h, "abc", 3)) << "two bytes of gap and three written";
+  EXPECT_TRUE(faulty.write(h, "ab", 2));
+  EXPECT_EQ(faulty.size(h), 10);
+  EXPECT_TRUE(faulty.close(h));
+}
+
+TEST_F(FaultyTest, DiskFullCountsEveryByteOfAHandleItDidNotOpen) {
+  WriteFileBytes("SAMPLE.DAT", {1, 2, 3, 4, 5, 6});
+  const int h = real->open("SAMPLE.DAT");
+  ASSERT_GE(h, 0);
+  faulty.diskFullAfter(2);
+  EXPECT_FALSE(faulty.write(h, "abc", 3)) << "its place is unknown";
+  EXPECT_TRUE(faulty.write(h, "ab", 2));
+  EXPECT_TRUE(faulty.close(h));
+  EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{'a', 'b', 3, 4, 5, 6}));
+}
+
 TEST_F(FaultyTest, UnreadableDirectoryGives152UntilTurnedOff) {
   WriteFileBytes("OHIO.DAT", {1});
   ui::DirSearch search;

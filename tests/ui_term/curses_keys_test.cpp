@@ -91,19 +91,37 @@ TEST(CursesKeys, TerminalSequencesGiveOneCodePerKey) {
 using ck::MouseKeys;
 constexpr MouseKeys kNothing{};
 
-TEST(CursesMouse, ButtonsAndWheel) {
+TEST(CursesMouse, ButtonsGiveTheirCellOneBasedAndTheWheelNone) {
   ck::MouseTracker mouse;
-  EXPECT_EQ(mouse.translate(10, 5, BUTTON1_PRESSED), (MouseKeys{key::kLeftButton, 1}));
-  EXPECT_EQ(mouse.translate(10, 5, BUTTON1_CLICKED), (MouseKeys{key::kLeftButton, 1}));
-  EXPECT_EQ(mouse.translate(10, 5, BUTTON3_PRESSED), (MouseKeys{key::kRightButton, 1}));
+  EXPECT_EQ(mouse.translate(10, 5, BUTTON1_PRESSED), (MouseKeys{key::kLeftButton, 1, 11, 6}));
+  EXPECT_EQ(mouse.translate(0, 0, BUTTON1_CLICKED), (MouseKeys{key::kLeftButton, 1, 1, 1}));
+  EXPECT_EQ(mouse.translate(79, 24, BUTTON3_PRESSED), (MouseKeys{key::kRightButton, 1, 80, 25}));
   EXPECT_EQ(mouse.translate(10, 5, BUTTON4_PRESSED), (MouseKeys{key::kMouseUp, 1}));
   EXPECT_EQ(mouse.translate(10, 5, BUTTON5_PRESSED), (MouseKeys{key::kMouseDown, 1}));
   EXPECT_EQ(mouse.translate(10, 5, BUTTON1_RELEASED), kNothing);
   EXPECT_EQ(mouse.translate(10, 5, BUTTON2_PRESSED), kNothing);
+  EXPECT_EQ(mouse.translate(-1, 5, BUTTON1_PRESSED), (MouseKeys{key::kLeftButton, 1})) << "no cell to tell";
+}
+
+TEST(CursesMouse, MovesGiveNothingUntilTurnedOnAndTheFirstAfterThatOnlySetsThePlace) {
+  ck::MouseTracker mouse;
+  EXPECT_EQ(mouse.translate(10, 5, REPORT_MOUSE_POSITION), kNothing);
+  EXPECT_EQ(mouse.translate(10, 9, REPORT_MOUSE_POSITION), kNothing) << "off from the start";
+  mouse.reportMoves(true);
+  EXPECT_EQ(mouse.translate(10, 2, REPORT_MOUSE_POSITION), kNothing) << "not a jump from where it was while off";
+  EXPECT_EQ(mouse.translate(10, 3, REPORT_MOUSE_POSITION), (MouseKeys{key::kMouseDown, 1}));
+  mouse.reportMoves(false);
+  EXPECT_EQ(mouse.translate(10, 5, REPORT_MOUSE_POSITION), kNothing);
+  EXPECT_EQ(mouse.translate(10, 5, BUTTON4_PRESSED), (MouseKeys{key::kMouseUp, 1})) << "the wheel stays";
+  EXPECT_EQ(mouse.translate(10, 5, BUTTON1_PRESSED), (MouseKeys{key::kLeftButton, 1, 11, 6})) << "buttons stay";
+  mouse.reportMoves(true);
+  EXPECT_EQ(mouse.translate(10, 6, REPORT_MOUSE_POSITION), kNothing);
+  EXPECT_EQ(mouse.translate(10, 5, REPORT_MOUSE_POSITION), (MouseKeys{key::kMouseUp, 1}));
 }
 
 TEST(CursesMouse, MovesCompareWithTheLastPosition) {
   ck::MouseTracker mouse;
+  mouse.reportMoves(true);
   EXPECT_EQ(mouse.translate(10, 5, REPORT_MOUSE_POSITION), kNothing) << "the first report only sets the place";
   EXPECT_EQ(mouse.translate(10, 4, REPORT_MOUSE_POSITION), (MouseKeys{key::kMouseUp, 1}));
   EXPECT_EQ(mouse.translate(10, 6, REPORT_MOUSE_POSITION), (MouseKeys{key::kMouseDown, 2}));
@@ -113,6 +131,7 @@ TEST(CursesMouse, MovesCompareWithTheLastPosition) {
 
 TEST(CursesMouse, SidewaysMovesCountEveryThirdColumn) {
   ck::MouseTracker mouse;
+  mouse.reportMoves(true);
   mouse.translate(10, 6, REPORT_MOUSE_POSITION);
   EXPECT_EQ(mouse.translate(11, 6, REPORT_MOUSE_POSITION), kNothing);
   EXPECT_EQ(mouse.translate(12, 6, REPORT_MOUSE_POSITION), kNothing);
@@ -125,7 +144,8 @@ TEST(CursesMouse, SidewaysMovesCountEveryThirdColumn) {
 
 TEST(CursesMouse, AClickSetsThePlaceForTheNextMove) {
   ck::MouseTracker mouse;
-  EXPECT_EQ(mouse.translate(20, 10, BUTTON1_PRESSED), (MouseKeys{key::kLeftButton, 1}));
+  mouse.reportMoves(true);
+  EXPECT_EQ(mouse.translate(20, 10, BUTTON1_PRESSED), (MouseKeys{key::kLeftButton, 1, 21, 11}));
   EXPECT_EQ(mouse.translate(20, 9, REPORT_MOUSE_POSITION), (MouseKeys{key::kMouseUp, 1}));
 }
 

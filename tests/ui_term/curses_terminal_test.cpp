@@ -48,7 +48,8 @@ void WriteAll(int fd, const void* data, std::size_t size) {
 }
 
 // The child: opens the terminal, reports whether it has colours, draws a grid, then reports every key;
-// after a "!" it sounds the error beep's first tone.
+// after a mouse button the cell it was pressed on (0, 0 when the terminal cannot tell). "m" turns
+// pointer moves on and "n" off before they are reported; after a "!" it sounds the error beep's first tone.
 [[noreturn]] void RunTerminal(int results, const ChildSetting& setting) {
   setenv("TERM", setting.term, 1);
   setenv("LC_ALL", "C.UTF-8", 1);
@@ -68,7 +69,13 @@ void WriteAll(int fd, const void* data, std::size_t size) {
   terminal->present(screen);
   for (;;) {
     const int code = terminal->readKey();
+    if (code == 'm' || code == 'n') terminal->reportPointerMoves(code == 'm');
     WriteAll(results, &code, sizeof code);
+    if (code == key::kLeftButton || code == key::kRightButton) {
+      int cell[2] = {0, 0};
+      if (!terminal->lastClick(cell[0], cell[1])) cell[0] = cell[1] = 0;
+      WriteAll(results, cell, sizeof cell);
+    }
     if (code == '!') terminal->tone(800, 150);
   }
 }
@@ -114,9 +121,10 @@ class TerminalChild {
 
   std::optional<int> nextKey(int timeoutMs = 3000) { return nextResult(timeoutMs); }
 
-  bool waitForOutput(std::string_view text, int timeoutMs = 3000) {
+  // Waits until the text is drawn at or after the offset `from` of the output.
+  bool waitForOutput(std::string_view text, int timeoutMs = 3000, std::size_t from = 0) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (output_.find(text) == std::string::npos) {
+    while (output_.find(text, from) == std::string::npos) {
       if (Clock::now() >= deadline) return false;
       pump(20);
     }
@@ -237,22 +245,61 @@ TEST(CursesTerminal, ALoneEscAnswersAtOnceAndEscThenDIsAltD) {
   EXPECT_EQ(child.nextKey(), std::optional<int>('d'));
 }
 
-TEST(CursesTerminal, MouseButtonsWheelAndMovesArriveAsKeys) {
+// A mouse button's key followed by the cell the child reported for it.
+std::vector<int> ButtonAndCell(TerminalChild& child) {
+  std::vector<int> got;
+  for (int i = 0; i < 3; ++i) got.push_back(child.nextKey().value_or(-1));
+  return got;
+}
+
+TEST(CursesTerminal, MouseButtonsArriveWithTheirCellAndTheWheelAsMoves) {
   TerminalChild child;
   ASSERT_TRUE(child.started());
-  EXPECT_TRUE(child.waitForOutput("\033[?1003h")) << "moves are asked for, not only buttons";
-  child.send("\033[<0;10;5M");  // left press
-  EXPECT_EQ(child.nextKey(), std::optional<int>(key::kLeftButton));
+  child.send("\033[<0;10;5M");  // left press at column 10, row 5
+  EXPECT_EQ(ButtonAndCell(child), (std::vector<int>{key::kLeftButton, 10, 5}));
   child.send("\033[<0;10;5m");  // release: no key
-  child.send("\033[<2;10;5M");  // right press
-  EXPECT_EQ(child.nextKey(), std::optional<int>(key::kRightButton));
+  child.send("\033[<2;80;25M");  // right press in the last cell
+  EXPECT_EQ(ButtonAndCell(child), (std::vector<int>{key::kRightButton, 80, 25}));
   child.send("\033[<64;10;5M");  // wheel up
   EXPECT_EQ(child.nextKey(), std::optional<int>(key::kMouseUp));
-  child.send("\033[<35;10;7M");  // moved two rows down
+  child.send("\033[<65;10;5M");  // wheel down
+  EXPECT_EQ(child.nextKey(), std::optional<int>(key::kMouseDown));
+  child.send("y");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('y'));
+}
+
+TEST(CursesTerminal, PointerMovesArriveOnlyWhileAskedFor) {
+  TerminalChild child;
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForOutput("PICKWELL"));
+  EXPECT_EQ(child.output().find("\033[?1003h"), std::string::npos) << "no any-motion mode at the start";
+  child.send("\033[<35;10;5M\033[<35;10;9M\033[<35;20;9M");  // moves while off: no key
+  child.send("z");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('z'));
+
+  child.send("m");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('m'));
+  EXPECT_TRUE(child.waitForOutput("\033[?1003h"));
+  child.send("\033[<35;10;5M");  // the first move only sets the place
+  child.send("\033[<35;10;7M");  // two rows down
   EXPECT_EQ(child.nextKey(), std::optional<int>(key::kMouseDown));
   EXPECT_EQ(child.nextKey(), std::optional<int>(key::kMouseDown));
   child.send("\033[<35;13;7M");  // three columns right
   EXPECT_EQ(child.nextKey(), std::optional<int>(key::kMouseRight));
+  child.send("\033[<0;13;7M");  // buttons still come with their cell
+  EXPECT_EQ(ButtonAndCell(child), (std::vector<int>{key::kLeftButton, 13, 7}));
+
+  child.send("n");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('n'));
+  ASSERT_TRUE(child.waitForOutput("\033[?1003l"));
+  // Leaving the any-motion mode ends every report on xterm, so the button mode is asked for after it.
+  const std::size_t off = child.output().rfind("\033[?1003l");
+  EXPECT_TRUE(child.waitForOutput("1000h", 1000, off)) << "the button mode, after leaving the any-motion mode";
+  child.send("\033[<35;13;9M\033[<35;20;9M");
+  child.send("\033[<64;20;9M");  // the wheel stays
+  EXPECT_EQ(child.nextKey(), std::optional<int>(key::kMouseUp));
+  child.send("z");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('z'));
 }
 
 TEST(CursesTerminal, ASmallTerminalGetsANoticeAndKeysWaitForTheResize) {
