@@ -150,9 +150,7 @@ void SelectAnotherLottery(Program& program) {
     ReturnToDirectory(program, lotteryDirectory);
   }
 
-  console.restoreSlot(1, ui::RandomWipe(program.platform.random, program.platform.clock));
-  console.freeSlot(1);
-  OpenRow25(console);
+  RestoreScreenWithWipe(program);
   if (outcome == SelectionOutcome::Loaded) {
     TakeLoadedLottery(program);
   } else {

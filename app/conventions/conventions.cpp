@@ -207,10 +207,15 @@ void TakeOverScreen(Program& program) {
 void WipeRestore(Program& program) {
   ui::Console& console = program.console;
   CloseRow25(console);
+  RestoreScreenWithWipe(program);
+  DrawStatusLine(program);
+}
+
+void RestoreScreenWithWipe(Program& program) {
+  ui::Console& console = program.console;
   console.restoreSlot(1, ui::RandomWipe(program.platform.random, program.platform.clock));
   console.freeSlot(1);
   OpenRow25(console);
-  DrawStatusLine(program);
 }
 
 void SetVisibleCountText(Program& program) {

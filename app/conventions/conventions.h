@@ -55,6 +55,8 @@ void OpenWaitBox(ui::Console& console, int top, const std::string& text, bool bl
 
 void TakeOverScreen(Program& program);
 void WipeRestore(Program& program);
+// The middle of WipeRestore: slot 1 back with a random wipe, the slot freed, a fresh row 25 opened.
+void RestoreScreenWithWipe(Program& program);
 
 // CountText made from the visible drawings (DrawingCount - HistoryDepth).
 void SetVisibleCountText(Program& program);
