@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/dialogs.h"
@@ -34,13 +34,13 @@ constexpr std::size_t kHistoryWidth = 18;
 
 // The depth prompt; false when it was left with Esc. `typed` holds the field text.
 bool AskDepth(ui::Console& console, std::string& typed) {
-  const std::uint8_t attr = Colours(console).box;
+  const std::uint8_t attr = frame::Colours(console).box;
   console.openPopup(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   console.screen.fill(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, ' ', attr);
   console.screen.frame(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, ui::FrameStyle::Single, attr);
   console.screen.write(kPromptCol, kPromptRow, "Enter the number of drawings to go back ", attr);
 
-  ui::Form form = MakeForm(console, kPromptCol, kPromptRow);
+  ui::Form form = frame::MakeForm(console, kPromptCol, kPromptRow);
   ui::FormField field;
   field.col = kDepthCol;
   field.row = kPromptRow;
@@ -58,17 +58,17 @@ bool AskDepth(ui::Console& console, std::string& typed) {
 }
 
 void SortWithWaitBox(ui::Console& console, store::DrawingTable& table) {
-  OpenWaitBox(console, kCalculatingBoxTop, "Please Wait - Calculating Values", true);
+  frame::OpenWaitBox(console, kCalculatingBoxTop, "Please Wait - Calculating Values", true);
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   console.closePopup();
 }
 
-void WriteStatusPart(Program& program, int col, const std::string& text, std::size_t width) {
-  program.console.screen.write(col, kStatusRow, ui::PadRight(text, width), Colours(program.console).key);
+void WriteStatusPart(frame::Program& program, int col, const std::string& text, std::size_t width) {
+  program.console.screen.write(col, kStatusRow, ui::PadRight(text, width), frame::Colours(program.console).key);
 }
 
 // HistoryLastDrawing is the latest drawing left visible; the date goes on row 25.
-void TakeHistoryLastDrawing(Program& program, const store::DrawingTable& ascending) {
+void TakeHistoryLastDrawing(frame::Program& program, const store::DrawingTable& ascending) {
   store::LotteryState& lottery = program.lottery;
   const int depth = program.history.depth;
   const int visible = lottery.drawingCount - depth;
@@ -86,9 +86,9 @@ void TakeHistoryLastDrawing(Program& program, const store::DrawingTable& ascendi
   WriteStatusPart(program, kDateCol, shown, kLastDrawingWidth);
 }
 
-void ApplyDepth(Program& program, const store::DrawingTable& ascending, const std::string& typed) {
+void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, const std::string& typed) {
   store::LotteryState& lottery = program.lottery;
-  HistoryState& history = program.history;
+  frame::HistoryState& history = program.history;
   history.depth = std::max(ui::TextToInt(typed), 0);
   TakeHistoryLastDrawing(program, ascending);
   lottery.currentNumbers = lottery.historyLast.numbers;
@@ -103,9 +103,9 @@ void ApplyDepth(Program& program, const store::DrawingTable& ascending, const st
 
 }  // namespace
 
-void HistoryMode(Program& program) {
+void HistoryMode(frame::Program& program) {
   ui::Console& console = program.console;
-  if (!DriveReadyCheck(program, "drive.")) return;
+  if (!frame::DriveReadyCheck(program, "drive.")) return;
   if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
     program.shell.errorFlag = false;
     return;

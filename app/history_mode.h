@@ -1,8 +1,10 @@
 #pragma once
 // History Mode: hide the latest N drawings from every analysis.
-#include "app/program.h"
+#include "frame/program.h"
 
 namespace app {
+
+using frame::Program;
 
 void HistoryMode(Program& program);
 

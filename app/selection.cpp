@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
@@ -22,7 +22,7 @@ constexpr int kLoadingBoxTop = 16;
 constexpr std::size_t kPickerStorageBytes = 3036;
 
 void OpenHintBox(ui::Console& console) {
-  const std::uint8_t attr = Colours(console).box;
+  const std::uint8_t attr = frame::Colours(console).box;
   console.openPopup(kHintLeft, kHintTop, kHintRight, kHintBottom);
   console.screen.fill(kHintLeft, kHintTop, kHintRight, kHintBottom, ' ', attr);
   console.screen.frame(kHintLeft, kHintTop, kHintRight, kHintBottom, ui::FrameStyle::Single, attr);
@@ -31,7 +31,7 @@ void OpenHintBox(ui::Console& console) {
 }
 
 // The picker over the current directory; the current directory is left where the chosen file is.
-std::string PickLotteryFile(Program& program) {
+std::string PickLotteryFile(frame::Program& program) {
   ui::FileSystem& files = program.platform.files;
   OpenHintBox(program.console);
   std::string path = program.shell.currentDirectory;
@@ -43,7 +43,7 @@ std::string PickLotteryFile(Program& program) {
 }
 
 // The picker shows nothing when it cannot start; say why, so the user is not left guessing.
-void ReportPickerUnavailable(Program& program) {
+void ReportPickerUnavailable(frame::Program& program) {
   if (!program.platform.memory.canAllocate(kPickerStorageBytes)) {
     store::NotEnoughMemoryBox(program.console);
     return;
@@ -53,10 +53,10 @@ void ReportPickerUnavailable(Program& program) {
 
 // Opening and loading the chosen file; on success LatestDrawing, DrawingCount and CountText are the new
 // lottery's.
-SelectionOutcome LoadChosenLottery(Program& program) {
+SelectionOutcome LoadChosenLottery(frame::Program& program) {
   ui::Console& console = program.console;
   store::LotteryState& lottery = program.lottery;
-  OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
+  frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
   if (!store::OpenLotteryFile(console, program.data, lottery.config)) {
     program.shell.errorFlag = false;
     console.closePopup();
@@ -80,8 +80,8 @@ SelectionOutcome LoadChosenLottery(Program& program) {
   return SelectionOutcome::Loaded;
 }
 
-SelectionOutcome SettlePickerResult(Program& program, const std::string& result) {
-  if (!DriveReadyCheck(program, "directory.", "Press any key to exit...")) {
+SelectionOutcome SettlePickerResult(frame::Program& program, const std::string& result) {
+  if (!frame::DriveReadyCheck(program, "directory.", "Press any key to exit...")) {
     program.shell.errorFlag = true;
     program.console.showCursor();
     return SelectionOutcome::DriveFailed;
@@ -97,7 +97,7 @@ SelectionOutcome SettlePickerResult(Program& program, const std::string& result)
 }
 
 // A freshly loaded lottery starts with History Mode off and its latest drawing's numbers current.
-void TakeLoadedLottery(Program& program) {
+void TakeLoadedLottery(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
   program.history.depth = 0;
   program.history.text = "Off      ";
@@ -107,7 +107,7 @@ void TakeLoadedLottery(Program& program) {
 
 // The picker leaves the current directory wherever the user went; when nothing was chosen, the current
 // lottery's file must still be found by the functions that open it.
-void ReturnToDirectory(Program& program, const std::string& directory) {
+void ReturnToDirectory(frame::Program& program, const std::string& directory) {
   ui::FileSystem& files = program.platform.files;
   if (!directory.empty()) files.changeDirectory(directory);
   program.shell.currentDirectory = files.currentDirectory();
@@ -121,26 +121,26 @@ std::string LotteryNameFromFile(const std::string& fileName) {
   return ui::CapitalisedName(stem);
 }
 
-SelectionOutcome SelectLotteryFile(Program& program, bool startupMode) {
+SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {
   ui::Console& console = program.console;
   program.shell.errorFlag = false;
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   console.hideCursor();
   ui::DrawStandardBackground(console);
   if (!startupMode) {
-    OpenRow25(console);
-    ShowKeyLegend(console, Legend::Abort);
+    frame::OpenRow25(console);
+    frame::ShowKeyLegend(console, frame::Legend::Abort);
   }
   const std::string result = PickLotteryFile(program);
   const SelectionOutcome outcome = SettlePickerResult(program, result);
-  if (!startupMode) CloseRow25(console);
+  if (!startupMode) frame::CloseRow25(console);
   return outcome;
 }
 
-void SelectAnotherLottery(Program& program) {
+void SelectAnotherLottery(frame::Program& program) {
   ui::Console& console = program.console;
-  if (!DriveReadyCheck(program, "directory.")) return;
-  CloseRow25(console);
+  if (!frame::DriveReadyCheck(program, "directory.")) return;
+  frame::CloseRow25(console);
   console.saveSlot(1);
   const std::string shownCount = program.shell.countText;
   const std::string lotteryDirectory = program.platform.files.currentDirectory();
@@ -150,13 +150,13 @@ void SelectAnotherLottery(Program& program) {
     ReturnToDirectory(program, lotteryDirectory);
   }
 
-  RestoreScreenWithWipe(program);
+  frame::RestoreScreenWithWipe(program);
   if (outcome == SelectionOutcome::Loaded) {
     TakeLoadedLottery(program);
   } else {
     program.shell.countText = shownCount;
   }
-  DrawStatusLine(program);
+  frame::DrawStatusLine(program);
   program.platform.files.clearError();
 }
 

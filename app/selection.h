@@ -2,9 +2,11 @@
 // Choosing the current lottery from the *.DAT files in the file picker.
 #include <string>
 
-#include "app/program.h"
+#include "frame/program.h"
 
 namespace app {
+
+using frame::Program;
 
 enum class SelectionOutcome { Loaded, Cancelled, DriveFailed, NotOpenable };
 

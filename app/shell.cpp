@@ -2,11 +2,15 @@
 
 #include <string>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "app/history_mode.h"
 #include "app/selection.h"
 #include "drawings/configure.h"
 #include "drawings/update.h"
+#include "quickpick/quick_picks.h"
+#include "stats/statistics.h"
+#include "systems/number_systems.h"
+#include "winners/winners_circle.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/dialogs.h"
@@ -75,7 +79,7 @@ DataFiles FindDataFiles(ui::FileSystem& files) {
 // ---- Loading the lottery to start with ----
 
 // Opens the current lottery's data file, loads and sorts its drawings and takes the latest of them.
-bool LoadStartingLottery(Program& program) {
+bool LoadStartingLottery(frame::Program& program) {
   ui::Console& console = program.console;
   store::LotteryState& lottery = program.lottery;
   if (!store::OpenLotteryFile(console, program.data, lottery.config)) return false;
@@ -91,7 +95,7 @@ bool LoadStartingLottery(Program& program) {
   return true;
 }
 
-bool ConfigureFirstLottery(Program& program) {
+bool ConfigureFirstLottery(frame::Program& program) {
   program.shell.startupMode = true;
   const bool created = drawings::ConfigureNewSystem(program, true);
   program.shell.startupMode = false;
@@ -99,7 +103,7 @@ bool ConfigureFirstLottery(Program& program) {
 }
 
 // Asks again as long as the user leaves the picker with Esc. False when the directory cannot be read.
-bool SelectFirstLottery(Program& program) {
+bool SelectFirstLottery(frame::Program& program) {
   program.shell.startupMode = true;
   SelectionOutcome outcome = SelectionOutcome::Cancelled;
   do {
@@ -109,7 +113,7 @@ bool SelectFirstLottery(Program& program) {
   return outcome != SelectionOutcome::DriveFailed;
 }
 
-bool FindStartingLottery(Program& program) {
+bool FindStartingLottery(frame::Program& program) {
   ui::FileSystem& files = program.platform.files;
   const DataFiles data = FindDataFiles(files);
   switch (data.found) {
@@ -131,7 +135,7 @@ bool FindStartingLottery(Program& program) {
 
 // ---- Main screen ----
 
-void TakeStartingValues(Program& program) {
+void TakeStartingValues(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
   program.shell.countText = std::to_string(lottery.drawingCount);
   if (lottery.drawingCount != 0) {
@@ -144,28 +148,27 @@ void TakeStartingValues(Program& program) {
   program.history.text = "Off      ";
 }
 
-void DrawMainScreen(Program& program) {
+void DrawMainScreen(frame::Program& program) {
   ui::Console& console = program.console;
   ui::DrawStandardBackground(console);
-  console.screen.fill(1, 25, ui::Screen::kCols, 25, ' ', Colours(console).row25);
+  console.screen.fill(1, 25, ui::Screen::kCols, 25, ' ', frame::Colours(console).row25);
   TakeStartingValues(program);
-  OpenRow25(console);
-  DrawStatusLine(program);
+  frame::OpenRow25(console);
+  frame::DrawStatusLine(program);
 }
 
 // ---- Main loop ----
 
-void RunMenuItem(Program& program, MenuItem item) {
+void RunMenuItem(frame::Program& program, MenuItem item) {
   switch (item) {
     case MenuItem::UpdateLotteryData: drawings::UpdateLotteryData(program); break;
     case MenuItem::HistoryMode: HistoryMode(program); break;
     case MenuItem::ConfigureNewSystem: drawings::ConfigureNewSystem(program, false); break;
     case MenuItem::SelectAnotherLottery: SelectAnotherLottery(program); break;
-    // Statistics, Quick Picks, Number Systems and Winner's Circle come back to the menu at once for now.
-    case MenuItem::DrawingStatistics:
-    case MenuItem::QuickPicks:
-    case MenuItem::NumberSystems:
-    case MenuItem::WinnersCircle:
+    case MenuItem::DrawingStatistics: stats::DrawingStatistics(program); break;
+    case MenuItem::QuickPicks: quickpick::QuickPicks(program); break;
+    case MenuItem::NumberSystems: systems::NumberSystems(program); break;
+    case MenuItem::WinnersCircle: winners::WinnersCircle(program); break;
     case MenuItem::Quit:
       break;
   }
@@ -198,14 +201,14 @@ void ShowTitleScreen(ui::Console& console) {
   console.screen.write(kPromptCol, kPromptRow, std::string(std::string(kPrompt).size(), ' '), promptBox);
 }
 
-bool StartUp(Program& program) {
+bool StartUp(frame::Program& program) {
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   if (!FindStartingLottery(program)) return false;
   DrawMainScreen(program);
   return true;
 }
 
-ui::BarMenu MakeMainMenu(const Program& program) {
+ui::BarMenu MakeMainMenu(const frame::Program& program) {
   ui::BarMenu menu;
   menu.title = "Pickwell Main Menu";
   menu.subtitle = program.lottery.config.name + " Lottery";
@@ -217,12 +220,12 @@ ui::BarMenu MakeMainMenu(const Program& program) {
   menu.topRow = 5;
   menu.margin = 5;
   menu.rule = true;
-  menu.colours = MainMenuColours(program.console);
+  menu.colours = frame::MainMenuColours(program.console);
   menu.choice = program.shell.menuChoice;
   return menu;
 }
 
-void MainLoop(Program& program) {
+void MainLoop(frame::Program& program) {
   for (;;) {
     // Rebuilt every time, so a lottery chosen or configured meanwhile shows in the subtitle.
     ui::BarMenu menu = MakeMainMenu(program);
@@ -234,7 +237,7 @@ void MainLoop(Program& program) {
   }
 }
 
-RunEnd RunPickwell(Program& program) {
+RunEnd RunPickwell(frame::Program& program) {
   program.history.depth = 0;
   program.history.text = "Off";
   program.shell.startupMode = false;
@@ -247,14 +250,14 @@ RunEnd RunPickwell(Program& program) {
     return RunEnd::Early;
   }
   MainLoop(program);
-  CloseRow25(program.console);
+  frame::CloseRow25(program.console);
   LeaveScreen(program.console);
   return RunEnd::Quit;
 }
 
 RunEnd RunPickwell(ui::Platform& platform) {
   ui::Console console(platform.terminal);
-  Program program(platform, console);
+  frame::Program program(platform, console);
   return RunPickwell(program);
 }
 

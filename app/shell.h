@@ -1,9 +1,11 @@
 #pragma once
 // Start-up, the main menu loop and exit.
-#include "app/program.h"
+#include "frame/program.h"
 #include "ui/menu.h"
 
 namespace app {
+
+using frame::Program;
 
 // How a run ended: by Quit (the exit text follows on the plain console) or early during start-up.
 // The exit code is 0 either way.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "drawings/drawing_form.h"
 #include "drawings/lottery_values.h"
 #include "ui/dialogs.h"
@@ -74,7 +74,7 @@ ui::FormField Field(int col, int row, const std::string& picture, std::string& t
 }
 
 ui::Form BuildConfigurationFields(ui::Console& console, ConfigurationTexts& texts) {
-  ui::Form form = app::MakeForm(console, kHelpCol, kHelpRow);
+  ui::Form form = frame::MakeForm(console, kHelpCol, kHelpRow);
   form.fields = {
       Field(35, 8, "!!!!!!!!", texts.name, 4, 2, 4, 2, "Enter the lottery name you are playing"),
       Field(37, 9, "##", texts.highest, 1, 3, 1, 3, "Enter the highest number that can be picked"),
@@ -144,8 +144,8 @@ void ShowRefusal(ui::Console& console, Refusal refusal) {
 // Runs the form until it is left with Esc (false) or accepted with values the program can serve.
 bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Configuration& result) {
   ui::Form form = BuildConfigurationFields(console, texts);
-  app::OpenRow25(console);
-  app::ShowKeyLegend(console, app::Legend::Form);
+  frame::OpenRow25(console);
+  frame::ShowKeyLegend(console, frame::Legend::Form);
   console.showCursor();
   bool accepted = false;
   for (;;) {
@@ -158,7 +158,7 @@ bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Confi
     }
     ShowRefusal(console, refusal);
   }
-  app::CloseRow25(console);
+  frame::CloseRow25(console);
   return accepted;
 }
 
@@ -185,7 +185,7 @@ bool ConfirmOverwrite(ui::Console& console) {
 }
 
 // The form, the overwrite question and the creation: true when a data file was created.
-bool ConfigureLottery(app::Program& program, Configuration& result) {
+bool ConfigureLottery(frame::Program& program, Configuration& result) {
   ui::Console& console = program.console;
   DrawConfigurationBox(console);
   ConfigurationTexts texts;
@@ -202,10 +202,10 @@ bool ConfigureLottery(app::Program& program, Configuration& result) {
 
 }  // namespace
 
-bool ConfigureNewSystem(app::Program& program, bool startupMode) {
-  if (!app::DriveReadyCheck(program, "directory.")) return false;
+bool ConfigureNewSystem(frame::Program& program, bool startupMode) {
+  if (!frame::DriveReadyCheck(program, "directory.")) return false;
   ui::Console& console = program.console;
-  if (!startupMode) app::TakeOverScreen(program);
+  if (!startupMode) frame::TakeOverScreen(program);
   console.hideCursor();
   ui::DrawStandardBackground(console);
 
@@ -216,7 +216,7 @@ bool ConfigureNewSystem(app::Program& program, bool startupMode) {
   if (!startupMode) {
     // The StatusLine that WipeRestore draws shows what is held in memory now.
     ShowStatusFromMemory(program);
-    app::WipeRestore(program);
+    frame::WipeRestore(program);
   }
   program.platform.files.clearError();
   console.hideCursor();

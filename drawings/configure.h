@@ -1,10 +1,10 @@
 #pragma once
 // Configure New System: create a lottery's data file from its name and numbers.
-#include "app/program.h"
+#include "frame/program.h"
 
 namespace drawings {
 
 // Returns true when a data file was created. In start-up mode the caller ends the program on false.
-bool ConfigureNewSystem(app::Program& program, bool startupMode);
+bool ConfigureNewSystem(frame::Program& program, bool startupMode);
 
 }  // namespace drawings

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "ui/dialogs.h"
 
 namespace drawings {
@@ -75,7 +75,7 @@ void ClearDrawingTexts(DrawingTexts& texts) {
 void DrawDrawingForm(ui::Console& console, int count) {
   ui::Screen& screen = console.screen;
   const std::uint8_t box = BoxAttr();
-  const std::uint8_t placeholder = app::Colours(console).placeholder;
+  const std::uint8_t placeholder = frame::Colours(console).placeholder;
   screen.fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ' ', box);
   screen.frame(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ui::FrameStyle::Single, box);
   screen.shadow(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
@@ -103,7 +103,7 @@ void WriteDrawingTitle(ui::Console& console, const std::string& title) {
 ui::Form BuildDrawingFields(ui::Console& console, DrawingTexts& texts, int count) {
   const int numbers = ServedCount(count);
   const int last = numbers + kYearField;
-  ui::Form form = app::MakeForm(console, kHelpCol, kHelpRow);
+  ui::Form form = frame::MakeForm(console, kHelpCol, kHelpRow);
 
   ui::FormField month = TwoDigitField(kMonthCol, kDateRow, texts.month, "Enter the month of the drawing");
   ui::FormField day = TwoDigitField(kDayCol, kDateRow, texts.day, "Enter the day of the drawing");
@@ -137,7 +137,7 @@ void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record) {
 
 void ShowDrawingInForm(ui::Console& console, const store::DrawingRecord& drawing, int count) {
   ui::Screen& screen = console.screen;
-  const std::uint8_t placeholder = app::Colours(console).placeholder;
+  const std::uint8_t placeholder = frame::Colours(console).placeholder;
   screen.write(kMonthCol, kDateRow, ui::Fit(DatePart(drawing.date, 0), 2), placeholder);
   screen.write(kDayCol, kDateRow, ui::Fit(DatePart(drawing.date, 3), 2), placeholder);
   screen.write(kYearCol, kDateRow, ui::Fit(DatePart(drawing.date, 6), 2), placeholder);

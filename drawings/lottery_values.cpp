@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 
 namespace drawings {
 
-void BecomeNewLottery(app::Program& program, const store::LotteryConfig& config) {
+void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& config) {
   store::LotteryState& lottery = program.lottery;
   lottery.config = config;
   lottery.drawingCount = 0;
@@ -20,9 +20,9 @@ void BecomeNewLottery(app::Program& program, const store::LotteryConfig& config)
   program.summaryReady = false;
 }
 
-void ShowStatusFromMemory(app::Program& program) {
+void ShowStatusFromMemory(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  app::SetVisibleCountText(program);
+  frame::SetVisibleCountText(program);
   if (lottery.drawingCount == 0) {
     lottery.latest.date.clear();
     for (std::string& number : lottery.currentNumbers) number.clear();
@@ -32,16 +32,16 @@ void ShowStatusFromMemory(app::Program& program) {
   lottery.currentNumbers = shown.numbers;
 }
 
-void SetLatestDrawing(app::Program& program, const store::DrawingRecord& drawing) {
+void SetLatestDrawing(frame::Program& program, const store::DrawingRecord& drawing) {
   program.lottery.latest = drawing;
   if (program.history.depth <= 0) program.lottery.historyLast = drawing;
 }
 
-void TakeCurrentNumbersFromLatest(app::Program& program) {
+void TakeCurrentNumbersFromLatest(frame::Program& program) {
   program.lottery.currentNumbers = program.lottery.latest.numbers;
 }
 
-FileDrawings ScanDrawings(app::Program& program) {
+FileDrawings ScanDrawings(frame::Program& program) {
   FileDrawings result;
   std::string latestKey;
   std::vector<store::DrawingRecord> drawings;
@@ -57,7 +57,7 @@ FileDrawings ScanDrawings(app::Program& program) {
   return result;
 }
 
-void RecomputeLatestDrawing(app::Program& program) {
+void RecomputeLatestDrawing(frame::Program& program) {
   SetLatestDrawing(program, ScanDrawings(program).latest);
   TakeCurrentNumbersFromLatest(program);
 }

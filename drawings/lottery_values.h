@@ -1,21 +1,21 @@
 #pragma once
 // The run-long values of the current lottery as drawing maintenance changes them.
-#include "app/program.h"
+#include "frame/program.h"
 #include "store/records.h"
 
 namespace drawings {
 
 // A lottery just created becomes the current one, with no drawings and History Mode off.
-void BecomeNewLottery(app::Program& program, const store::LotteryConfig& config);
+void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& config);
 
 // The values the StatusLine shows, made to agree with what is held in memory: the visible count, and the
 // last drawing's numbers (all empty, with the latest date, when there is no drawing).
-void ShowStatusFromMemory(app::Program& program);
+void ShowStatusFromMemory(frame::Program& program);
 
 // LatestDrawing becomes the drawing; with History Mode off the latest visible drawing is the same one.
-void SetLatestDrawing(app::Program& program, const store::DrawingRecord& drawing);
+void SetLatestDrawing(frame::Program& program, const store::DrawingRecord& drawing);
 // CurrentNumbers become LatestDrawing's seven number texts.
-void TakeCurrentNumbersFromLatest(app::Program& program);
+void TakeCurrentNumbersFromLatest(frame::Program& program);
 
 // What the open data file holds: the in-use records and the latest of them (the greatest SortKey; among
 // equal dates the last in file order, as the ascending sort at start-up leaves it). A record that cannot
@@ -24,9 +24,9 @@ struct FileDrawings {
   int inUse = 0;
   store::DrawingRecord latest = store::EmptyDrawing();
 };
-FileDrawings ScanDrawings(app::Program& program);
+FileDrawings ScanDrawings(frame::Program& program);
 
 // After a drawing was changed or removed: LatestDrawing (and what follows it) worked out from the file.
-void RecomputeLatestDrawing(app::Program& program);
+void RecomputeLatestDrawing(frame::Program& program);
 
 }  // namespace drawings

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "drawings/drawing_form.h"
 #include "drawings/lottery_values.h"
 #include "store/lottery_file.h"
@@ -27,16 +27,16 @@ enum UpdateChoice { kAdd = 1, kModify = 2, kDelete = 3 };
 
 // What Update keeps while it runs.
 struct UpdateSession {
-  app::Program& program;
+  frame::Program& program;
   ui::Console& console;
   DrawingTexts texts;
   int count;  // count of numbers
 };
 
-std::uint8_t BoxAttr(const ui::Console& console) { return app::Colours(console).box; }
+std::uint8_t BoxAttr(const ui::Console& console) { return frame::Colours(console).box; }
 
 // The MainMenu's colours, so the UpdateMenu looks like it.
-ui::BarMenu MakeUpdateMenu(const app::Program& program) {
+ui::BarMenu MakeUpdateMenu(const frame::Program& program) {
   ui::BarMenu menu;
   menu.title = "Update Menu";
   menu.subtitle = program.lottery.config.name + " Lottery";
@@ -46,18 +46,18 @@ ui::BarMenu MakeUpdateMenu(const app::Program& program) {
   menu.topRow = 6;
   menu.margin = 5;
   menu.rule = true;
-  menu.colours = app::MainMenuColours(program.console);
+  menu.colours = frame::MainMenuColours(program.console);
   menu.choice = 1;
   return menu;
 }
 
 // Row 25 while Update runs: every drawing on file, whatever the history depth.
-void ShowUpdateRow(app::Program& program) {
+void ShowUpdateRow(frame::Program& program) {
   program.shell.countText = std::to_string(program.lottery.drawingCount);
-  app::DrawUpdateStatusLine(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
-void CloseDataFile(app::Program& program) {
+void CloseDataFile(frame::Program& program) {
   if (!store::CloseLotteryFile(program.data)) {
     ui::MessageBox(program.console, "There was an error closing the data", "file. Some data will be lost.",
                    "Press any key to return to menu...");
@@ -109,13 +109,13 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
   ui::Console& console = session.console;
   DrawingTexts& texts = session.texts;
   console.beep();
-  app::OpenRow25(console);
+  frame::OpenRow25(console);
   OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
   console.showCursor();
   console.screen.write(15, kNoticeRow, prompt, BoxAttr(console));
-  app::ShowKeyLegend(console, app::Legend::Abort);
+  frame::ShowKeyLegend(console, frame::Legend::Abort);
 
-  ui::Form form = app::MakeForm(console, 26, 22);
+  ui::Form form = frame::MakeForm(console, 26, 22);
   // Moving forward from the year accepts the date, as End does.
   form.fields = {DateField(58, texts.month, 3, 2, "Enter the month of the drawing"),
                  DateField(61, texts.day, 1, 3, "Enter the day of the drawing"),
@@ -123,7 +123,7 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
   const int endKey = ui::RunForm(console, form, 1);
   console.hideCursor();
   console.closePopup();
-  app::CloseRow25(console);
+  frame::CloseRow25(console);
   if (!ui::FormAccepted(endKey)) return false;
   texts.month = ui::ZeroPadTwo(texts.month);
   texts.day = ui::ZeroPadTwo(texts.day);
@@ -145,17 +145,17 @@ void ShowEmptyDrawingForm(UpdateSession& session, const std::string& title) {
 bool RunDrawingForm(UpdateSession& session) {
   ui::Console& console = session.console;
   ui::Form form = BuildDrawingFields(console, session.texts, session.count);
-  app::OpenRow25(console);
-  app::ShowKeyLegend(console, app::Legend::Form);
+  frame::OpenRow25(console);
+  frame::ShowKeyLegend(console, frame::Legend::Form);
   console.showCursor();
   const int endKey = ui::RunForm(console, form, 1);
   console.hideCursor();
-  app::CloseRow25(console);
+  frame::CloseRow25(console);
   return ui::FormAccepted(endKey);
 }
 
 // Stores a new drawing in a reused or new record; false (after the store's messages) when it could not be.
-bool StoreNewDrawing(app::Program& program, store::DrawingRecord& drawing) {
+bool StoreNewDrawing(frame::Program& program, store::DrawingRecord& drawing) {
   store::RecordImage image = store::EncodeDrawing(drawing);
   int number = 0;
   if (!store::ReserveRecord(program.console, program.data, number)) return false;
@@ -165,9 +165,9 @@ bool StoreNewDrawing(app::Program& program, store::DrawingRecord& drawing) {
 }
 
 void AddDrawings(UpdateSession& session) {
-  app::Program& program = session.program;
+  frame::Program& program = session.program;
   ui::Console& console = session.console;
-  app::CloseRow25(console);
+  frame::CloseRow25(console);
   console.saveSlot(kSubFunctionSlot);
   session.texts.firstEntry = true;
   for (;;) {
@@ -189,13 +189,13 @@ void AddDrawings(UpdateSession& session) {
   console.hideCursor();
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
-  app::OpenRow25(console);
+  frame::OpenRow25(console);
   ShowUpdateRow(program);
 }
 
 // A failed correction closes the data file; false then, so Update ends.
 bool ModifyDrawings(UpdateSession& session) {
-  app::Program& program = session.program;
+  frame::Program& program = session.program;
   ui::Console& console = session.console;
   console.saveSlot(kSubFunctionSlot);
   bool fileOpen = true;
@@ -233,7 +233,7 @@ bool ModifyDrawings(UpdateSession& session) {
 
 // Shows the drawing and asks; true when the user answered y or Y and the record was freed.
 bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) {
-  app::Program& program = session.program;
+  frame::Program& program = session.program;
   ui::Console& console = session.console;
   const std::uint8_t attr = BoxAttr(console);
   ShowDrawingInForm(console, found.drawing, session.count);
@@ -258,9 +258,9 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
 }
 
 void DeleteDrawings(UpdateSession& session) {
-  app::Program& program = session.program;
+  frame::Program& program = session.program;
   ui::Console& console = session.console;
-  app::CloseRow25(console);
+  frame::CloseRow25(console);
   console.saveSlot(kSubFunctionSlot);
   for (;;) {
     ShowEmptyDrawingForm(session, "Delete Drawing");
@@ -276,13 +276,13 @@ void DeleteDrawings(UpdateSession& session) {
   TakeCurrentNumbersFromLatest(program);
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
-  app::OpenRow25(console);
+  frame::OpenRow25(console);
   ShowUpdateRow(program);
 }
 
 // The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
 // with the file even when an earlier load could not be made. A latest drawing of the same date is kept.
-void TakeValuesFromFile(app::Program& program) {
+void TakeValuesFromFile(frame::Program& program) {
   const FileDrawings onFile = ScanDrawings(program);
   program.lottery.drawingCount = onFile.inUse;
   if (store::SortKey(onFile.latest) != store::SortKey(program.lottery.latest)) {
@@ -291,7 +291,7 @@ void TakeValuesFromFile(app::Program& program) {
   }
 }
 
-bool RefuseUnservedCount(app::Program& program) {
+bool RefuseUnservedCount(frame::Program& program) {
   if (FormServesCount(program.lottery.config.count)) return false;
   ui::MessageBox(program.console, "Drawings can be kept only for", "lotteries of 3 to 7 numbers.",
                  "Press any key to return to the menu...");
@@ -301,8 +301,8 @@ bool RefuseUnservedCount(app::Program& program) {
 
 }  // namespace
 
-void UpdateLotteryData(app::Program& program) {
-  if (!app::DriveReadyCheck(program, "drive.")) return;
+void UpdateLotteryData(frame::Program& program) {
+  if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
   if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
     program.shell.errorFlag = false;
@@ -310,7 +310,7 @@ void UpdateLotteryData(app::Program& program) {
   }
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
-  app::TakeOverScreen(program);
+  frame::TakeOverScreen(program);
   ShowUpdateRow(program);
 
   UpdateSession session{program, console, {}, program.lottery.config.count};
@@ -332,8 +332,8 @@ void UpdateLotteryData(app::Program& program) {
     }
   }
   if (fileOpen) CloseDataFile(program);
-  app::SetVisibleCountText(program);
-  app::WipeRestore(program);
+  frame::SetVisibleCountText(program);
+  frame::WipeRestore(program);
 }
 
 }  // namespace drawings

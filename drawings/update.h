@@ -1,9 +1,9 @@
 #pragma once
 // Update Lottery Data: add, modify and delete drawings in the open data file.
-#include "app/program.h"
+#include "frame/program.h"
 
 namespace drawings {
 
-void UpdateLotteryData(app::Program& program);
+void UpdateLotteryData(frame::Program& program);
 
 }  // namespace drawings

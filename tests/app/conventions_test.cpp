@@ -1,6 +1,6 @@
 // The conventions every main-menu function shares: row 25, the legends, the editing-keys help, the form
 // conventions, the two checks, the wait boxes, and taking over the screen and giving it back.
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ namespace {
 
 void SetLottery(Rig& rig, int drawingCount, const std::string& latestDate, int depth = 0,
                 const std::string& historyDate = "", const std::string& historyText = "Off      ") {
-  app::Program& program = rig.program;
+  frame::Program& program = rig.program;
   program.lottery.drawingCount = drawingCount;
   program.lottery.latest.date = latestDate;
   program.lottery.historyLast.date = historyDate;
   program.history.depth = depth;
   program.history.text = historyText;
-  app::SetVisibleCountText(program);
+  frame::SetVisibleCountText(program);
 }
 
 // ---- StatusLine ----
@@ -29,7 +29,7 @@ TEST(StatusLine, ShowsCountDateAndHistoryInTheKeyColour) {
     const std::uint8_t text = colour ? kRedOnGrey : kBlackOnGrey;
     rig.console.screen.fill(1, 25, 80, 25, 'x', Attr(ui::kWhite, ui::kBlue));  // old contents to be cleared
     SetLottery(rig, 120, "05/07/89");
-    app::DrawStatusLine(rig.program);
+    frame::DrawStatusLine(rig.program);
     EXPECT_TRUE(rig.shows(3, 25, "120 Drawings on file", text)) << colour;
     EXPECT_TRUE(rig.shows(30, 25, "Last drawing: 05/07/89", text)) << colour;
     EXPECT_TRUE(rig.shows(63, 25, "History Off      ", text)) << colour;
@@ -42,7 +42,7 @@ TEST(StatusLine, ShowsCountDateAndHistoryInTheKeyColour) {
 TEST(StatusLine, InHistoryModeShowsTheVisibleCountAndTheLatestVisibleDate) {
   Rig rig;
   SetLottery(rig, 120, "05/07/89", 5, "04/01/89", "On (-5) ");
-  app::DrawStatusLine(rig.program);
+  frame::DrawStatusLine(rig.program);
   EXPECT_EQ(rig.text(3, 25, 20), "115 Drawings on file");
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 04/01/89");
   EXPECT_EQ(rig.text(63, 25, 16), "History On (-5) ");
@@ -51,7 +51,7 @@ TEST(StatusLine, InHistoryModeShowsTheVisibleCountAndTheLatestVisibleDate) {
 TEST(StatusLine, OfAnEmptyLotteryShowsZeroAndNoDate) {
   Rig rig;
   SetLottery(rig, 0, "");
-  app::DrawStatusLine(rig.program);
+  frame::DrawStatusLine(rig.program);
   EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
                              "History Off      " + " ");
 }
@@ -63,7 +63,7 @@ TEST(SetVisibleCountText, CountsTheDrawingsHistoryModeLeavesVisible) {
     Rig rig;
     rig.program.lottery.drawingCount = c.count;
     rig.program.history.depth = c.depth;
-    app::SetVisibleCountText(rig.program);
+    frame::SetVisibleCountText(rig.program);
     EXPECT_EQ(rig.program.shell.countText, c.text) << c.count << " - " << c.depth;
   }
 }
@@ -73,8 +73,8 @@ TEST(UpdateStatusLine, ShowsEveryDrawingAndTheLatestDateAtColumn57) {
     Rig rig(colour);
     const std::uint8_t text = colour ? kRedOnGrey : kBlackOnGrey;
     SetLottery(rig, 120, "05/07/89", 5, "04/01/89", "On (-5) ");
-    app::DrawStatusLine(rig.program);
-    app::DrawUpdateStatusLine(rig.program);
+    frame::DrawStatusLine(rig.program);
+    frame::DrawUpdateStatusLine(rig.program);
     EXPECT_TRUE(rig.shows(3, 25, "120 Drawings on file", text));
     EXPECT_TRUE(rig.shows(57, 25, "Last drawing: 05/07/89", text));
     EXPECT_EQ(TrimRight(rig.text(23, 25, 34)), "") << "no part of the main StatusLine is left";
@@ -87,15 +87,15 @@ TEST(UpdateStatusLine, ShowsEveryDrawingAndTheLatestDateAtColumn57) {
 TEST(Row25, OpensClearedAndGivesBackWhatWasUnderIt) {
   Rig rig;
   SetLottery(rig, 3, "01/02/89");
-  app::OpenRow25(rig.console);
-  app::DrawStatusLine(rig.program);
+  frame::OpenRow25(rig.console);
+  frame::DrawStatusLine(rig.program);
   const ui::Screen withStatus = rig.console.screen;
 
-  app::OpenRow25(rig.console);
+  frame::OpenRow25(rig.console);
   EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), kBlackOnGrey));
   EXPECT_EQ(rig.console.popupDepth(), 2);
-  app::ShowKeyLegend(rig.console, app::Legend::Abort);
-  app::CloseRow25(rig.console);
+  frame::ShowKeyLegend(rig.console, frame::Legend::Abort);
+  frame::CloseRow25(rig.console);
   EXPECT_EQ(rig.console.screen, withStatus);
   EXPECT_EQ(rig.console.popupDepth(), 1);
 }
@@ -110,17 +110,17 @@ struct LegendPart {
 
 TEST(ShowKeyLegend, WritesEachLegendAtItsColumnsOnAClearedRow) {
   struct Case {
-    app::Legend legend;
+    frame::Legend legend;
     std::vector<LegendPart> parts;
     int end;  // first column after the legend
   };
   const std::vector<Case> cases = {
-      {app::Legend::Form,
+      {frame::Legend::Form,
        {{3, "End", true}, {6, "-Update", false}, {15, "Esc", true}, {18, "-Abort", false}, {26, "F1", true},
         {28, "-Help", false}},
        33},
-      {app::Legend::Abort, {{3, "Esc", true}, {6, "-Abort", false}}, 12},
-      {app::Legend::Report,
+      {frame::Legend::Abort, {{3, "Esc", true}, {6, "-Abort", false}}, 12},
+      {frame::Legend::Report,
        {{3, "Esc", true}, {6, "-Exit ", false}, {13, "F10", true}, {16, "-Print" + std::string(30, ' '), false}},
        52},
   };
@@ -128,7 +128,7 @@ TEST(ShowKeyLegend, WritesEachLegendAtItsColumnsOnAClearedRow) {
     for (const Case& c : cases) {
       Rig rig(colour);
       rig.console.screen.fill(1, 25, 80, 25, '#', Attr(ui::kYellow, ui::kBlue));
-      app::ShowKeyLegend(rig.console, c.legend);
+      frame::ShowKeyLegend(rig.console, c.legend);
       for (const LegendPart& part : c.parts) {
         const std::uint8_t attr = part.key && colour ? kRedOnGrey : kBlackOnGrey;
         EXPECT_TRUE(rig.shows(part.col, 25, part.text, attr)) << part.text << " colour " << colour;
@@ -173,7 +173,7 @@ TEST(EditingKeysHelp, OnF1ShowsTheBoxAndHandsOnTheKeyThatClosedIt) {
     const ui::Screen before = rig.console.screen;
     rig.terminal.keepScreensAtKeys = true;
     rig.terminal.keys({'x'});
-    EXPECT_EQ(app::EditingKeysHelp(rig.console, ui::key::kF1), 'x');
+    EXPECT_EQ(frame::EditingKeysHelp(rig.console, ui::key::kF1), 'x');
     ASSERT_EQ(rig.terminal.atKey.size(), 1u);
     ExpectEditingKeysBox(rig.terminal.atKey[0], colour);
     EXPECT_EQ(rig.console.screen, before);
@@ -184,13 +184,13 @@ TEST(EditingKeysHelp, OnF1ShowsTheBoxAndHandsOnTheKeyThatClosedIt) {
 TEST(EditingKeysHelp, LeavesOtherKeysAloneWithoutWaiting) {
   Rig rig;
   for (int key : {int{'a'}, ui::key::kF2, ui::key::kEsc, ui::key::kF10}) {
-    EXPECT_EQ(app::EditingKeysHelp(rig.console, key), key);
+    EXPECT_EQ(frame::EditingKeysHelp(rig.console, key), key);
   }
   EXPECT_EQ(rig.terminal.presents, 0);
 }
 
 struct FormRig {
-  explicit FormRig(Rig& rig) : form(app::MakeForm(rig.console, 19, 13)) {
+  explicit FormRig(Rig& rig) : form(frame::MakeForm(rig.console, 19, 13)) {
     ui::FormField field;
     field.col = 35;
     field.row = 8;
@@ -250,7 +250,7 @@ TEST(DriveReadyCheck, AnUnreadableDirectoryFailsWithTheMessageAndTheErrorReset) 
     rig.files.directoryUnreadable(true);
     rig.terminal.keepScreensAtKeys = true;
     rig.terminal.keys({' '});
-    EXPECT_FALSE(app::DriveReadyCheck(rig.program, "drive."));
+    EXPECT_FALSE(frame::DriveReadyCheck(rig.program, "drive."));
     ASSERT_EQ(rig.terminal.atKey.size(), 1u);
     const ui::Screen& box = rig.terminal.atKey[0];
     const std::uint8_t attr = colour ? kWhiteOnGreen : kBlackOnGrey;
@@ -271,7 +271,7 @@ TEST(DriveReadyCheck, TakesTheSecondAndThirdLinesItIsGiven) {
   rig.files.directoryUnreadable(true);
   rig.terminal.keepScreensAtKeys = true;
   rig.terminal.keys({' '});
-  EXPECT_FALSE(app::DriveReadyCheck(rig.program, "directory.", "Press any key to exit..."));
+  EXPECT_FALSE(frame::DriveReadyCheck(rig.program, "directory.", "Press any key to exit..."));
   ASSERT_EQ(rig.terminal.atKey.size(), 1u);
   EXPECT_EQ(rig.terminal.atKey[0].text(22, 21, 10), "directory.");
   EXPECT_EQ(rig.terminal.atKey[0].text(22, 22, 24), "Press any key to exit...");
@@ -281,7 +281,7 @@ TEST(DriveReadyCheck, PassesSilentlyWhetherOrNotPickwellExeIsThere) {
   for (bool present : {false, true}) {
     Rig rig;
     if (present) testing_support::WriteFileBytes("pickwell.exe", {1, 2, 3});
-    EXPECT_TRUE(app::DriveReadyCheck(rig.program, "drive."));
+    EXPECT_TRUE(frame::DriveReadyCheck(rig.program, "drive."));
     EXPECT_TRUE(rig.terminal.tones.empty());
     EXPECT_EQ(rig.files.error(), 0);
   }
@@ -297,7 +297,7 @@ TEST(PickSizeGuard, RefusesGamesOtherThanPick5To7WithTheBox) {
       rig.terminal.keepScreensAtKeys = true;
       rig.terminal.keys({'q'});
       const ui::Screen before = rig.console.screen;
-      EXPECT_FALSE(app::PickSizeGuard(rig.program)) << count;
+      EXPECT_FALSE(frame::PickSizeGuard(rig.program)) << count;
       ASSERT_EQ(rig.terminal.atKey.size(), 1u);
       const ui::Screen& box = rig.terminal.atKey[0];
       const std::uint8_t attr = colour ? kWhiteOnGreen : kBlackOnGrey;
@@ -320,7 +320,7 @@ TEST(PickSizeGuard, LetsPick5To7PassWithoutAWord) {
   for (int count : {5, 6, 7}) {
     Rig rig;
     rig.program.lottery.config.count = static_cast<std::int16_t>(count);
-    EXPECT_TRUE(app::PickSizeGuard(rig.program)) << count;
+    EXPECT_TRUE(frame::PickSizeGuard(rig.program)) << count;
     EXPECT_TRUE(rig.terminal.tones.empty());
     EXPECT_EQ(rig.console.popupDepth(), 0);
   }
@@ -342,7 +342,7 @@ TEST(OpenWaitBox, ShowsItsTextCentredAndBlinkingWhereAsked) {
   for (const Case& c : cases) {
     Rig rig(c.colour);
     const ui::Screen before = rig.console.screen;
-    app::OpenWaitBox(rig.console, 21, "Please Wait - Calculating Values", c.blinkOnMono);
+    frame::OpenWaitBox(rig.console, 21, "Please Wait - Calculating Values", c.blinkOnMono);
     const ui::Screen& shown = rig.terminal.shown;  // on the terminal at once: no key is waited for
     const std::uint8_t box = c.colour ? kWhiteOnGreen : kBlackOnGrey;
     EXPECT_EQ(shown.at(20, 21), (ui::Cell{218, box}));
@@ -363,15 +363,15 @@ void DrawMainScreen(Rig& rig) {
   ui::DrawStandardBackground(rig.console);
   rig.console.screen.write(30, 10, "the main menu stands here", Attr(ui::kWhite, ui::kRed));
   SetLottery(rig, 3, "12/30/89");
-  app::OpenRow25(rig.console);
-  app::DrawStatusLine(rig.program);
+  frame::OpenRow25(rig.console);
+  frame::DrawStatusLine(rig.program);
 }
 
 TEST(TakeOverScreen, SavesTheScreenWithoutTheStatusLineAndOpensAFreshRow25) {
   Rig rig;
   DrawMainScreen(rig);
   rig.console.showCursor();
-  app::TakeOverScreen(rig.program);
+  frame::TakeOverScreen(rig.program);
   EXPECT_TRUE(rig.console.hasSlot(1));
   EXPECT_FALSE(rig.console.screen.cursor.visible);
   EXPECT_EQ(rig.console.popupDepth(), 1);
@@ -388,14 +388,14 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
     DrawMainScreen(rig);
     ui::Screen expected = rig.console.screen;
 
-    app::TakeOverScreen(rig.program);
+    frame::TakeOverScreen(rig.program);
     rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(ui::kYellow, ui::kMagenta));
-    app::ShowKeyLegend(rig.console, app::Legend::Report);
+    frame::ShowKeyLegend(rig.console, frame::Legend::Report);
     // The function's work changed what the StatusLine shows.
     rig.program.lottery.drawingCount = 4;
     rig.program.lottery.latest.date = "01/02/90";
-    app::SetVisibleCountText(rig.program);
-    app::WipeRestore(rig.program);
+    frame::SetVisibleCountText(rig.program);
+    frame::WipeRestore(rig.program);
     (rig.terminal.pauses.empty() ? columnWipes : rowWipes) += 1;
 
     expected.write(3, 25, "4 Drawings on file", kRedOnGrey);
@@ -404,7 +404,7 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
     EXPECT_FALSE(rig.console.hasSlot(1));
     EXPECT_EQ(rig.console.popupDepth(), 1);
     // Closing the new row-25 pop-up gives back the row as it was under the first StatusLine.
-    app::CloseRow25(rig.console);
+    frame::CloseRow25(rig.console);
     EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), ui::Cell{}.attr));
   }
   EXPECT_GT(rowWipes, 0);

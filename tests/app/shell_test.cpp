@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "app_rig.h"
 
 namespace app_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
@@ -32,7 +32,7 @@ struct HistoryRig {
     rig.terminal.keepScreensAtKeys = true;
   }
   void run() { app::HistoryMode(rig.program); }
-  std::uint8_t key() const { return app::Colours(rig.console).key; }
+  std::uint8_t key() const { return frame::Colours(rig.console).key; }
 
   Rig rig;
 };
@@ -69,10 +69,10 @@ class HistoryDepth : public ::testing::TestWithParam<DepthCase> {};
 TEST_P(HistoryDepth, DerivesTheValuesAndRewritesRow25InPlace) {
   const DepthCase& c = GetParam();
   HistoryRig h;
-  app::Program& program = h.rig.program;
+  frame::Program& program = h.rig.program;
   if (c.startDepth > 0) {
     TakeHistoryValues(program, c.startDepth, c.startTyped);
-    app::DrawStatusLine(program);
+    frame::DrawStatusLine(program);
   }
   program.summaryReady = true;
   const ui::Screen before = h.rig.console.screen;
@@ -163,7 +163,7 @@ TEST(HistoryModePrompt, F1ShowsTheEditingKeysAndEscThereAbandonsThePrompt) {
 TEST(HistoryModeEsc, ChangesNothingNotEvenRow25) {
   HistoryRig h;
   TakeHistoryValues(h.rig.program, 5, "5");
-  app::DrawStatusLine(h.rig.program);
+  frame::DrawStatusLine(h.rig.program);
   const Values valuesBefore = ValuesOf(h.rig.program);
   const ui::Screen before = h.rig.console.screen;
   h.rig.terminal.keys({'9', '9', key::kEsc});
@@ -280,7 +280,7 @@ TEST(HistoryModeEmptyLottery, AnyDepthLeavesHistoryModeOff) {
   EXPECT_EQ(rig.program.history.text, "Off      ");
   EXPECT_EQ(rig.program.shell.countText, "0");
   EXPECT_EQ(rig.program.lottery.currentNumbers, kNoNumbers);
-  EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", app::Colours(rig.console).key));
+  EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", frame::Colours(rig.console).key));
 }
 
 }  // namespace

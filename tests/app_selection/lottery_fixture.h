@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/conventions/conventions.h"
-#include "app/program.h"
+#include "frame/conventions.h"
+#include "frame/program.h"
 #include "store/records.h"
 #include "support/rig.h"
 #include "support/widgets.h"
@@ -53,7 +53,7 @@ inline void WriteLotteryFile(const std::string& name, int count) {
 }
 
 // The run-long values as start-up leaves them after loading a lottery of `count` generated drawings.
-inline void TakeLoadedValues(app::Program& program, const std::string& name, int count) {
+inline void TakeLoadedValues(frame::Program& program, const std::string& name, int count) {
   store::LotteryState& lottery = program.lottery;
   lottery.config.name = name;
   lottery.config.highest = 49;
@@ -69,7 +69,7 @@ inline void TakeLoadedValues(app::Program& program, const std::string& name, int
 }
 
 // History Mode on with a depth, its values derived as History Mode derives them.
-inline void TakeHistoryValues(app::Program& program, int depth, const std::string& typed) {
+inline void TakeHistoryValues(frame::Program& program, int depth, const std::string& typed) {
   const int visible = program.lottery.drawingCount - depth;
   program.history.depth = depth;
   program.history.text = "On (-" + typed + ") ";
@@ -79,18 +79,18 @@ inline void TakeHistoryValues(app::Program& program, int depth, const std::strin
 }
 
 // The main screen with the MainMenu's row-25 pop-up holding the StatusLine.
-inline void DrawMainScreen(app::Program& program) {
+inline void DrawMainScreen(frame::Program& program) {
   ui::DrawStandardBackground(program.console);
   program.console.screen.write(30, 22, "MAIN MENU STAND-IN", ui::Attr(ui::kWhite, ui::kBlue));
-  program.console.screen.fill(1, 25, 80, 25, ' ', app::Colours(program.console).row25);
-  app::OpenRow25(program.console);
-  app::DrawStatusLine(program);
+  program.console.screen.fill(1, 25, 80, 25, ' ', frame::Colours(program.console).row25);
+  frame::OpenRow25(program.console);
+  frame::DrawStatusLine(program);
 }
 
 // What the StatusLine shows for the values held now, drawn afresh on a copy of the screen.
-inline std::string FreshStatusLineText(app::Program& program) {
+inline std::string FreshStatusLineText(frame::Program& program) {
   const ui::Screen before = program.console.screen;
-  app::DrawStatusLine(program);
+  frame::DrawStatusLine(program);
   const std::string text = program.console.screen.rowText(25);
   program.console.screen = before;
   return text;
@@ -110,7 +110,7 @@ struct Values {
   bool operator==(const Values&) const = default;
 };
 
-inline Values ValuesOf(const app::Program& program) {
+inline Values ValuesOf(const frame::Program& program) {
   const store::LotteryState& lottery = program.lottery;
   return {lottery.config.name, lottery.drawingCount, lottery.latest.date, lottery.historyLast.date,
           lottery.currentNumbers, program.history.depth, program.history.text, program.shell.countText,
@@ -137,7 +137,7 @@ struct RecordingProgram {
   testing_support::FrameRecordingTerminal terminal;
   ui::Console console;
   ui::Platform platform;
-  app::Program program;
+  frame::Program program;
 };
 
 inline bool AnyFrameShows(const std::vector<ui::Screen>& frames, int col, int row, const std::string& text,

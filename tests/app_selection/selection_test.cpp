@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "app/history_mode.h"
 #include "lottery_fixture.h"
 #include "support/rig.h"
@@ -79,7 +79,7 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
 
   m.run();
 
-  const app::Program& program = m.rig.program;
+  const frame::Program& program = m.rig.program;
   EXPECT_EQ(program.lottery.config.name, "Texas");
   EXPECT_EQ(program.lottery.drawingCount, count);
   const store::DrawingRecord latest = count > 0 ? DrawingOf(count) : store::EmptyDrawing();
@@ -93,7 +93,7 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
   EXPECT_FALSE(program.summaryReady);
   EXPECT_FALSE(program.data.file.isOpen());
 
-  const std::uint8_t key = app::Colours(m.rig.console).key;
+  const std::uint8_t key = frame::Colours(m.rig.console).key;
   EXPECT_TRUE(m.rig.shows(3, 25, std::to_string(count) + " Drawings on file", key));
   EXPECT_TRUE(m.rig.shows(30, 25, "Last drawing: " + latest.date, key));
   EXPECT_TRUE(m.rig.shows(63, 25, "History Off      ", key));
@@ -116,7 +116,7 @@ TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   m.run();
 
   const ui::Screen& picking = m.rig.terminal.atKey.at(0);
-  const app::Palette palette = app::Colours(m.rig.console);
+  const frame::Palette palette = frame::Colours(m.rig.console);
   EXPECT_TRUE(testing_support::Shows(picking, 3, 25, "Esc", palette.key));
   EXPECT_TRUE(testing_support::Shows(picking, 6, 25, "-Abort", palette.action));
   EXPECT_EQ(picking.text(12, 25, 69), std::string(69, ' '));
@@ -153,7 +153,7 @@ TEST(SelectAnotherLottery, TheLotteryAlreadyCurrentIsReloadedWithHistoryModeOff)
 
   m.run();
 
-  const app::Program& program = m.rig.program;
+  const frame::Program& program = m.rig.program;
   EXPECT_EQ(program.lottery.config.name, "Ohio");
   EXPECT_EQ(program.lottery.drawingCount, 125);
   EXPECT_EQ(program.lottery.latest.date, DateOf(125));
@@ -376,8 +376,8 @@ TEST(SelectAnotherLottery, TheLoadingBoxBlinksOnColourOnly) {
     app::SelectAnotherLottery(own.program);
 
     EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 27, 17, "Please wait - loading data", scheme.text));
-    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", app::Colours(own.console).box));
-    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", app::Colours(own.console).box));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", frame::Colours(own.console).box));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", frame::Colours(own.console).box));
     EXPECT_EQ(own.program.lottery.config.name, "Texas");
   }
 }
@@ -414,7 +414,7 @@ TEST(SelectLotteryFileAtStartup, LoadsTheChosenLotteryAndLeavesRow25Alone) {
 
   EXPECT_EQ(s.run(), SelectionOutcome::Loaded);
 
-  const app::Program& program = s.rig.program;
+  const frame::Program& program = s.rig.program;
   EXPECT_EQ(program.lottery.config.name, "Texas");
   EXPECT_EQ(program.lottery.drawingCount, 30);
   EXPECT_EQ(program.lottery.latest.date, DateOf(30));

@@ -33,18 +33,18 @@ void StartWithOhioInHistoryMode(Rig& rig) {
                     InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}),
                     InUseImage("01/17/89", {"21", "22", "23", "24", "25", "26"})});
   StartWith(rig, "Ohio");
-  app::Program& program = rig.program;
+  frame::Program& program = rig.program;
   program.history.depth = 1;
   program.history.text = "On (-1) ";
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}));
   program.lottery.currentNumbers = program.lottery.historyLast.numbers;
   program.summaryReady = true;
-  app::SetVisibleCountText(program);
-  app::DrawStatusLine(program);
+  frame::SetVisibleCountText(program);
+  frame::DrawStatusLine(program);
 }
 
 void ExpectOhioStillCurrent(const Rig& rig) {
-  const app::Program& program = rig.program;
+  const frame::Program& program = rig.program;
   EXPECT_EQ(program.lottery.config.name, "Ohio");
   EXPECT_EQ(program.lottery.config.highest, 49);
   EXPECT_EQ(program.lottery.config.lowest, 1);
@@ -221,7 +221,7 @@ TEST(ConfigureNewSystem, FromTheMainMenuANewLotteryBecomesCurrentWithNoDrawings)
   EXPECT_TRUE(ConfigureNewSystem(rig.program, false));
   EXPECT_EQ(ReadFileBytes("TEXAS.DAT"), NewFileBytes("TEXAS", 59, 1, 5));
 
-  const app::Program& program = rig.program;
+  const frame::Program& program = rig.program;
   EXPECT_EQ(program.lottery.config.name, "Texas");
   EXPECT_EQ(program.lottery.config.highest, 59);
   EXPECT_EQ(program.lottery.config.lowest, 1);

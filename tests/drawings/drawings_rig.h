@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "support/rig.h"
@@ -49,7 +49,7 @@ inline void WriteLotteryFile(const std::string& upperName, int count, const std:
 // The program as start-up leaves it with this lottery loaded: values from the file, History Mode off,
 // the StatusLine on its row-25 pop-up.
 inline void StartWith(Rig& rig, const std::string& capitalisedName) {
-  app::Program& program = rig.program;
+  frame::Program& program = rig.program;
   program.lottery.config.name = capitalisedName;
   store::DrawingTable table;
   if (store::OpenLotteryFile(rig.console, program.data, program.lottery.config) &&
@@ -63,9 +63,9 @@ inline void StartWith(Rig& rig, const std::string& capitalisedName) {
   program.lottery.currentNumbers = program.lottery.latest.numbers;
   program.history.depth = 0;
   program.history.text = "Off      ";
-  app::SetVisibleCountText(program);
-  app::OpenRow25(rig.console);
-  app::DrawStatusLine(program);
+  frame::SetVisibleCountText(program);
+  frame::OpenRow25(rig.console);
+  frame::DrawStatusLine(program);
 }
 
 // Keys for one field: the text typed (nothing typed for an empty text keeps what the field holds).

@@ -470,12 +470,12 @@ TEST(UpdateLotteryData, EscInModifysSecondFormEndsModify) {
 TEST(UpdateLotteryData, RowTwentyFiveShowsEveryDrawingWhileUpdateRunsInHistoryMode) {
   Rig rig;
   StartWithOhio(rig, ThreeDrawings());
-  app::Program& program = rig.program;
+  frame::Program& program = rig.program;
   program.history.depth = 2;
   program.history.text = "On (-2) ";
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/03/89", kFirst));
-  app::SetVisibleCountText(program);
-  app::DrawStatusLine(program);
+  frame::SetVisibleCountText(program);
+  frame::DrawStatusLine(program);
   Quit(rig);
   UpdateLotteryData(program);
 
@@ -549,7 +549,7 @@ TEST(UpdateLotteryData, LatestDrawingIsWorkedOutAgainAfterModifyOrDelete) {
 TEST(UpdateLotteryData, InHistoryModeTheLatestVisibleDrawingStays) {
   Rig rig;
   StartWithOhio(rig, ThreeDrawings());
-  app::Program& program = rig.program;
+  frame::Program& program = rig.program;
   program.history.depth = 1;
   program.history.text = "On (-1) ";
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", kSecond));

@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/program.h"
+#include "frame/program.h"
 #include "app/shell.h"
 #include "lottery_dirs.h"
 #include "ui/console.h"
@@ -380,7 +380,7 @@ class MonkeyRun {
     fs::current_path(scratch_.root(), ec);
     ui::Console console(terminal_);
     // A session that ends by an exception leaves the data file open; the program going away closes it.
-    app::Program program(platform_, console);
+    frame::Program program(platform_, console);
     program.shell.currentDirectory = "/";
     if (TraceWanted()) std::fprintf(stderr, "== session %d\n", sessions_ + 1);
     try {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "frame/program.h"
 #include "ui/console.h"
 #include "ui/files.h"
 #include "ui/platform.h"
@@ -40,7 +40,7 @@ struct Rig {
   ui::LimitedMemory memory;
   ui::Platform platform;
   ui::Console console;
-  app::Program program;
+  frame::Program program;
 
   // Screen reading helpers (1-based columns and rows).
   std::string text(int col, int row, int length) const { return console.screen.text(col, row, length); }

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/program.h"
+#include "frame/program.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
-namespace app {
+namespace frame {
 
 // Colours of the shared elements by the colour scheme.
 struct Palette {
@@ -61,4 +61,4 @@ void RestoreScreenWithWipe(Program& program);
 // CountText made from the visible drawings (DrawingCount - HistoryDepth).
 void SetVisibleCountText(Program& program);
 
-}  // namespace app
+}  // namespace frame

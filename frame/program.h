@@ -7,7 +7,7 @@
 #include "store/lottery_file.h"
 #include "ui/console.h"
 
-namespace app {
+namespace frame {
 
 // History Mode.
 struct HistoryState {
@@ -39,4 +39,4 @@ struct Program {
   bool summaryReady = false;     // the drawing summary's percentages are available
 };
 
-}  // namespace app
+}  // namespace frame

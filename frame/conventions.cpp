@@ -1,4 +1,4 @@
-#include "app/conventions/conventions.h"
+#include "frame/conventions.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "ui/files.h"
 #include "ui/keys.h"
 
-namespace app {
+namespace frame {
 
 namespace {
 
@@ -224,4 +224,4 @@ void SetVisibleCountText(Program& program) {
   program.shell.countText = std::to_string(visible);
 }
 
-}  // namespace app
+}  // namespace frame

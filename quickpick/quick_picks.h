@@ -1,0 +1,9 @@
+#pragma once
+// Quick Picks: the dialogue of counts, the draws and the pick file.
+#include "frame/program.h"
+
+namespace quickpick {
+
+void QuickPicks(frame::Program& program);
+
+}  // namespace quickpick

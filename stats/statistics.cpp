@@ -1,0 +1,7 @@
+#include "stats/statistics.h"
+
+namespace stats {
+
+void DrawingStatistics(frame::Program&) {}
+
+}  // namespace stats

@@ -1,0 +1,9 @@
+#pragma once
+// Number Systems: play and edit the systems of the wheel file of the lottery's kind.
+#include "frame/program.h"
+
+namespace systems {
+
+void NumberSystems(frame::Program& program);
+
+}  // namespace systems

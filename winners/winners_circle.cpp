@@ -1,0 +1,7 @@
+#include "winners/winners_circle.h"
+
+namespace winners {
+
+void WinnersCircle(frame::Program&) {}
+
+}  // namespace winners

@@ -1,0 +1,9 @@
+#pragma once
+// Winner's Circle: a ticket file checked against the latest visible drawing.
+#include "frame/program.h"
+
+namespace winners {
+
+void WinnersCircle(frame::Program& program);
+
+}  // namespace winners
