@@ -51,12 +51,6 @@ ui::BarMenu MakeUpdateMenu(const frame::Program& program) {
   return menu;
 }
 
-// Row 25 while Update runs: every drawing on file, whatever the history depth.
-void ShowUpdateRow(frame::Program& program) {
-  program.shell.countText = std::to_string(program.lottery.drawingCount);
-  frame::DrawUpdateStatusLine(program);
-}
-
 void CloseDataFile(frame::Program& program) {
   if (!store::CloseLotteryFile(program.data)) {
     ui::MessageBox(program.console, "There was an error closing the data", "file. Some data will be lost.",
@@ -179,7 +173,6 @@ void AddDrawings(UpdateSession& session) {
     AssembleDrawingRecord(session.texts, drawing);
     if (!StoreNewDrawing(program, drawing)) continue;
     program.lottery.drawingCount += 1;
-    program.shell.countText = std::to_string(program.lottery.drawingCount);
     // An equal date does not replace the latest drawing.
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
     ShowNotice(console, "Drawing added - press any key to continue");
@@ -190,7 +183,7 @@ void AddDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   frame::OpenRow25(console);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
 // A failed correction closes the data file; false then, so Update ends.
@@ -227,7 +220,7 @@ bool ModifyDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   // The latest drawing may have changed under the row-25 pop-up that Modify left in place.
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
   return fileOpen;
 }
 
@@ -247,7 +240,6 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
   bool deleted = false;
   if ((key == 'y' || key == 'Y') && store::FreeRecord(console, program.data, found.number)) {
     program.lottery.drawingCount -= 1;
-    program.shell.countText = std::to_string(program.lottery.drawingCount);
     console.screen.fill(14, kNoticeRow, 66, kNoticeRow, ' ', attr);
     console.screen.writeCentred(14, 66, kNoticeRow, "Drawing Deleted - Press any key to continue", attr);
     console.readKey();
@@ -277,7 +269,7 @@ void DeleteDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   frame::OpenRow25(console);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
 // The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
@@ -304,14 +296,11 @@ bool RefuseUnservedCount(frame::Program& program) {
 void UpdateLotteryData(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
-    program.shell.errorFlag = false;
-    return;
-  }
+  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
   frame::TakeOverScreen(program);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 
   UpdateSession session{program, console, {}, program.lottery.config.count};
   ui::BarMenu menu = MakeUpdateMenu(program);
@@ -332,7 +321,6 @@ void UpdateLotteryData(frame::Program& program) {
     }
   }
   if (fileOpen) CloseDataFile(program);
-  frame::SetVisibleCountText(program);
   frame::WipeRestore(program);
 }
 
