@@ -7,27 +7,23 @@
 #include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kHintLeft = 20;
-constexpr int kHintTop = 16;
-constexpr int kHintRight = 60;
-constexpr int kHintBottom = 19;
+constexpr ui::Rect kHintBox{20, 16, 60, 19};
 constexpr int kLoadingBoxTop = 16;
 // What the picker needs for one page of entries; below it the picker cannot start.
 constexpr std::size_t kPickerStorageBytes = 3036;
 
 void OpenHintBox(ui::Console& console) {
-  const std::uint8_t attr = frame::Colours(console).box;
-  console.openPopup(kHintLeft, kHintTop, kHintRight, kHintBottom);
-  console.screen.fill(kHintLeft, kHintTop, kHintRight, kHintBottom, ' ', attr);
-  console.screen.frame(kHintLeft, kHintTop, kHintRight, kHintBottom, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kHintLeft, kHintRight, 17, "Highlight the name of the lottery file", attr);
-  console.screen.writeCentred(kHintLeft, kHintRight, 18, "you wish to use and press ENTER", attr);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the lottery file", attr);
+  console.screen.writeCentred(kHintBox, 18, "you wish to use and press ENTER", attr);
 }
 
 // The picker over the current directory; the current directory is left where the chosen file is.

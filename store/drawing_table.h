@@ -29,6 +29,7 @@ void ReleaseDrawingTable(DrawingTable& table);
 // The last entry of a table sorted ascending, or the empty image when there is no drawing.
 DrawingRecord LatestOf(const DrawingTable& ascending);
 // Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
+inline constexpr ui::Rect kNotEnoughMemoryBox{28, 17, 52, 22};
 void NotEnoughMemoryBox(ui::Console& console);
 
 }  // namespace store
