@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "store/drawing_table.h"
-#include "store/lottery_file.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -98,21 +98,14 @@ void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, c
 void HistoryMode(frame::Program& program) {
   ui::Console& console = program.console;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return;
   store::DrawingTable table;
-  if (!store::LoadDrawingTable(console, program.platform.memory, program.data, table,
-                               program.lottery.drawingCount)) {
-    store::CloseLotteryFile(program.data);
-    return;
-  }
+  if (!frame::LoadCurrentDrawings(program, table)) return;
 
   std::string typed = program.history.depth == 0 ? std::string() : std::to_string(program.history.depth);
   if (AskDepth(console, typed)) {
     SortWithWaitBox(console, table);
     ApplyDepth(program, table, typed);
   }
-  // Only read from: a failed close loses nothing.
-  store::CloseLotteryFile(program.data);
   store::ReleaseDrawingTable(table);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "app/history_mode.h"
 #include "app/selection.h"
 #include "drawings/configure.h"
@@ -11,8 +12,6 @@
 #include "stats/statistics.h"
 #include "systems/number_systems.h"
 #include "winners/winners_circle.h"
-#include "store/drawing_table.h"
-#include "store/lottery_file.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/files.h"
@@ -78,25 +77,6 @@ DataFiles FindDataFiles(ui::FileSystem& files) {
   return data;
 }
 
-// ---- Loading the lottery to start with ----
-
-// Opens the current lottery's data file, loads and sorts its drawings and takes the latest of them.
-bool LoadStartingLottery(frame::Program& program) {
-  ui::Console& console = program.console;
-  store::LotteryState& lottery = program.lottery;
-  if (!store::OpenLotteryFile(console, program.data, lottery.config)) return false;
-  store::DrawingTable table;
-  const bool loaded =
-      store::LoadDrawingTable(console, program.platform.memory, program.data, table, lottery.drawingCount);
-  // Only read from here on: a failing close loses nothing of the user's data.
-  store::CloseLotteryFile(program.data);
-  if (!loaded) return false;
-  store::SortDrawingTable(table, store::SortOrder::Ascending);
-  lottery.latest = store::LatestOf(table);
-  store::ReleaseDrawingTable(table);
-  return true;
-}
-
 bool ConfigureFirstLottery(frame::Program& program) { return drawings::ConfigureNewSystem(program, true); }
 
 // Asks again as long as the user leaves the picker with Esc. False when the directory cannot be read.
@@ -117,10 +97,10 @@ bool FindStartingLottery(frame::Program& program) {
       files.clearError();
       return false;
     case Found::None:
-      return ConfigureFirstLottery(program) && LoadStartingLottery(program);
+      return ConfigureFirstLottery(program) && frame::LoadCurrentLottery(program);
     case Found::One:
       program.lottery.config.name = LotteryNameFromFile(data.first);
-      return LoadStartingLottery(program);
+      return frame::LoadCurrentLottery(program);
     case Found::Several:
       program.lottery.config.name = LotteryNameFromFile(data.first);
       return SelectFirstLottery(program);
