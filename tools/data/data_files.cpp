@@ -1,7 +1,10 @@
 #include "data_files.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace datatool {
 
@@ -17,12 +20,26 @@ bool ReadOpenFile(ui::FileSystem& files, int handle, std::vector<std::uint8_t>& 
   return size == 0 || files.read(handle, bytes.data(), bytes.size());
 }
 
-// Read-only files and the like: read without the program's file system, which opens for writing.
+// A read-only file: read without the program's file system, which opens for writing. Only a plain file is
+// read, so a pipe of that name cannot hold the tool up.
 bool ReadReadOnly(const std::string& name, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bytes.clear();
+  char buffer[65536];
+  while (ok) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
   const char separator = choices.separator != 0 ? choices.separator : GuessSeparator(text);
   std::vector<CsvRow> rows;
   if (!ReadCsvRows(text, separator, rows, error)) return Fail(env, request.resultsName + ": " + error);
+  JoinSplitDates(rows);
   ResultsShape shape;
   if (!FindShape(rows, image.header, choices, shape, error)) return Fail(env, request.resultsName + ": " + error);
   shape.separator = separator;

@@ -78,13 +78,17 @@ bool IsDateShaped(const std::string& cell) {
          ReadDateCell(cell, DayMonthOrder::DayFirst).problem != DateProblem::NotADate;
 }
 
+// A date, or (for a date in three columns) numbers and no words: a header such as "Date,1,2,3,4,5,6" is
+// numbers too.
 bool LooksLikeDrawing(const CsvRow& row, int count) {
   int numbers = 0;
+  bool words = false;
   for (const std::string& cell : row.cells) {
     if (IsDateShaped(cell)) return true;
     if (WholeNumberOfCell(cell) >= 0) ++numbers;
+    words = words || std::any_of(cell.begin(), cell.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
   }
-  return numbers >= std::clamp(count, 1, 3);
+  return !words && numbers >= std::clamp(count, 1, 3);
 }
 
 struct Sample {
@@ -118,9 +122,30 @@ std::string ColumnText(const ResultsShape& shape, int column) {
   return text;
 }
 
+std::string NameOf(const ResultsShape& shape, int column) {
+  const std::size_t c = static_cast<std::size_t>(column);
+  return c < shape.names.size() ? shape.names[c] : std::string();
+}
+
+// "columns 2-7 ("Ball 1" to "Ball 6")" for a run of three or more, else each column on its own.
 std::string ColumnsText(const ResultsShape& shape, const std::vector<int>& columns) {
   std::string text;
-  for (int column : columns) text += (text.empty() ? "" : ", ") + ColumnText(shape, column);
+  for (std::size_t i = 0; i < columns.size();) {
+    std::size_t end = i + 1;
+    while (end < columns.size() && columns[end] == columns[end - 1] + 1) ++end;
+    if (!text.empty()) text += ", ";
+    if (end - i >= 3) {
+      const int first = columns[i], last = columns[end - 1];
+      text += "columns " + std::to_string(first + 1) + "-" + std::to_string(last + 1);
+      if (!NameOf(shape, first).empty() && !NameOf(shape, last).empty()) {
+        text += " (\"" + NameOf(shape, first) + "\" to \"" + NameOf(shape, last) + "\")";
+      }
+      i = end;
+    } else {
+      text += ColumnText(shape, columns[i]);
+      ++i;
+    }
+  }
   return text;
 }
 
@@ -331,7 +356,36 @@ bool FindNumbers(const Sample& sample, int columns, const store::HeaderRecord& l
   return true;
 }
 
+// "June 12" or "Jun. 12": a month name and a day.
+bool IsMonthAndDay(const std::string& cell) {
+  const std::vector<std::string> words = NameWords(cell);
+  return words.size() == 2 && MonthOfCell(words[0]) > 0 && WholeNumberOfCell(words[1]) >= 1 &&
+         WholeNumberOfCell(words[1]) <= 31 && !std::isdigit(static_cast<unsigned char>(words[0][0]));
+}
+
+bool IsWeekdayName(const std::string& cell) {
+  const std::vector<std::string> words = NameWords(cell);
+  return words.size() == 1 && ReadDateCell(cell + " Jan 1, 2000", DayMonthOrder::MonthFirst).problem == DateProblem::None;
+}
+
 }  // namespace
+
+void JoinSplitDates(std::vector<CsvRow>& rows) {
+  for (CsvRow& row : rows) {
+    std::vector<std::string>& cells = row.cells;
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+      const int year = WholeNumberOfCell(cells[i + 1]);
+      if (!IsMonthAndDay(cells[i]) || year < 1900 || year > 2100) continue;
+      cells[i] += ", " + cells[i + 1];
+      cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      if (i > 0 && IsWeekdayName(cells[i - 1])) {
+        cells[i - 1] += ", " + cells[i];
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      break;
+    }
+  }
+}
 
 bool SplitNumbers(const std::string& cell, std::vector<int>& numbers) {
   numbers.clear();
@@ -383,7 +437,10 @@ std::vector<std::string> DescribeShape(const ResultsShape& shape, const std::vec
   std::string header = "header:  ";
   if (shape.headerRow) {
     header += "line " + std::to_string(rows[*shape.headerRow].line);
-    if (*shape.headerRow > 0) header += " (the " + std::to_string(*shape.headerRow) + " lines of title above it skipped)";
+    if (*shape.headerRow > 0) {
+      header += " (" + std::to_string(*shape.headerRow) + (*shape.headerRow == 1 ? " line" : " lines") +
+                " of title above it skipped)";
+    }
   } else {
     header += "none";
   }

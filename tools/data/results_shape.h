@@ -40,6 +40,10 @@ struct ResultsShape {
   std::vector<int> ignoredColumns;
 };
 
+// A date such as June 12, 1982 written without quotes falls into two cells ("June 12" and "1982"), or three
+// with a weekday before it: they are put together again.
+void JoinSplitDates(std::vector<CsvRow>& rows);
+
 // False with the reason when the date or the numbers cannot be found.
 bool FindShape(const std::vector<CsvRow>& rows, const store::HeaderRecord& lottery, const ShapeChoices& choices,
                ResultsShape& shape, std::string& error);
