@@ -63,9 +63,10 @@ std::string StoredDateText(const CalendarDate& date) {
 }
 
 std::string IsoDateText(const CalendarDate& date) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
-  return text;
+  const int year = date.year % 10000, month = date.month % 100, day = date.day % 100;
+  auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+  return std::string{digit(year / 1000), digit(year / 100), digit(year / 10), digit(year), '-', digit(month / 10),
+                     digit(month),       '-',              digit(day / 10),   digit(day)};
 }
 
 }  // namespace store

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <utility>
 
 namespace store {
 
@@ -68,6 +68,7 @@ int NumberValue(const std::string& text) {
 std::string Quoted(const std::string& text) { return "\"" + ShownText(text) + "\""; }
 
 std::string RangeFault(int place, int value, const HeaderRecord& header) {
+  if (value >= header.lowest && value <= header.highest) return {};
   const std::string which = "number " + std::to_string(place) + " (" + std::to_string(value) + ")";
   if (value < header.lowest) return which + " is below the lowest number, " + std::to_string(header.lowest);
   if (value > header.highest) return which + " is above the highest number, " + std::to_string(header.highest);
@@ -102,12 +103,27 @@ void CheckFreeList(const std::vector<std::uint8_t>& bytes, int counted, const He
   }
 }
 
-void NoteSharedDates(const std::map<std::string, std::vector<int>>& byDate, std::vector<std::string>& notes) {
-  for (const auto& [date, records] : byDate) {
-    if (records.size() < 2) continue;
-    std::vector<std::string> numbers;
-    for (int record : records) numbers.push_back(std::to_string(record));
-    notes.push_back("records " + Joined(numbers, ", ") + " hold drawings of the same date, " + Quoted(date));
+// A date text of up to 8 bytes as one number, so that equal texts are equal numbers.
+std::uint64_t PackedDate(const std::string& date) {
+  std::uint64_t packed = 0;
+  for (char c : date) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed << 4 | date.size();
+}
+
+// Dates with the records that hold them, sorted by date, then record.
+void NoteSharedDates(std::vector<std::pair<std::uint64_t, int>>& byDate, const std::vector<std::uint8_t>& bytes,
+                     std::vector<std::string>& notes) {
+  std::sort(byDate.begin(), byDate.end());
+  for (std::size_t i = 0; i < byDate.size();) {
+    std::size_t end = i + 1;
+    while (end < byDate.size() && byDate[end].first == byDate[i].first) ++end;
+    if (end - i > 1) {
+      std::vector<std::string> numbers;
+      for (std::size_t k = i; k < end; ++k) numbers.push_back(std::to_string(byDate[k].second));
+      notes.push_back("records " + Joined(numbers, ", ") + " hold drawings of the same date, " +
+                      Quoted(DrawingDate(RecordOf(bytes, byDate[i].second))));
+    }
+    i = end;
   }
 }
 
@@ -228,7 +244,8 @@ FileCheck CheckDataFile(const std::vector<std::uint8_t>& bytes) {
   std::vector<bool> onList(static_cast<std::size_t>(counted), false);
   CheckFreeList(bytes, counted, header, onList, check.faults);
 
-  std::map<std::string, std::vector<int>> byDate;
+  std::vector<std::pair<std::uint64_t, int>> byDate;
+  byDate.reserve(static_cast<std::size_t>(counted));
   for (int n = 1; n < counted; ++n) {
     const RecordImage image = RecordOf(bytes, n);
     const std::uint8_t status = RecordStatus(image);
@@ -245,12 +262,12 @@ FileCheck CheckDataFile(const std::vector<std::uint8_t>& bytes) {
     }
     ++check.drawings;
     const DrawingRecord drawing = DecodeDrawing(image);
-    byDate[drawing.date].push_back(n);
+    byDate.emplace_back(PackedDate(drawing.date), n);
     if (!check.servable) continue;
     const std::vector<std::string> faults = DrawingFaults(drawing, header);
     if (!faults.empty()) AddFault(check.faults, FaultKind::BadDrawing, n, Joined(faults, "; "));
   }
-  NoteSharedDates(byDate, check.notes);
+  NoteSharedDates(byDate, bytes, check.notes);
   return check;
 }
 

@@ -1,6 +1,7 @@
 #include "export_drawings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "store/file_check.h"
 
@@ -10,8 +11,14 @@ namespace {
 
 struct Exported {
   int key = 0;
-  std::string row;
+  store::CalendarDate date;
+  std::array<int, store::kMaxNumbers> numbers{};
 };
+
+void AppendNumber(std::string& text, int value) {
+  if (value >= 10) text.push_back(static_cast<char>('0' + value / 10 % 10));
+  text.push_back(static_cast<char>('0' + value % 10));
+}
 
 }  // namespace
 
@@ -41,17 +48,21 @@ bool ExportDrawings(const std::vector<std::uint8_t>& bytes, ExportOutcome& outco
       outcome.leftOut.push_back("record " + std::to_string(n) + " left out: " + store::ShownDrawing(drawing, header.count));
       continue;
     }
-    Exported exported{store::DateOrderKey(readable.date), store::IsoDateText(readable.date)};
-    for (int number : readable.numbers) exported.row += "," + std::to_string(number);
-    drawings.push_back(std::move(exported));
+    Exported exported{store::DateOrderKey(readable.date), readable.date, {}};
+    std::copy(readable.numbers.begin(), readable.numbers.end(), exported.numbers.begin());
+    drawings.push_back(exported);
   }
   std::stable_sort(drawings.begin(), drawings.end(), [](const Exported& a, const Exported& b) { return a.key < b.key; });
   outcome.csv = "Date";
   for (int k = 1; k <= header.count; ++k) outcome.csv += ",Number " + std::to_string(k);
   outcome.csv += "\n";
-  outcome.csv.reserve(outcome.csv.size() + drawings.size() * 32);
+  outcome.csv.reserve(outcome.csv.size() + drawings.size() * (11 + 3 * static_cast<std::size_t>(header.count) + 1));
   for (const Exported& exported : drawings) {
-    outcome.csv += exported.row;
+    outcome.csv += store::IsoDateText(exported.date);
+    for (int k = 0; k < header.count; ++k) {
+      outcome.csv += ',';
+      AppendNumber(outcome.csv, exported.numbers[static_cast<std::size_t>(k)]);
+    }
     outcome.csv += '\n';
   }
   outcome.written = static_cast<int>(drawings.size());

@@ -155,7 +155,8 @@ DateReading ReadDateCell(std::string_view cell, DayMonthOrder order) {
   if (!a.number && b.number && c.number && b.digits <= 2 && (c.digits == 2 || c.digits == 4)) {
     const int month = MonthOfWord(a.word);
     if (month == 0) return DateReading{};
-    return Judge(YearOfToken(c), month, b.value, Separated(Separated("Month", a.separator, "DD"), b.separator, YearForm(c)));
+    const std::string name = a.separator == '.' ? "Mon." : "Month";
+    return Judge(YearOfToken(c), month, b.value, Separated(Separated(name, ' ', "DD"), b.separator, YearForm(c)));
   }
   return DateReading{};
 }
