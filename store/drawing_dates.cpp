@@ -1,6 +1,5 @@
 #include "store/drawing_dates.h"
 
-#include <cstdio>
 
 namespace store {
 
@@ -56,17 +55,21 @@ std::optional<CalendarDate> ParseStoredDate(std::string_view text) { return Read
 
 std::optional<CalendarDate> ReadStoredDateLoosely(std::string_view text) { return ReadDate(text, false); }
 
+namespace {
+
+char Digit(int value) { return static_cast<char>('0' + value % 10); }
+
+}  // namespace
+
 std::string StoredDateText(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100, date.year % 100);
-  return text;
+  const int year = date.year % 100, month = date.month % 100, day = date.day % 100;
+  return std::string{Digit(month / 10), Digit(month), '/', Digit(day / 10), Digit(day), '/', Digit(year / 10), Digit(year)};
 }
 
 std::string IsoDateText(const CalendarDate& date) {
   const int year = date.year % 10000, month = date.month % 100, day = date.day % 100;
-  auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
-  return std::string{digit(year / 1000), digit(year / 100), digit(year / 10), digit(year), '-', digit(month / 10),
-                     digit(month),       '-',              digit(day / 10),   digit(day)};
+  return std::string{Digit(year / 1000), Digit(year / 100), Digit(year / 10), Digit(year), '-', Digit(month / 10),
+                     Digit(month),       '-',              Digit(day / 10),   Digit(day)};
 }
 
 }  // namespace store

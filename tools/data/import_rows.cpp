@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <array>
+#include <utility>
 
 #include "store/file_check.h"
 
@@ -96,7 +97,7 @@ bool ReadNumbers(const CsvRow& row, const ResultsShape& shape, int count, std::v
 
 bool NumbersFit(const std::vector<int>& numbers, const store::HeaderRecord& lottery, bool allowRepeats,
                 std::string& reason) {
-  std::set<int> seen;
+  std::array<bool, 100> seen{};
   for (int number : numbers) {
     if (number < lottery.lowest) {
       reason = std::to_string(number) + " is below the lowest number, " + std::to_string(lottery.lowest);
@@ -106,7 +107,7 @@ bool NumbersFit(const std::vector<int>& numbers, const store::HeaderRecord& lott
       reason = std::to_string(number) + " is above the highest number, " + std::to_string(lottery.highest);
       return false;
     }
-    if (!seen.insert(number).second && !allowRepeats) {
+    if (std::exchange(seen[static_cast<std::size_t>(number)], true) && !allowRepeats) {
       reason = std::to_string(number) + " is drawn twice";
       return false;
     }

@@ -358,6 +358,7 @@ bool FindNumbers(const Sample& sample, int columns, const store::HeaderRecord& l
 
 // "June 12" or "Jun. 12": a month name and a day.
 bool IsMonthAndDay(const std::string& cell) {
+  if (cell.empty() || !std::isalpha(static_cast<unsigned char>(cell[0]))) return false;
   const std::vector<std::string> words = NameWords(cell);
   return words.size() == 2 && MonthOfCell(words[0]) > 0 && WholeNumberOfCell(words[1]) >= 1 &&
          WholeNumberOfCell(words[1]) <= 31 && !std::isdigit(static_cast<unsigned char>(words[0][0]));
