@@ -75,7 +75,7 @@ SelectionOutcome LoadChosenLottery(frame::Program& program) {
   program.shell.countText = std::to_string(lottery.drawingCount);
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   console.closePopup();
-  lottery.latest = store::LatestOf(table);
+  store::TakeLatestDrawing(lottery, table, program.data);
   store::ReleaseDrawingTable(table);
   return SelectionOutcome::Loaded;
 }

@@ -90,7 +90,7 @@ bool LoadStartingLottery(frame::Program& program) {
   store::CloseLotteryFile(program.data);
   if (!loaded) return false;
   store::SortDrawingTable(table, store::SortOrder::Ascending);
-  lottery.latest = store::LatestOf(table);
+  store::TakeLatestDrawing(lottery, table, program.data);
   store::ReleaseDrawingTable(table);
   return true;
 }
@@ -143,7 +143,7 @@ void TakeStartingValues(frame::Program& program) {
     lottery.historyLast = lottery.latest;
   } else {
     lottery.latest.date.clear();
-    for (std::string& number : lottery.currentNumbers) number.clear();
+    for (store::NumberText& number : lottery.currentNumbers) number.clear();
   }
   program.history.text = "Off      ";
 }

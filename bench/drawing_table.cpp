@@ -114,7 +114,7 @@ void OursOpenLoadSort(benchmark::State& state) {
     int count = 0;
     store::LoadDrawingTable(session.console, session.memory, session.data, table, count);
     store::SortDrawingTable(table, store::SortOrder::Ascending);
-    benchmark::DoNotOptimize(table.drawings.back().date.data());
+    benchmark::DoNotOptimize(table.drawings.back().date.bytes.data());
     store::ReleaseDrawingTable(table);
     store::CloseLotteryFile(session.data);
     if (count != kDrawings) state.SkipWithError("not every drawing was loaded");

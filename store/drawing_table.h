@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory drawing table and the run-long values derived from it.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,28 @@
 
 namespace store {
 
+// Which file, in which state, DrawingCount and LatestDrawing were taken from: a function that needs only
+// those values can keep them when the file it opens is still in that state.
+struct ValuesSource {
+  std::string name;  // the lottery name; empty when the values are not known to agree with any file
+  std::int16_t recordCount = 0;
+  std::int16_t freeHead = 0;
+  int drawingCount = 0;  // as taken; a count changed since by anything else no longer agrees
+  bool operator==(const ValuesSource&) const = default;
+};
+
 // Run-long values of the current lottery.
 struct LotteryState {
   LotteryConfig config;
   int drawingCount = 0;
   DrawingRecord latest = EmptyDrawing();       // greatest SortKey
   DrawingRecord historyLast = EmptyDrawing();  // latest visible drawing
-  std::array<std::string, kMaxNumbers> currentNumbers;  // of the latest visible drawing
+  DrawingNumbers currentNumbers;               // of the latest visible drawing
+  ValuesSource source;
 };
 
-// In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]).
+// In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]): the file's
+// records as they stand, 33 bytes each.
 struct DrawingTable {
   std::vector<DrawingRecord> drawings;
   bool loaded = false;
@@ -34,11 +47,21 @@ void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<Draw
 bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount);
 enum class SortOrder { Ascending, Descending };
-// Stable by SortKey: equal dates keep file order.
+// By SortKey (the full date), stable: equal dates keep file order in both directions.
 void SortDrawingTable(DrawingTable& table, SortOrder order);
 void ReleaseDrawingTable(DrawingTable& table);
 // The last entry of a table sorted ascending, or the empty image when there is no drawing.
 DrawingRecord LatestOf(const DrawingTable& ascending);
+
+// LatestDrawing from a table just loaded from the open file and sorted ascending; the values are marked
+// as that file's.
+void TakeLatestDrawing(LotteryState& lottery, const DrawingTable& ascending, const LotteryFile& data);
+// Whether DrawingCount and LatestDrawing were taken from the open file as it stands now.
+bool ValuesAreOf(const LotteryState& lottery, const LotteryFile& data);
+// After a change the values were kept in step with, or (forget) one they may not agree with.
+void MarkValuesOf(LotteryState& lottery, const LotteryFile& data);
+void ForgetValuesSource(LotteryState& lottery);
+
 // Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
 void NotEnoughMemoryBox(ui::Console& console);
 

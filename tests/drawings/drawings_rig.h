@@ -55,7 +55,7 @@ inline void StartWith(Rig& rig, const std::string& capitalisedName) {
   if (store::OpenLotteryFile(rig.console, program.data, program.lottery.config) &&
       store::LoadDrawingTable(rig.console, rig.memory, program.data, table, program.lottery.drawingCount)) {
     store::SortDrawingTable(table, store::SortOrder::Ascending);
-    program.lottery.latest = table.drawings.empty() ? store::EmptyDrawing() : table.drawings.back();
+    store::TakeLatestDrawing(program.lottery, table, program.data);
     store::ReleaseDrawingTable(table);
   }
   store::CloseLotteryFile(program.data);
