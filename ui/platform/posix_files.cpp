@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace ui {
 
