@@ -94,10 +94,9 @@ void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, c
   lottery.currentNumbers = lottery.historyLast.numbers;
 
   history.depth = std::min(history.depth, lottery.drawingCount);
-  program.shell.countText = std::to_string(lottery.drawingCount - history.depth);
-  WriteStatusPart(program, kCountCol, program.shell.countText + " Drawings on file ", kCountWidth);
+  WriteStatusPart(program, kCountCol, frame::CountText(program) + " Drawings on file ", kCountWidth);
 
-  history.text = history.depth == 0 ? "Off      " : "On (-" + typed + ") ";
+  history.text = history.depth == 0 ? frame::kHistoryOffText : "On (-" + typed + ") ";
   WriteStatusPart(program, kHistoryCol, "History " + history.text, kHistoryWidth);
 }
 
@@ -106,10 +105,7 @@ void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, c
 void HistoryMode(frame::Program& program) {
   ui::Console& console = program.console;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
-    program.shell.errorFlag = false;
-    return;
-  }
+  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return;
   store::DrawingTable table;
   if (!store::LoadDrawingTable(console, program.platform.memory, program.data, table,
                                program.lottery.drawingCount)) {

@@ -58,7 +58,6 @@ SelectionOutcome LoadChosenLottery(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
   frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
   if (!store::OpenLotteryFile(console, program.data, lottery.config)) {
-    program.shell.errorFlag = false;
     console.closePopup();
     console.showCursor();
     return SelectionOutcome::NotOpenable;
@@ -72,7 +71,6 @@ SelectionOutcome LoadChosenLottery(frame::Program& program) {
   }
   // Only read from: a failed close loses nothing.
   store::CloseLotteryFile(program.data);
-  program.shell.countText = std::to_string(lottery.drawingCount);
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   console.closePopup();
   store::TakeLatestDrawing(lottery, table, program.data);
@@ -82,7 +80,6 @@ SelectionOutcome LoadChosenLottery(frame::Program& program) {
 
 SelectionOutcome SettlePickerResult(frame::Program& program, const std::string& result) {
   if (!frame::DriveReadyCheck(program, "directory.", "Press any key to exit...")) {
-    program.shell.errorFlag = true;
     program.console.showCursor();
     return SelectionOutcome::DriveFailed;
   }
@@ -92,15 +89,14 @@ SelectionOutcome SettlePickerResult(frame::Program& program, const std::string& 
     return SelectionOutcome::NotOpenable;
   }
   program.lottery.config.name = LotteryNameFromFile(result);
-  program.summaryReady = false;
+  frame::ForgetSummary(program);
   return LoadChosenLottery(program);
 }
 
 // A freshly loaded lottery starts with History Mode off and its latest drawing's numbers current.
 void TakeLoadedLottery(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  program.history.depth = 0;
-  program.history.text = "Off      ";
+  frame::TurnHistoryOff(program);
   lottery.historyLast = lottery.latest;
   lottery.currentNumbers = lottery.latest.numbers;
 }
@@ -123,7 +119,6 @@ std::string LotteryNameFromFile(const std::string& fileName) {
 
 SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {
   ui::Console& console = program.console;
-  program.shell.errorFlag = false;
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   console.hideCursor();
   ui::DrawStandardBackground(console);
@@ -142,7 +137,6 @@ void SelectAnotherLottery(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "directory.")) return;
   frame::CloseRow25(console);
   console.saveSlot(1);
-  const std::string shownCount = program.shell.countText;
   const std::string lotteryDirectory = program.platform.files.currentDirectory();
 
   const SelectionOutcome outcome = SelectLotteryFile(program, false);
@@ -151,11 +145,7 @@ void SelectAnotherLottery(frame::Program& program) {
   }
 
   frame::RestoreScreenWithWipe(program);
-  if (outcome == SelectionOutcome::Loaded) {
-    TakeLoadedLottery(program);
-  } else {
-    program.shell.countText = shownCount;
-  }
+  if (outcome == SelectionOutcome::Loaded) TakeLoadedLottery(program);
   frame::DrawStatusLine(program);
   program.platform.files.clearError();
 }

@@ -95,21 +95,14 @@ bool LoadStartingLottery(frame::Program& program) {
   return true;
 }
 
-bool ConfigureFirstLottery(frame::Program& program) {
-  program.shell.startupMode = true;
-  const bool created = drawings::ConfigureNewSystem(program, true);
-  program.shell.startupMode = false;
-  return created;
-}
+bool ConfigureFirstLottery(frame::Program& program) { return drawings::ConfigureNewSystem(program, true); }
 
 // Asks again as long as the user leaves the picker with Esc. False when the directory cannot be read.
 bool SelectFirstLottery(frame::Program& program) {
-  program.shell.startupMode = true;
   SelectionOutcome outcome = SelectionOutcome::Cancelled;
   do {
     outcome = SelectLotteryFile(program, true);
   } while (outcome == SelectionOutcome::Cancelled);
-  program.shell.startupMode = false;
   return outcome != SelectionOutcome::DriveFailed;
 }
 
@@ -137,7 +130,6 @@ bool FindStartingLottery(frame::Program& program) {
 
 void TakeStartingValues(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  program.shell.countText = std::to_string(lottery.drawingCount);
   if (lottery.drawingCount != 0) {
     lottery.currentNumbers = lottery.latest.numbers;
     lottery.historyLast = lottery.latest;
@@ -145,7 +137,7 @@ void TakeStartingValues(frame::Program& program) {
     lottery.latest.date.clear();
     for (store::NumberText& number : lottery.currentNumbers) number.clear();
   }
-  program.history.text = "Off      ";
+  program.history.text = frame::kHistoryOffText;
 }
 
 void DrawMainScreen(frame::Program& program) {
@@ -238,10 +230,7 @@ void MainLoop(frame::Program& program) {
 }
 
 RunEnd RunPickwell(frame::Program& program) {
-  program.history.depth = 0;
-  program.history.text = "Off";
-  program.shell.startupMode = false;
-  program.shell.errorFlag = false;
+  frame::TurnHistoryOff(program);
   program.shell.menuChoice = 1;
 
   ShowTitleScreen(program.console);

@@ -16,14 +16,12 @@ void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& confi
   lottery.historyLast = store::EmptyDrawing();
   for (store::NumberText& number : lottery.currentNumbers) number.clear();
   store::ForgetValuesSource(lottery);
-  program.history.depth = 0;
-  program.history.text = "Off      ";
-  program.summaryReady = false;
+  frame::TurnHistoryOff(program);
+  frame::ForgetSummary(program);
 }
 
 void ShowStatusFromMemory(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  frame::SetVisibleCountText(program);
   if (lottery.drawingCount == 0) {
     lottery.latest.date.clear();
     for (store::NumberText& number : lottery.currentNumbers) number.clear();

@@ -5,6 +5,7 @@
 #include "frame/conventions.h"
 #include "drawings/drawing_form.h"
 #include "drawings/lottery_values.h"
+#include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -50,12 +51,6 @@ ui::BarMenu MakeUpdateMenu(const frame::Program& program) {
   menu.colours = frame::MainMenuColours(program.console);
   menu.choice = 1;
   return menu;
-}
-
-// Row 25 while Update runs: every drawing on file, whatever the history depth.
-void ShowUpdateRow(frame::Program& program) {
-  program.shell.countText = std::to_string(program.lottery.drawingCount);
-  frame::DrawUpdateStatusLine(program);
 }
 
 void CloseDataFile(frame::Program& program) {
@@ -185,7 +180,6 @@ void AddDrawings(UpdateSession& session) {
       continue;
     }
     program.lottery.drawingCount += 1;
-    program.shell.countText = std::to_string(program.lottery.drawingCount);
     // An equal date does not replace the latest drawing.
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
@@ -197,7 +191,7 @@ void AddDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   frame::OpenRow25(console);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
 // A failed correction closes the data file; false then, so Update ends.
@@ -237,7 +231,7 @@ bool ModifyDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   // The latest drawing may have changed under the row-25 pop-up that Modify left in place.
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
   return fileOpen;
 }
 
@@ -261,7 +255,6 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
     store::ForgetValuesSource(program.lottery);
   } else {
     program.lottery.drawingCount -= 1;
-    program.shell.countText = std::to_string(program.lottery.drawingCount);
     console.screen.fill(14, kNoticeRow, 66, kNoticeRow, ' ', attr);
     console.screen.writeCentred(14, 66, kNoticeRow, "Drawing Deleted - Press any key to continue", attr);
     console.readKey();
@@ -294,7 +287,7 @@ void DeleteDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   frame::OpenRow25(console);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
 // The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
@@ -324,14 +317,11 @@ bool RefuseUnservedCount(frame::Program& program) {
 void UpdateLotteryData(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
-    program.shell.errorFlag = false;
-    return;
-  }
+  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
   frame::TakeOverScreen(program);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 
   UpdateSession session{program, console, {}, program.lottery.config.count};
   ui::BarMenu menu = MakeUpdateMenu(program);
@@ -352,7 +342,6 @@ void UpdateLotteryData(frame::Program& program) {
     }
   }
   if (fileOpen) CloseDataFile(program);
-  frame::SetVisibleCountText(program);
   frame::WipeRestore(program);
 }
 

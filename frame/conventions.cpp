@@ -103,7 +103,7 @@ void DrawStatusLine(Program& program) {
   ui::Console& console = program.console;
   const std::uint8_t attr = Colours(console).key;
   ClearRow25(console);
-  console.screen.write(3, kRow25, program.shell.countText + " Drawings on file", attr);
+  console.screen.write(3, kRow25, CountText(program) + " Drawings on file", attr);
   console.screen.write(30, kRow25, "Last drawing: " + LastDrawingDate(program), attr);
   console.screen.write(63, kRow25, "History " + program.history.text, attr);
 }
@@ -216,12 +216,6 @@ void RestoreScreenWithWipe(Program& program) {
   console.restoreSlot(1, ui::RandomWipe(program.platform.random, program.platform.clock));
   console.freeSlot(1);
   OpenRow25(console);
-}
-
-void SetVisibleCountText(Program& program) {
-  // Deletions can leave fewer drawings than History Mode hides: then none is visible, never a negative count.
-  const int visible = std::max(program.lottery.drawingCount - program.history.depth, 0);
-  program.shell.countText = std::to_string(visible);
 }
 
 }  // namespace frame

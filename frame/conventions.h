@@ -58,7 +58,4 @@ void WipeRestore(Program& program);
 // The middle of WipeRestore: slot 1 back with a random wipe, the slot freed, a fresh row 25 opened.
 void RestoreScreenWithWipe(Program& program);
 
-// CountText made from the visible drawings (DrawingCount - HistoryDepth).
-void SetVisibleCountText(Program& program);
-
 }  // namespace frame

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "picker/picker_state.h"
 #include "ui/console.h"
 #include "ui/platform/files.h"
 
@@ -15,18 +16,6 @@ struct PickerColours {
   std::uint8_t directoryName;
   std::uint8_t highlightText;
   std::uint8_t highlightBackground;
-};
-
-struct PickerSettings {
-  int left = 13;   // X
-  int top = 4;     // Y
-  int columns = 4; // K
-  int rows = 7;    // R
-  bool infoLine = true;
-  bool skipFirstEntry = true;
-  bool escAllowed = true;
-  std::uint8_t attributes = 63;
-  ui::FrameStyle frame = ui::FrameStyle::Single;
 };
 
 // The picker's colours on the console's colour scheme.

@@ -1,35 +1,13 @@
 #pragma once
-// The in-memory drawing table and the run-long values derived from it.
-#include <array>
-#include <cstdint>
-#include <string>
+// The in-memory drawing table: loaded by the function that analyses the drawings, released when it ends.
 #include <vector>
 
 #include "store/lottery_file.h"
+#include "store/lottery_state.h"
 #include "store/records.h"
 #include "ui/platform/platform.h"
 
 namespace store {
-
-// Which file, in which state, DrawingCount and LatestDrawing were taken from: a function that needs only
-// those values can keep them when the file it opens is still in that state.
-struct ValuesSource {
-  std::string name;  // the lottery name; empty when the values are not known to agree with any file
-  std::int16_t recordCount = 0;
-  std::int16_t freeHead = 0;
-  int drawingCount = 0;  // as taken; a count changed since by anything else no longer agrees
-  bool operator==(const ValuesSource&) const = default;
-};
-
-// Run-long values of the current lottery.
-struct LotteryState {
-  LotteryConfig config;
-  int drawingCount = 0;
-  DrawingRecord latest = EmptyDrawing();       // greatest SortKey
-  DrawingRecord historyLast = EmptyDrawing();  // latest visible drawing
-  DrawingNumbers currentNumbers;               // of the latest visible drawing
-  ValuesSource source;
-};
 
 // In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]): the file's
 // records as they stand, 33 bytes each.

@@ -63,7 +63,6 @@ inline void StartWith(Rig& rig, const std::string& capitalisedName) {
   program.lottery.currentNumbers = program.lottery.latest.numbers;
   program.history.depth = 0;
   program.history.text = "Off      ";
-  frame::SetVisibleCountText(program);
   frame::OpenRow25(rig.console);
   frame::DrawStatusLine(program);
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "picker/file_picker.h"
-#include "support/rig.h"
+#include "support/temp_files.h"
 #include "support/widgets.h"
 #include "ui/console.h"
 #include "ui/platform/files.h"
