@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/dates.h"
@@ -124,6 +125,41 @@ inline std::vector<std::uint64_t> SortedPackedKeys(const std::vector<std::uint8_
   return keys;
 }
 
+// ---- The literal rendering of the documented sort ----
+
+// Whether entry a's date comes after entry b's, compared in the record bytes: the year (through the
+// two-digit-year window), then the month, then the day.
+inline bool DateAfter(const store::RecordImage& a, const store::RecordImage& b) {
+  const auto year = [](const store::RecordImage& r) { return store::FullYear((r[10] - '0') * 10 + (r[11] - '0')); };
+  const int ya = year(a), yb = year(b);
+  if (ya != yb) return ya > yb;
+  if (a[4] != b[4]) return a[4] > b[4];
+  if (a[5] != b[5]) return a[5] > b[5];
+  if (a[7] != b[7]) return a[7] > b[7];
+  return a[8] > b[8];
+}
+
+// The diminishing-gap exchange sort over whole 33-byte entries: entry 0 unused, entries 1..count sorted.
+inline void GapExchangeSort(std::vector<store::RecordImage>& table, int count) {
+  int gap = 1;
+  while (gap <= count) gap *= 2;
+  while (gap > 1) {
+    gap = (gap - 1) / 2;
+    bool exchanged = true;
+    while (exchanged) {
+      exchanged = false;
+      for (int i = 1; i <= count - gap; ++i) {
+        store::RecordImage& low = table[static_cast<std::size_t>(i)];
+        store::RecordImage& high = table[static_cast<std::size_t>(i + gap)];
+        if (DateAfter(low, high)) {
+          std::swap(low, high);
+          exchanged = true;
+        }
+      }
+    }
+  }
+}
+
 // ---- The report ----
 
 // Benchmarks are named "<operation>/program", "<operation>/literal" and "<operation>/floor". After the usual
@@ -137,9 +173,10 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
       const std::size_t slash = name.rfind('/');
       if (slash == std::string::npos) continue;
       const double ms = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const std::string role = name.substr(slash + 1);
       Row& row = rows_[name.substr(0, slash)];
-      row.ms[name.substr(slash + 1)] = ms;
-      for (const auto& [counter, value] : run.counters) row.counters[counter] = value;
+      row.ms[role] = ms;
+      for (const auto& [counter, value] : run.counters) row.counters[role + " " + counter] = value;
       if (std::find(order_.begin(), order_.end(), name.substr(0, slash)) == order_.end()) {
         order_.push_back(name.substr(0, slash));
       }

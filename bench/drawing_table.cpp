@@ -48,39 +48,6 @@ void Program(benchmark::State& state, const std::string& name) {
   state.counters["table_bytes"] = static_cast<double>(tableBytes);
 }
 
-// Whether entry a's date comes after entry b's, compared in the record bytes: the year (through the
-// two-digit-year window), then the month, then the day.
-bool DateAfter(const store::RecordImage& a, const store::RecordImage& b) {
-  const auto year = [](const store::RecordImage& r) { return store::FullYear((r[10] - '0') * 10 + (r[11] - '0')); };
-  const int ya = year(a), yb = year(b);
-  if (ya != yb) return ya > yb;
-  if (a[4] != b[4]) return a[4] > b[4];
-  if (a[5] != b[5]) return a[5] > b[5];
-  if (a[7] != b[7]) return a[7] > b[7];
-  return a[8] > b[8];
-}
-
-// Entry 0 unused, entries 1..count the in-use records.
-void GapExchangeSort(std::vector<store::RecordImage>& table, int count) {
-  int gap = 1;
-  while (gap <= count) gap *= 2;
-  while (gap > 1) {
-    gap = (gap - 1) / 2;
-    bool exchanged = true;
-    while (exchanged) {
-      exchanged = false;
-      for (int i = 1; i <= count - gap; ++i) {
-        store::RecordImage& low = table[static_cast<std::size_t>(i)];
-        store::RecordImage& high = table[static_cast<std::size_t>(i + gap)];
-        if (DateAfter(low, high)) {
-          std::swap(low, high);
-          exchanged = true;
-        }
-      }
-    }
-  }
-}
-
 void Literal(benchmark::State& state, const std::string& name) {
   Session session;
   session.config.name = name;
@@ -96,7 +63,7 @@ void Literal(benchmark::State& state, const std::string& name) {
         table[static_cast<std::size_t>(++count)] = image;
       }
     }
-    GapExchangeSort(table, count);
+    bench_support::GapExchangeSort(table, count);
     benchmark::DoNotOptimize(table[static_cast<std::size_t>(count)].data());
     store::CloseLotteryFile(session.data);
     if (count != kDrawings) state.SkipWithError("not every drawing was loaded");
@@ -142,7 +109,7 @@ void LiteralSort(benchmark::State& state, const std::string& name) {
     state.PauseTiming();
     std::vector<store::RecordImage> table = records;
     state.ResumeTiming();
-    GapExchangeSort(table, static_cast<int>(table.size()) - 1);
+    bench_support::GapExchangeSort(table, static_cast<int>(table.size()) - 1);
     benchmark::DoNotOptimize(table.back().data());
   }
 }
