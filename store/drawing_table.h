@@ -41,6 +41,7 @@ void MarkValuesOf(LotteryState& lottery, const LotteryFile& data);
 void ForgetValuesSource(LotteryState& lottery);
 
 // Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
+inline constexpr ui::Rect kNotEnoughMemoryBox{28, 17, 52, 22};
 void NotEnoughMemoryBox(ui::Console& console);
 
 }  // namespace store
