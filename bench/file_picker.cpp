@@ -14,8 +14,8 @@
 #include "ui/console.h"
 #include "ui/platform/files.h"
 #include "ui/platform/keys.h"
-#include "ui/platform/memory.h"
-#include "ui/scripted_terminal.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
