@@ -2,51 +2,39 @@
 
 #include <algorithm>
 
+#include "stats/tallies.h"
+
 namespace quickpick {
 
 namespace {
 
-// A number has to be missing from this many of the latest drawings to be cold or overdue.
-constexpr int kLongGap = 10;
+// A number must have stayed away from this many of the latest drawings to be cold.
+constexpr int kLeastColdGap = 10;
+constexpr const char* kRecentDrawings = "10";
 
-int CountOf(TallyView tally, int number) { return tally.counts[static_cast<std::size_t>(number)]; }
-
-// The lottery's numbers that have a tally entry.
-int FirstNumber(const NumberRanges& ranges) { return std::max(ranges.lowest, 0); }
-int LastNumber(const NumberRanges& ranges) { return std::min(ranges.highest, 99); }
+std::vector<int> HeldOnly(std::vector<int> numbers, const NumberRanges& ranges) {
+  std::erase_if(numbers, [&ranges](int n) { return !ranges.holds(n); });
+  return numbers;
+}
 
 }  // namespace
 
-std::vector<int> OverdueCandidatesOf(TallyView seenGap, TallyView frequency, const NumberRanges& ranges) {
-  std::vector<int> list;
-  const int threshold = (3 * frequency.max) / 4;
-  for (int gap = seenGap.max; gap >= kLongGap; --gap) {
-    for (int v = FirstNumber(ranges); v <= LastNumber(ranges); ++v) {
-      const int drawn = CountOf(frequency, v);
-      if (CountOf(seenGap, v) == gap && drawn >= threshold && drawn <= frequency.max) list.push_back(v);
-    }
-  }
-  return list;
-}
+Candidates BuildCandidates(frame::Program& program, store::DrawingTable& table, const NumberRanges& ranges) {
+  const stats::TallyScope scope = stats::ScopeOf(program);
+  stats::Tallies& tallies = program.stats.tallies;
+  Candidates candidates;
 
-std::vector<int> HotCandidatesOf(TallyView recent, const NumberRanges& ranges) {
-  std::vector<int> list;
-  for (int hits = recent.max; hits >= 1; --hits) {
-    for (int v = FirstNumber(ranges); v <= LastNumber(ranges); ++v) {
-      if (CountOf(recent, v) == hits) list.push_back(v);
-    }
-  }
-  return list;
-}
+  stats::SeenGapTally(table, scope, tallies);
+  stats::FrequencyTally(table, scope, tallies);
+  const int threshold = stats::OverdueThreshold(tallies.tallyMax);
+  candidates.overdue = HeldOnly(stats::OverdueNumbers(tallies, scope, threshold), ranges);
 
-std::vector<int> ColdCandidatesOf(TallyView gap, const NumberRanges& ranges) {
-  std::vector<int> list;
-  for (int g = gap.max; g >= kLongGap; --g) {
-    for (int v = FirstNumber(ranges); v <= LastNumber(ranges); ++v) {
-      if (CountOf(gap, v) == g) list.push_back(v);
-    }
-  }
-  return list;
+  stats::RecentTally(table, scope, kRecentDrawings, tallies);
+  candidates.hot = HeldOnly(stats::NumbersByValue(tallies.numberTally, scope, 1), ranges);
+
+  stats::GapTally(table, scope, tallies);
+  candidates.cold = HeldOnly(stats::NumbersByValue(tallies.numberTally, scope, kLeastColdGap), ranges);
+  return candidates;
 }
 
 }  // namespace quickpick

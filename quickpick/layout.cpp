@@ -12,8 +12,6 @@ QuickPickColours ColoursOf(const ui::Console& console) {
   c.number = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
   c.editing = console.pick(Attr(ui::kWhite, ui::kRed), Attr(ui::kWhite, ui::kBlack));
   c.help = c.editing;
-  c.background = Attr(ui::kBlack, ui::kBlue);
-  c.frame = Attr(ui::kLightGrey, ui::kBlue);
   c.moment = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
   c.window = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
   // The name box takes the program's green on a colour screen; on a monochrome one the reader's own look.

@@ -75,8 +75,6 @@ struct QuickPickColours {
   std::uint8_t number;      // numbers placed in the set; the save question
   std::uint8_t editing;     // the count being typed
   std::uint8_t help;        // the help line of the prompt
-  std::uint8_t background;  // the screen around the box
-  std::uint8_t frame;       // the double frame around the screen
   std::uint8_t moment;      // "One moment please..."
   std::uint8_t window;      // the favourite entry and its boxes
   std::uint8_t nameBox;     // frame and prompt of the file name box

@@ -37,10 +37,7 @@ void WriteNumber(ui::Console& console, const QuickPickColours& colours, int row,
 }  // namespace
 
 void DrawMomentScreen(ui::Console& console, const QuickPickColours& colours) {
-  ui::Screen& screen = console.screen;
-  screen.fill(1, 1, ui::Screen::kCols, 24, ui::cp437::kLightShade, colours.background);
-  screen.frame(1, 1, ui::Screen::kCols, 24, ui::FrameStyle::Double, colours.frame);
-  screen.writeCentred(1, ui::Screen::kCols, layout::kMomentRow, "One moment please...", colours.moment);
+  console.screen.writeCentred(1, ui::Screen::kCols, layout::kMomentRow, "One moment please...", colours.moment);
   // Making the lists reads no key, so the text must reach the terminal now.
   console.present();
 }

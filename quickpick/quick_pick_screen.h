@@ -8,7 +8,7 @@
 
 namespace quickpick {
 
-// The standard background with "One moment please..." in its middle, shown while the lists are made.
+// "One moment please..." in the middle of the standard background, shown while the lists are made.
 void DrawMomentScreen(ui::Console& console, const QuickPickColours& colours);
 void DrawQuickPickScreen(ui::Console& console, const QuickPickColours& colours, const std::string& lotteryName,
                          int highest);

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +33,16 @@ std::uint32_t SystemClock::seed() const {
   auto nanos = static_cast<std::uint64_t>(ts.tv_nsec);
   std::uint64_t mixed = (secs * 0x9E3779B97F4A7C15ull) ^ (nanos * 0xBF58476D1CE4E5B9ull);
   return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+}
+
+void StdRandom::seedFromSystem(const Clock& clock) {
+  std::uint32_t entropy = 0;
+  try {
+    entropy = std::random_device{}();
+  } catch (const std::exception&) {
+    // No entropy source: the clock alone still differs from run to run.
+  }
+  engine_.seed(entropy ^ clock.seed());
 }
 
 int StdRandom::uniform(int low, int high) {

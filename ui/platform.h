@@ -57,6 +57,8 @@ class SystemClock : public Clock {
 class StdRandom : public Random {
  public:
   void seed(std::uint32_t value) override { engine_.seed(value); }
+  // Once at start-up: the system's entropy mixed with the clock, so no two runs draw alike.
+  void seedFromSystem(const Clock& clock);
   int uniform(int low, int high) override;
 
  private:
