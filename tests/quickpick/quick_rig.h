@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,7 @@ inline constexpr std::uint8_t kGreenBox = Attr(ui::kWhite, ui::kGreen);
 inline constexpr std::uint8_t kMonoNumber = Attr(ui::kLightGrey, ui::kBlack);
 inline constexpr std::uint8_t kMonoEditing = Attr(ui::kWhite, ui::kBlack);
 
-inline std::string Two(int number) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", number);
-  return text;
-}
+inline std::string Two(int number) { return ui::TwoDigitText(number); }
 
 struct Lottery {
   std::string name = "OHIO";  // upper case, the file's stem
