@@ -223,6 +223,26 @@ class SandboxFileSystem : public ui::FileSystem {
   }
   std::int64_t size(int handle) override { return Pass(inner_.size(handle)); }
   bool close(int handle) override { return Pass(inner_.close(handle)); }
+  // The steps of a whole-file write, kept to the current directory like every other name.
+  int createTemporary(const std::string& target, std::string& tempName) override {
+    if (!Refuse(target)) return Pass(inner_.createTemporary(target, tempName));
+    setError(ui::doserr::kPathNotFound);
+    return -1;
+  }
+  bool sync(int handle) override { return Pass(inner_.sync(handle)); }
+  bool rename(const std::string& from, const std::string& to) override {
+    if (!Refuse(from) && !Refuse(to)) return Pass(inner_.rename(from, to));
+    setError(ui::doserr::kFileNotFound);
+    return false;
+  }
+  bool remove(const std::string& name) override {
+    if (!Refuse(name)) return Pass(inner_.remove(name));
+    setError(ui::doserr::kFileNotFound);
+    return false;
+  }
+  bool resize(int handle, std::uint64_t bytes) override { return Pass(inner_.resize(handle, bytes)); }
+  bool lock(int handle) override { return Pass(inner_.lock(handle)); }
+  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
   template <typename T>
@@ -342,6 +362,8 @@ inline const char* EndingName(Ending ending) {
   return "?";
 }
 
+constexpr std::uint32_t kRandomSeed = 1989u;
+
 // The whole program in a scratch directory holding the starting files. When the program ends while the
 // script still has keys, the user starts it again from the scratch directory on the files it left, so a
 // script goes on through several sessions. run() lets every exception other than the terminal's own pass,
@@ -356,6 +378,8 @@ class MonkeyRun {
         platform_{terminal_, files_, printer_, clock_, random_, memory_} {
     WriteStart(start, scratch_.root());
     before_ = Snapshot(scratch_.root());
+    // Quick Picks draws from the one generator: a fixed seed makes every run repeat exactly.
+    random_.seed(kRandomSeed);
   }
 
   // How the last session ended.
