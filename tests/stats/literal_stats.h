@@ -103,3 +103,65 @@ inline void SeenGapTally(store::DrawingTable& table, const TallyScope& s, Tallie
 }
 
 }  // namespace literal
+
+#include <vector>
+
+#include "stats/summary.h"
+
+namespace literal {
+
+// The classification of drawing g (1-based) against all earlier drawings, recounted every time.
+inline std::vector<stats::SummaryRow> SummaryRows(const store::DrawingTable& ascending, int V, int count) {
+  std::vector<stats::SummaryRow> rows;
+  auto value = [&](int g, int slot) {
+    return stats::NumberValue(Entry(ascending, g).numbers[static_cast<std::size_t>(slot)]);
+  };
+  for (int g = 1; g <= V; ++g) {
+    stats::SummaryRow row;
+    row.date = Entry(ascending, g).date;
+    for (int s = 0; s < count; ++s) {
+      const int x = value(g, s);
+      if (x < 13) row.low += 1;
+      if (x > 12 && x < 32) row.mid += 1;
+      if (x > 31) row.high += 1;
+    }
+    // Two recounts of the earlier drawings: all of 1..g-1, and 1..g-11.
+    stats::NumberCounts earlier{}, beforeWindow{};
+    for (int h = 1; h <= g - 1; ++h)
+      for (int t = 0; t < count; ++t) earlier[value(h, t)] += 1;
+    for (int h = 1; h <= g - 11; ++h)
+      for (int t = 0; t < count; ++t) beforeWindow[value(h, t)] += 1;
+    int M = 0;
+    for (int n : earlier) M = n > M ? n : M;
+    int recent = 0, last = 0, overdue = 0;
+    for (int s = 0; s < count; ++s) {
+      const int x = value(g, s);
+      int R = 0, L = 0;
+      for (int back = 1; back <= 10; ++back) {
+        if (g - back < 1) break;
+        for (int t = 0; t < count; ++t) {
+          if (value(g - back, t) == x) {
+            R += 1;
+            if (back == 1) L += 1;
+          }
+        }
+      }
+      if (R > 0) recent += 1;
+      if (L > 0) last += 1;
+      if (R == 0) {
+        const int J = g < 12 ? 0 : beforeWindow[x];
+        if (J >= (3 * M) / 4) overdue += 1;
+      }
+    }
+    if (g > 10) {
+      row.hot = recent - last;
+      row.last = last;
+      row.overdue = overdue;
+      row.cold = count - row.hot - row.last - row.overdue;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace literal
