@@ -77,6 +77,8 @@ Script EscStorms(Script script) {
       .keys({kF1, '1'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF1, '2'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF1, '3'}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF2}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF2, '4'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF6}).repeat(kEsc, 10)
       .keys({kF7}).repeat(kEsc, 10)
       .keys({kF8}).repeat(kEsc, 10)
@@ -174,6 +176,17 @@ std::vector<OddCase> Cases() {
                        .steps,
                    Expect::LeavesWhole});
 
+  // Every statistics report paged, printed at a page prompt and at its end, and left; odd keys at the
+  // page prompts and the end waits.
+  cases.push_back({"every statistics report paged and printed", kEveryLottery,
+                   Script()
+                       .keys({kTitleKey, kF2, '1', ' ', kF1, kF10, '1', kF10, '2', kEnter, ' ', kF10})
+                       .keys({'3', ' ', kF10, '4', kEnter, kF10, '5', ' ', ' ', kEsc, kEsc})
+                       .keys({'6', kAnyKey, ' ', ' ', ' ', kF10, '6', kAnyKey, kEsc, kEsc, kEsc, kEnter})
+                       .keys({kF2}).each(kOddCodes).keys({'6', kAnyKey}).each(kOddCodes).keys({kEsc, kEsc, kEnter})
+                       .steps,
+                   Expect::LeavesWhole});
+
   // File faults at chosen moments.
   cases.push_back({"writes keep failing while adding", {Start::Sample, Start::EmptyLottery, Start::FreeListLoop},
                    Script()
@@ -206,7 +219,7 @@ std::vector<OddCase> Cases() {
   cases.push_back({"memory runs short at start-up and in the picker", {Start::Sample, Start::TwoLotteries},
                    Script()
                        .fault(Fault::MemoryTight).keys({kTitleKey, kAnyKey, kAnyKey, kF8, kAnyKey, kF6, kAnyKey})
-                       .keys({kF1, kAnyKey, kAnyKey})
+                       .keys({kF1, kAnyKey, kAnyKey, kF2, kAnyKey, kAnyKey})
                        .steps,
                    Expect::LeavesWhole});
   return cases;
