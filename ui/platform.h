@@ -65,8 +65,8 @@ class StdRandom : public Random {
   std::mt19937 engine_{12345u};
 };
 
-// Hands each report to the print spooler (`lp`, spawned without a shell); ready when a default
-// destination is configured.
+// Hands each report to the print spooler (`lp`, spawned without a shell); ready when lp has somewhere to
+// send it: a destination named by LPDEST or PRINTER, or a system default destination.
 class SpoolerPrinter : public Printer {
  public:
   bool ready() override;

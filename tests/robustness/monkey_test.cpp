@@ -17,8 +17,9 @@ using namespace ui::key;
 constexpr int kKeysPerRun = 400;
 constexpr std::uint32_t kSeeds = 5;
 
-// Keys by weight, heavy on those that lead into the flows and through them (F1 for Update, digits for its
-// items and the fields, End to accept, Esc to leave, y to confirm, Enter), light on the rest.
+// Keys by weight, heavy on those that lead into the flows and through them (F1 for Update, F2 for the
+// statistics and F10 to print, digits for their items and the fields, End to accept, Esc to leave, y to
+// confirm, Enter), light on the rest.
 struct Weighted {
   int weight;
   std::vector<int> keys;  // one of them, with equal chance
@@ -35,6 +36,7 @@ const std::vector<Weighted>& KeyWeights() {
       {30, {kTab}},
       {10, {kShiftTab}},
       {60, {kF2, kF3, kF4, kF5, kF6, kF6, kF7, kF7, kF8, kF8, kF10}},
+      {25, {kF2, kF10}},  // the statistics and printing their reports
       {3, {kF9}},
       {40, {kUp, kDown, kLeft, kRight}},
       {30, {kHome, kPgUp, kPgDn, kIns, kDel}},

@@ -82,6 +82,8 @@ Script EscStorms(Script script) {
       .keys({kF1, '1'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF1, '2'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF1, '3'}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF2}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF2, '4'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF3}).repeat(kEsc, 10)
       .keys({kF6}).repeat(kEsc, 10)
       .keys({kF7}).repeat(kEsc, 10)
@@ -194,6 +196,10 @@ std::vector<OddCase> Cases() {
                        .typed("...").keys({kEnter, kEsc, kEnter})
                        .steps,
                    Expect::Quits});
+  cases.push_back({"a quick pick with the counts the drawing summary suggests", kEveryLottery,
+                   QuickPickToTheQuestion(Script().keys({kTitleKey, kF2, '6', kEsc, kEsc, kEsc, kEsc, kEnter}))
+                       .keys({'y'}).typed("summary").keys({kEnter}).steps,
+                   Expect::LeavesWhole});
   cases.push_back({"Enter through pass after pass of Quick Picks", {Start::Sample, Start::EmptyLottery},
                    Script().keys({kTitleKey, kF3, '6', kEnter}).repeat(kEnter, 60).keys({kEsc, kEsc, kEnter}).steps,
                    Expect::Quits});
@@ -203,6 +209,17 @@ std::vector<OddCase> Cases() {
                        .keys({'2', kEnter, '2', kEnter, '1', kEnter, '-', '1', kEnter}).each(kMouse)
                        .keys({'9', '9', kEnter, '1', kEnter, kEnter, kEnter, '1', kEnter, '0', kEnter, '5', '0'})
                        .keys({kEnter, '-', '3', kEnter, '1', '5', kEnter, kEnter, kEnter, kEnter})
+                       .steps,
+                   Expect::LeavesWhole});
+
+  // Every statistics report paged, printed at a page prompt and at its end, and left; odd keys at the
+  // page prompts and the end waits.
+  cases.push_back({"every statistics report paged and printed", kEveryLottery,
+                   Script()
+                       .keys({kTitleKey, kF2, '1', ' ', kF1, kF10, '1', kF10, '2', kEnter, ' ', kF10})
+                       .keys({'3', ' ', kF10, '4', kEnter, kF10, '5', ' ', ' ', kEsc, kEsc})
+                       .keys({'6', kAnyKey, ' ', ' ', ' ', kF10, '6', kAnyKey, kEsc, kEsc, kEsc, kEnter})
+                       .keys({kF2}).each(kOddCodes).keys({'6', kAnyKey}).each(kOddCodes).keys({kEsc, kEsc, kEnter})
                        .steps,
                    Expect::LeavesWhole});
 
@@ -247,7 +264,7 @@ std::vector<OddCase> Cases() {
   cases.push_back({"memory runs short at start-up and in the picker", {Start::Sample, Start::TwoLotteries},
                    Script()
                        .fault(Fault::MemoryTight).keys({kTitleKey, kAnyKey, kAnyKey, kF8, kAnyKey, kF6, kAnyKey})
-                       .keys({kF1, kAnyKey, kAnyKey})
+                       .keys({kF1, kAnyKey, kAnyKey, kF2, kAnyKey, kAnyKey})
                        .steps,
                    Expect::LeavesWhole});
   return cases;
