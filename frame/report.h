@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ui/console.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace frame {
 

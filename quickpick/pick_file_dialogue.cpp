@@ -3,7 +3,7 @@
 #include "store/pick_file.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 #include "ui/screen.h"
 
 namespace quickpick {

@@ -3,7 +3,7 @@
 #include "frame/conventions.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace quickpick {
 

@@ -13,7 +13,7 @@
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "ui/dialogs.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace quick_test {
 
@@ -74,7 +74,6 @@ inline void StartWith(Rig& rig, const Lottery& lottery) {
   program.lottery.currentNumbers = program.lottery.latest.numbers;
   program.history.depth = 0;
   program.history.text = "Off      ";
-  frame::SetVisibleCountText(program);
   frame::OpenRow25(rig.console);
   frame::DrawStatusLine(program);
   rig.terminal.keepScreensAtKeys = true;
