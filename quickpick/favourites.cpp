@@ -10,10 +10,7 @@ namespace quickpick {
 namespace {
 
 void OpenWindow(ui::Console& console, const QuickPickColours& colours) {
-  const Box& box = layout::kFavourite;
-  console.openPopup(box.left, box.top, box.right, box.bottom);
-  console.screen.fill(box.left, box.top, box.right, box.bottom, ' ', colours.window);
-  console.screen.frame(box.left, box.top, box.right, box.bottom, ui::FrameStyle::Single, colours.window);
+  ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, colours.window);
 }
 
 // A box over the entry window until any key is pressed.
@@ -23,10 +20,7 @@ void ShowRefusal(ui::Console& console, const QuickPickColours& colours, const st
   console.screen.write(layout::kNoticeCol, layout::kNoticeFirstRow, why, colours.window);
   const std::string again = console.colour() ? "Press any key to reenter..." : "Press any to reenter...";
   console.screen.write(layout::kNoticeCol, layout::kNoticeSecondRow, again, colours.window);
-  const bool cursorWasVisible = console.screen.cursor.visible;
-  console.hideCursor();
-  console.readKey();
-  console.screen.cursor.visible = cursorWasVisible;
+  ui::ReadKeyWithoutCursor(console);
   console.closePopup();
 }
 

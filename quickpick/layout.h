@@ -8,13 +8,9 @@
 
 namespace quickpick {
 
-struct Box {
-  int left, top, right, bottom;
-};
-
 namespace layout {
 
-constexpr Box kForm{4, 3, 77, 21};
+constexpr ui::Rect kForm{4, 3, 77, 21};
 constexpr int kTitleRow = 4;
 constexpr int kLotteryRow = 5;
 constexpr int kRuleRow = 6;
@@ -36,7 +32,7 @@ constexpr int SourceRow(Source source) { return 14 + Index(source); }
 constexpr int NumberCol(int placeInRow) { return kFirstNumberCol + kNumberStep * (placeInRow - 1); }
 
 // The favourite entry and its boxes share one window.
-constexpr Box kFavourite{23, 20, 57, 24};
+constexpr ui::Rect kFavourite{23, 20, 57, 24};
 constexpr int kFavouritePromptCol = 25;
 constexpr int kFavouriteRow = 22;
 constexpr int kFavouriteFieldCol = 53;
@@ -47,10 +43,10 @@ constexpr int kNoticeFirstRow = 21;
 constexpr int kNoticeSecondRow = 23;
 
 // The save dialogue.
-constexpr Box kSaveQuestion{22, 21, 65, 23};
+constexpr ui::Rect kSaveQuestion{22, 21, 65, 23};
 constexpr int kQuestionCursorCol = 64;
 constexpr int kQuestionCursorRow = 22;
-constexpr Box kNameBox{22, 21, 63, 23};
+constexpr ui::Rect kNameBox{22, 21, 63, 23};
 constexpr int kNamePromptCol = 23;
 constexpr int kNameRow = 22;
 constexpr int kNameFieldCol = 55;
@@ -67,16 +63,18 @@ constexpr int kHistoryCol = 63;
 
 }  // namespace layout
 
+// The colours of Quick Picks on the console's scheme: the program's shared roles where Quick Picks looks
+// like the rest of the program, its own roles (layout.cpp) where it does not.
 struct QuickPickColours {
   std::uint8_t box;         // the box and its labels
   std::uint8_t title;       // title lines, key names on row 25
   std::uint8_t action;      // what the keys on row 25 do
   std::uint8_t count;       // counts shown outside a running prompt, "__" placeholders
-  std::uint8_t number;      // numbers placed in the set; the save question
   std::uint8_t editing;     // the count being typed
   std::uint8_t help;        // the help line of the prompt
-  std::uint8_t moment;      // "One moment please..."
   std::uint8_t window;      // the favourite entry and its boxes
+  std::uint8_t number;      // numbers placed in the set; the save question
+  std::uint8_t moment;      // "One moment please..."
   std::uint8_t nameBox;     // frame and prompt of the file name box
   std::uint8_t nameField;
 };

@@ -17,7 +17,7 @@ constexpr char kMonoFreePlace = static_cast<char>(250);  // the middle dot
 bool AnswersYes(int key) { return key == 'y' || key == 'Y'; }
 
 ui::LineReader NameReader(const ui::Console& console, const QuickPickColours& colours) {
-  const Box& box = layout::kNameBox;
+  const ui::Rect& box = layout::kNameBox;
   ui::LineReader reader;
   reader.left = box.left;
   reader.top = box.top;
@@ -88,7 +88,7 @@ void SavePickFile(frame::Program& program, const QuickPickColours& colours, cons
   console.showCursor();
   console.beep();
   console.placeCursor(layout::kQuestionCursorCol, layout::kQuestionCursorRow);
-  const Box& question = layout::kSaveQuestion;
+  const ui::Rect& question = layout::kSaveQuestion;
   const int answer = ui::PromptBox(console, question.left, question.top, question.right, question.bottom,
                                    "Do you want to save these numbers? (y/n)  ", colours.number);
   if (!AnswersYes(answer)) {

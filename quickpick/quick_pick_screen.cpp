@@ -37,7 +37,7 @@ void WriteNumber(ui::Console& console, const QuickPickColours& colours, int row,
 }  // namespace
 
 void DrawMomentScreen(ui::Console& console, const QuickPickColours& colours) {
-  console.screen.writeCentred(1, ui::Screen::kCols, layout::kMomentRow, "One moment please...", colours.moment);
+  console.screen.writeCentred(ui::kWorkArea, layout::kMomentRow, "One moment please...", colours.moment);
   // Making the lists reads no key, so the text must reach the terminal now.
   console.present();
 }
@@ -45,15 +45,15 @@ void DrawMomentScreen(ui::Console& console, const QuickPickColours& colours) {
 void DrawQuickPickScreen(ui::Console& console, const QuickPickColours& colours, const std::string& lotteryName,
                          int highest) {
   ui::Screen& screen = console.screen;
-  const Box& box = layout::kForm;
-  screen.fill(box.left, box.top, box.right, box.bottom, ' ', colours.box);
-  screen.frame(box.left, box.top, box.right, box.bottom, ui::FrameStyle::Single, colours.box);
-  screen.shadow(box.left, box.top, box.right, box.bottom);
+  const ui::Rect& box = layout::kForm;
+  screen.fill(box, ' ', colours.box);
+  screen.frame(box, ui::FrameStyle::Single, colours.box);
+  screen.shadow(box);
   screen.fill(box.left + 1, layout::kRuleRow, box.right - 1, layout::kRuleRow, ui::cp437::kHorizontal, colours.box);
   screen.put(box.left, layout::kRuleRow, {ui::cp437::kTeeRight, colours.box});
   screen.put(box.right, layout::kRuleRow, {ui::cp437::kTeeLeft, colours.box});
-  screen.writeCentred(box.left, box.right, layout::kTitleRow, "Quick Picks", colours.title);
-  screen.writeCentred(box.left, box.right, layout::kLotteryRow, lotteryName + " Lottery", colours.title);
+  screen.writeCentred(box, layout::kTitleRow, "Quick Picks", colours.title);
+  screen.writeCentred(box, layout::kLotteryRow, lotteryName + " Lottery", colours.title);
   for (const Label& label : Labels(highest)) {
     screen.write(layout::kLabelCol, label.row, label.text, colours.box);
     WriteCountText(console, colours, label.row, "__");
@@ -63,7 +63,7 @@ void DrawQuickPickScreen(ui::Console& console, const QuickPickColours& colours, 
 void DrawDialogueLegend(frame::Program& program, const QuickPickColours& colours) {
   ui::Screen& screen = program.console.screen;
   const int row = layout::kLegendRow;
-  screen.fill(1, row, ui::Screen::kCols, row, ' ', colours.action);
+  screen.fill(ui::kRow25, ' ', colours.action);
   screen.write(layout::kEscCol, row, "Esc", colours.title);
   screen.write(layout::kAbortCol, row, "-Abort", colours.action);
   screen.write(layout::kF1Col, row, "F1", colours.title);

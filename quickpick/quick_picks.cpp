@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "quickpick/candidates.h"
 #include "quickpick/dialogue.h"
 #include "quickpick/layout.h"
@@ -12,7 +13,6 @@
 #include "quickpick/quick_pick_screen.h"
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
-#include "store/lottery_file.h"
 #include "ui/dialogs.h"
 
 namespace quickpick {
@@ -39,24 +39,13 @@ DialogueSettings SettingsOf(const frame::Program& program) {
   return settings;
 }
 
-// Opens the data file and loads the drawings; false (after the message) when either fails.
-bool LoadDrawings(frame::Program& program, store::DrawingTable& table) {
-  ui::Console& console = program.console;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return false;
-  if (store::LoadDrawingTable(console, program.platform.memory, program.data, table, program.lottery.drawingCount)) {
-    return true;
-  }
-  store::CloseLotteryFile(program.data);
-  return false;
-}
-
 }  // namespace
 
 void QuickPicks(frame::Program& program) {
   if (!frame::PickSizeGuard(program)) return;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   store::DrawingTable table;
-  if (!LoadDrawings(program, table)) return;
+  if (!frame::LoadCurrentDrawings(program, table)) return;
 
   ui::Console& console = program.console;
   const QuickPickColours colours = ColoursOf(console);
@@ -72,8 +61,6 @@ void QuickPicks(frame::Program& program) {
   console.hideCursor();
 
   frame::CloseRow25(console);
-  // Only read: a failing close loses nothing.
-  store::CloseLotteryFile(program.data);
   store::ReleaseDrawingTable(table);
   if (completed) SavePickFile(program, colours, builder.numbers());
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "frame/current_lottery.h"
 #include "quick_rig.h"
 
 namespace quick_test {
@@ -408,9 +409,7 @@ TEST(QuickPicks, HistoryModeHidesTheLatestDrawingsFromTheLastDrawingSource) {
   StartWith(rig, Lottery{"OHIO", 1, 49, 6, drawings});
   frame::Program& program = rig.program;
   store::DrawingTable table;
-  ASSERT_TRUE(store::OpenLotteryFile(rig.console, program.data, program.lottery.config));
-  ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, program.data, table, program.lottery.drawingCount));
-  store::CloseLotteryFile(program.data);
+  ASSERT_TRUE(frame::LoadCurrentDrawings(program, table));
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   program.history.depth = 3;
   program.history.text = "On (-3) ";

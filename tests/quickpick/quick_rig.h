@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "support/rig.h"
@@ -64,12 +65,7 @@ inline void StartWith(Rig& rig, const Lottery& lottery) {
   WriteLottery(lottery);
   frame::Program& program = rig.program;
   program.lottery.config.name = ui::CapitalisedName(lottery.name);
-  store::DrawingTable table;
-  ASSERT_TRUE(store::OpenLotteryFile(rig.console, program.data, program.lottery.config));
-  ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, program.data, table, program.lottery.drawingCount));
-  store::CloseLotteryFile(program.data);
-  store::SortDrawingTable(table, store::SortOrder::Ascending);
-  program.lottery.latest = store::LatestOf(table);
+  ASSERT_TRUE(frame::LoadCurrentLottery(program));
   program.lottery.historyLast = program.lottery.latest;
   program.lottery.currentNumbers = program.lottery.latest.numbers;
   program.history.depth = 0;
