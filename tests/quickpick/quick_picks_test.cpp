@@ -265,6 +265,31 @@ TEST(QuickPicks, EscOnASecondPassEndsWithoutTheSaveQuestion) {
   EXPECT_FALSE(rig.console.hasSlot(1));
 }
 
+TEST(QuickPicks, EscInTheFavouriteEntryOrClosingTheHelpEndsAtOnce) {
+  for (bool inHelp : {false, true}) {
+    SCOPED_TRACE(inHelp ? "help" : "favourite entry");
+    Rig rig;
+    StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+    Answers(rig, {"3", "1", "1"});
+    NoDrawnSources(rig);
+    Answers(rig, {"2", "7"});
+    if (inHelp) rig.terminal.keys({ui::key::kF1});
+    rig.terminal.keys({kEsc});
+    QuickPicks(rig.program);
+
+    EXPECT_EQ(KeyShowing(rig, 23, 22, "Do you want to save"), -1);
+    const ui::Screen& last = AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1);
+    if (inHelp) {
+      EXPECT_EQ(last.text(34, 17, 12), "Editing Keys");
+    } else {
+      EXPECT_EQ(last.text(25, 22, 27), "Enter your favorite number:");
+    }
+    EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
+    EXPECT_EQ(rig.console.popupDepth(), 1);
+    EXPECT_FALSE(rig.console.hasSlot(1));
+  }
+}
+
 TEST(QuickPicks, RefusedTotalsAndQuotasBeepAndAskAgain) {
   Rig rig;
   StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
