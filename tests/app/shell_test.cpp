@@ -460,11 +460,19 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
+// What leaves a function again at once: the statistics menu's Esc and Enter, Esc at the Quick Picks total.
+std::vector<int> KeysLeaving(int item) {
+  if (item == 2) return {kEsc, kEnter};
+  if (item == 3) return {kEsc};
+  return {};
+}
+
 TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
   for (int item : {2, 3, 4, 5}) {
     Rig rig;
     WriteLottery("ohio.dat", kOhioDrawings);
     rig.terminal.keys({kAnyKey, F(item)});
+    for (int key : KeysLeaving(item)) rig.terminal.keys({key});
     ASSERT_TRUE(RunUntilKeysRunOut(rig));
     ExpectHighlightOn(rig, item, kMenuColours[0]);
     EXPECT_EQ(rig.text(3, 25, 18), "3 Drawings on file");
@@ -476,6 +484,7 @@ TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
   Rig rig;
   WriteLottery("ohio.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey, ui::key::kDown, ui::key::kDown, ui::key::kUp, ui::key::kDown, kEnter});
+  for (int key : KeysLeaving(3)) rig.terminal.keys({key});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ExpectHighlightOn(rig, 3, kMenuColours[0]);
   EXPECT_EQ(rig.program.shell.menuChoice, 3);
