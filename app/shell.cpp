@@ -14,7 +14,7 @@
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/dialogs.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace app {
 

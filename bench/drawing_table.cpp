@@ -19,7 +19,7 @@
 #include "store/lottery_file.h"
 #include "store/records.h"
 #include "ui/console.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 #include "ui/scripted_terminal.h"
 
 namespace {

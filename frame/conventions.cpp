@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/dialogs.h"
-#include "ui/files.h"
-#include "ui/keys.h"
+#include "ui/platform/files.h"
+#include "ui/platform/keys.h"
 
 namespace frame {
 

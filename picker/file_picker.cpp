@@ -5,7 +5,7 @@
 
 #include "picker/picker_moves.h"
 #include "picker/picker_texts.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace picker {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/console.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace picker {
 

@@ -6,7 +6,7 @@
 
 #include "store/lottery_file.h"
 #include "store/records.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace store {
 

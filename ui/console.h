@@ -3,22 +3,13 @@
 #include <map>
 #include <vector>
 
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "ui/platform/clock.h"
+#include "ui/platform/platform.h"
+#include "ui/platform/random.h"
+#include "ui/platform/terminal.h"
 #include "ui/screen.h"
-#include "ui/terminal.h"
 
 namespace ui {
-
-// Everything outside the program, gathered so one value can be handed down. Tests build their own.
-struct Platform {
-  Terminal& terminal;
-  FileSystem& files;
-  Printer& printer;
-  Clock& clock;
-  Random& random;
-  Memory& memory;
-};
 
 enum class Wipe { Upward, Downward, FromRight, FromLeft };
 

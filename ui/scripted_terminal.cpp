@@ -2,9 +2,8 @@
 
 namespace ui {
 
-void ScriptedTerminal::present(const Screen& screen) {
-  shown = screen;
-  shown.cursor = screen.cursor;
+void ScriptedTerminal::present(const Grid& grid) {
+  static_cast<Grid&>(shown) = grid;
   ++presents;
 }
 

@@ -12,7 +12,7 @@
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "store/lottery_file.h"
 #include "support/rig.h"
 #include "support/store_files.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace drawings_test {
 

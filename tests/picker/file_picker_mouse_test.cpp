@@ -8,7 +8,7 @@
 #include "picker/file_picker.h"
 #include "picker/picker_texts.h"
 #include "picker_rig.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "support/rig.h"
 #include "support/widgets.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
 #include "ui/scripted_terminal.h"
 
 namespace picker_test {

@@ -9,7 +9,7 @@
 #include "store/lottery_file.h"
 #include "support/rig.h"
 #include "support/store_files.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace store_tests {
 

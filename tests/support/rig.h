@@ -7,8 +7,8 @@
 
 #include "frame/program.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
 #include "ui/scripted_terminal.h"
 
 namespace testing_support {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/rig.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/rig.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace {
 

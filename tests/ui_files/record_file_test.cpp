@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/rig.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace {
 

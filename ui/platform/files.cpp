@@ -1,4 +1,4 @@
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,0 +1,25 @@
+#pragma once
+// Stands in for "the largest free memory block": asked before a large allocation.
+#include <cstddef>
+
+namespace ui {
+
+class Memory {
+ public:
+  virtual ~Memory() = default;
+  virtual bool canAllocate(std::size_t bytes) const = 0;
+};
+
+class SystemMemory : public Memory {
+ public:
+  bool canAllocate(std::size_t bytes) const override;
+};
+
+// Test double.
+class LimitedMemory : public Memory {
+ public:
+  std::size_t largestBlock = static_cast<std::size_t>(-1);
+  bool canAllocate(std::size_t bytes) const override { return bytes <= largestBlock; }
+};
+
+}  // namespace ui
