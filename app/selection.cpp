@@ -92,6 +92,8 @@ SelectionOutcome SettlePickerResult(frame::Program& program, const std::string& 
     return SelectionOutcome::NotOpenable;
   }
   program.lottery.config.name = LotteryNameFromFile(result);
+  // The file chosen is the file opened, also beside one whose name differs only in case.
+  store::ChooseLotteryFile(program.data, program.lottery.config.name, result);
   program.summaryReady = false;
   return LoadChosenLottery(program);
 }

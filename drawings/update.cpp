@@ -30,7 +30,8 @@ struct UpdateSession {
   frame::Program& program;
   ui::Console& console;
   DrawingTexts texts;
-  int count;  // count of numbers
+  int count;             // count of numbers
+  bool changed = false;  // a drawing was added, modified or deleted
 };
 
 std::uint8_t BoxAttr(const ui::Console& console) { return frame::Colours(console).box; }
@@ -178,6 +179,7 @@ void AddDrawings(UpdateSession& session) {
     store::DrawingRecord drawing = store::EmptyDrawing();
     AssembleDrawingRecord(session.texts, drawing);
     if (!StoreNewDrawing(program, drawing)) continue;
+    session.changed = true;
     program.lottery.drawingCount += 1;
     program.shell.countText = std::to_string(program.lottery.drawingCount);
     // An equal date does not replace the latest drawing.
@@ -215,10 +217,12 @@ bool ModifyDrawings(UpdateSession& session) {
     if (!store::WriteRecord(console, program.data, found.number, store::EncodeDrawing(drawing))) {
       ui::ErrorBox(console, "There was an error reading the " + program.lottery.config.name, "lottery data file.",
                    "Press any key to return to the menu...");
+      if (session.changed) RecomputeVisibleDrawings(program);
       CloseDataFile(program);
       fileOpen = false;
       break;
     }
+    session.changed = true;
     RecomputeLatestDrawing(program);
     ShowNotice(console, "Drawing modified - press any key to continue");
     console.showCursor();
@@ -271,7 +275,9 @@ void DeleteDrawings(UpdateSession& session) {
       ShowNotFound(console, session.texts);
       continue;
     }
-    if (ConfirmAndDelete(session, found)) RecomputeLatestDrawing(program);
+    if (!ConfirmAndDelete(session, found)) continue;
+    session.changed = true;
+    RecomputeLatestDrawing(program);
   }
   TakeCurrentNumbersFromLatest(program);
   console.restoreSlot(kSubFunctionSlot);
@@ -304,7 +310,7 @@ bool RefuseUnservedCount(frame::Program& program) {
 void UpdateLotteryData(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
+  if (!store::OpenLotteryFileToChange(console, program.data, program.lottery.config)) {
     program.shell.errorFlag = false;
     return;
   }
@@ -331,6 +337,7 @@ void UpdateLotteryData(frame::Program& program) {
       break;
     }
   }
+  if (fileOpen && session.changed) RecomputeVisibleDrawings(program);
   if (fileOpen) CloseDataFile(program);
   frame::SetVisibleCountText(program);
   frame::WipeRestore(program);
