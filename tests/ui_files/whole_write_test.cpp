@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/rig.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace {
 
