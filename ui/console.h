@@ -42,6 +42,7 @@ class Console {
   // Pop-ups nest: each saves the cells of its rectangle (clipped to the screen) and closing the most
   // recent gives them back. Closing with none open does nothing.
   void openPopup(int left, int top, int right, int bottom);
+  void openPopup(const Rect& r) { openPopup(r.left, r.top, r.right, r.bottom); }
   void closePopup();
   int popupDepth() const { return static_cast<int>(popups_.size()); }
 

@@ -10,6 +10,16 @@ namespace ui {
 
 enum class FrameStyle { Single, Double };
 
+// A rectangle of the screen, its edges included: a box, a pop-up, a row.
+struct Rect {
+  int left = 1;
+  int top = 1;
+  int right = 1;
+  int bottom = 1;
+  constexpr int width() const { return right - left + 1; }
+  bool operator==(const Rect&) const = default;
+};
+
 // CP437 codes the program draws with.
 namespace cp437 {
 constexpr std::uint8_t kLightShade = 176;
@@ -34,12 +44,19 @@ class Screen : public Grid {
   // Writes text centred between two columns (inclusive): starts at left + (width - length) / 2,
   // a text longer than the width is cut to it.
   void writeCentred(int left, int right, int row, std::string_view text, std::uint8_t attr);
+  // Centred between the box's left and right edges.
+  void writeCentred(const Rect& box, int row, std::string_view text, std::uint8_t attr) {
+    writeCentred(box.left, box.right, row, text, attr);
+  }
   void fill(int left, int top, int right, int bottom, std::uint8_t ch, std::uint8_t attr);
+  void fill(const Rect& r, std::uint8_t ch, std::uint8_t attr) { fill(r.left, r.top, r.right, r.bottom, ch, attr); }
   // Frame lines only; the inside is left alone.
   void frame(int left, int top, int right, int bottom, FrameStyle style, std::uint8_t attr);
+  void frame(const Rect& r, FrameStyle style, std::uint8_t attr) { frame(r.left, r.top, r.right, r.bottom, style, attr); }
   // Blank cells in light grey on black: the column left of the box from top + 1 to bottom + 1, and the
   // row under the box from left over (right - left - 1) columns.
   void shadow(int left, int top, int right, int bottom);
+  void shadow(const Rect& r) { shadow(r.left, r.top, r.right, r.bottom); }
 };
 
 // Text helpers over CP437 bytes.

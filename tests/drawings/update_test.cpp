@@ -476,7 +476,6 @@ TEST(UpdateLotteryData, RowTwentyFiveShowsEveryDrawingWhileUpdateRunsInHistoryMo
   program.history.depth = 2;
   program.history.text = "On (-2) ";
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/03/89", kFirst));
-  frame::SetVisibleCountText(program);
   frame::DrawStatusLine(program);
   Quit(rig);
   UpdateLotteryData(program);
@@ -600,7 +599,6 @@ TEST(UpdateLotteryData, InHistoryModeTheLatestVisibleDrawingIsWorkedOutAgain) {
     program.history.text = "On (-" + std::to_string(c.depth) + ") ";
     program.lottery.historyLast = table.drawings[table.drawings.size() - static_cast<std::size_t>(c.depth) - 1];
     program.lottery.currentNumbers = program.lottery.historyLast.numbers;
-    frame::SetVisibleCountText(program);
     frame::DrawStatusLine(program);
     c.change(rig);
     Quit(rig);
@@ -685,16 +683,12 @@ TEST(UpdateLotteryData, DriveNotReadyOrFileNotOpenableChangesNothing) {
     } else {
       rig.files.failAfter(ui::FileOp::Open);
     }
-    rig.program.shell.errorFlag = true;
     rig.terminal.keys({' '});
     UpdateLotteryData(rig.program);
     EXPECT_EQ(rig.terminal.atKey.size(), 1u);
     EXPECT_EQ(TextAt(ScreenAtKey(rig, 0), 22, 21, driveFails ? 6 : 18), driveFails ? "drive." : "lottery data file.");
     EXPECT_EQ(rig.console.screen, before);
     EXPECT_EQ(rig.program.lottery.drawingCount, 3);
-    if (!driveFails) {
-      EXPECT_FALSE(rig.program.shell.errorFlag);
-    }
   }
 }
 

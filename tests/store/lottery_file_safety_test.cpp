@@ -56,12 +56,13 @@ const std::vector<CreateFault> kCreateFaults = {
 
 TEST(CreateLotteryFile, AFailureSaysSoOnceAndLeavesNoFileBehind) {
   for (const CreateFault& c : kCreateFaults) {
-    testing_support::Rig rig;
+    testing_support::PlatformRig rig;
+    store::LotteryFile data(rig.files);
     rig.terminal.keepScreensAtKeys = true;
     rig.terminal.keys({ui::key::kEnter});
     c.arm(rig.files);
     const store::LotteryConfig config{"Ohio", 49, 1, 6};
-    EXPECT_FALSE(store::CreateLotteryFile(rig.console, rig.program.data, "OHIO", config)) << c.what;
+    EXPECT_FALSE(store::CreateLotteryFile(rig.console, data, "OHIO", config)) << c.what;
     ASSERT_EQ(rig.terminal.atKey.size(), 1u) << c.what;  // no retry box after it
     EXPECT_EQ(store_tests::MessageLines(rig.terminal.atKey[0]), store_tests::kCreateError) << c.what;
     EXPECT_TRUE(DirectoryNames().empty()) << c.what;
@@ -70,12 +71,13 @@ TEST(CreateLotteryFile, AFailureSaysSoOnceAndLeavesNoFileBehind) {
 
 TEST(CreateLotteryFile, AFailedOverwriteLeavesTheOldFileAsItWas) {
   for (const CreateFault& c : kCreateFaults) {
-    testing_support::Rig rig;
+    testing_support::PlatformRig rig;
+    store::LotteryFile data(rig.files);
     rig.terminal.keys({ui::key::kEnter});
     WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
     const Bytes before = ReadFileBytes("OHIO.DAT");
     c.arm(rig.files);
-    EXPECT_FALSE(store::CreateLotteryFile(rig.console, rig.program.data, "OHIO", {"Ohio", 49, 1, 6})) << c.what;
+    EXPECT_FALSE(store::CreateLotteryFile(rig.console, data, "OHIO", {"Ohio", 49, 1, 6})) << c.what;
     EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before) << c.what;
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"OHIO.DAT"}) << c.what;
   }

@@ -57,16 +57,17 @@ TEST_F(StoreTest, CreateFailureShowsItsMessage) {
 
 TEST(OpenLotteryFile, MatchesTheNameWithoutRegardToCase) {
   for (const std::string name : {"ohio.dat", "OHIO.DAT", "Ohio.dat"}) {
-    testing_support::Rig rig;
+    testing_support::PlatformRig rig;
+    store::LotteryFile data(rig.files);
     WriteLottery(name, {kDrawingA});
     store::LotteryConfig config{"Ohio", 0, 0, 0};
-    ASSERT_TRUE(store::OpenLotteryFile(rig.console, rig.program.data, config)) << name;
+    ASSERT_TRUE(store::OpenLotteryFile(rig.console, data, config)) << name;
     EXPECT_EQ(config.highest, 49) << name;
     EXPECT_EQ(config.lowest, 1) << name;
     EXPECT_EQ(config.count, 6) << name;
     EXPECT_EQ(config.name, "Ohio");
-    EXPECT_EQ(rig.program.data.header.recordCount, 2) << name;
-    EXPECT_TRUE(store::CloseLotteryFile(rig.program.data));
+    EXPECT_EQ(data.header.recordCount, 2) << name;
+    EXPECT_TRUE(store::CloseLotteryFile(data));
   }
 }
 
@@ -373,14 +374,15 @@ TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
     SCOPED_TRACE(c.what);
     for (const bool toChange : {false, true}) {
       SCOPED_TRACE(toChange ? "opened to change" : "opened to read");
-      testing_support::Rig rig;
+      testing_support::PlatformRig rig;
+      store::LotteryFile data(rig.files);
       rig.terminal.keepScreensAtKeys = true;
       rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
       WriteFileBytes("OHIO.DAT", c.file);
       store::LotteryConfig config{"Ohio", 0, 0, 0};
 
-      const bool opened = toChange ? store::OpenLotteryFileToChange(rig.console, rig.program.data, config)
-                                   : store::OpenLotteryFile(rig.console, rig.program.data, config);
+      const bool opened = toChange ? store::OpenLotteryFileToChange(rig.console, data, config)
+                                   : store::OpenLotteryFile(rig.console, data, config);
       ASSERT_EQ(opened, c.opens);
       if (c.message.empty()) {
         EXPECT_TRUE(rig.terminal.atKey.empty());
@@ -391,12 +393,12 @@ TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
       if (c.opens) {
         store::DrawingTable table;
         int drawingCount = -1;
-        ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, rig.program.data, table, drawingCount));
+        ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
         EXPECT_EQ(drawingCount, c.drawingsLoaded);
         store::SortDrawingTable(table, store::SortOrder::Descending);
-        EXPECT_TRUE(store::CloseLotteryFile(rig.program.data));
+        EXPECT_TRUE(store::CloseLotteryFile(data));
       } else {
-        EXPECT_FALSE(rig.program.data.file.isOpen());
+        EXPECT_FALSE(data.file.isOpen());
       }
       EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);
     }
@@ -460,11 +462,11 @@ std::vector<FreeListCase> FreeListCases() {
 TEST(FreeListOnOpen, ReachesEveryFreeRecordAndIsWrittenWithTheNextHeader) {
   for (const FreeListCase& c : FreeListCases()) {
     SCOPED_TRACE(c.what);
-    testing_support::Rig rig;
+    testing_support::PlatformRig rig;
     rig.terminal.keepScreensAtKeys = true;
     WriteFileBytes("OHIO.DAT", c.file);
     store::LotteryConfig config{"Ohio", 0, 0, 0};
-    store::LotteryFile& data = rig.program.data;
+    store::LotteryFile data(rig.files);
     ASSERT_TRUE(store::OpenLotteryFileToChange(rig.console, data, config));
     EXPECT_TRUE(rig.terminal.atKey.empty());
     EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);  // nothing written by the open itself

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/rig.h"
+#include "support/temp_files.h"
 #include "ui/platform/files.h"
 
 namespace {

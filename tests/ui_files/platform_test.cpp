@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "support/rig.h"
+#include "support/temp_files.h"
 #include "ui/platform/platform.h"
 
 namespace {

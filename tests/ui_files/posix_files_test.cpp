@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/rig.h"
+#include "support/temp_files.h"
 #include "ui/platform/files.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/rig.h"
+#include "support/temp_files.h"
 #include "ui/platform/files.h"
 
 namespace {
