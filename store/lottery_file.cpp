@@ -15,6 +15,8 @@ constexpr const char* kToMenu = "Press any key to return to the menu...";
 constexpr const char* kToContinue = "Press any key to continue...";
 constexpr int kMostNumbersServed = kMaxNumbers;
 constexpr int kHighestNumberServed = 99;
+// Records read at a time by a search: a few system calls for a full file, little memory.
+constexpr int kSearchBatch = 2048;
 
 void ShowCreateError(ui::Console& console) {
   ui::MessageBox(console, "There was an error writing to the", "data file.", kToMenu);
@@ -90,7 +92,7 @@ int CountWithFreeTail(LotteryFile& data, int recordCount, std::int64_t wholeReco
   int number = recordCount;
   while (number < wholeRecords && number < kMaxRecords) {
     RecordImage image{};
-    if (!data.file.seek(number) || !data.file.read(image.data())) break;
+    if (!data.file.readAt(number, image.data())) break;
     if (RecordStatus(image) != kStatusFree) break;
     ++number;
   }
@@ -107,12 +109,12 @@ RecordLinks ReadRecordLinks(LotteryFile& data) {
   if (count <= 1) return records;
   const auto drawingRecords = static_cast<std::size_t>(count - 1);
   std::vector<std::uint8_t> block(drawingRecords * kRecordSize);
-  const bool atOnce = data.file.seek(1) && data.file.read(block.data(), drawingRecords);
+  const bool atOnce = data.file.readAt(1, block.data(), drawingRecords);
   for (std::size_t i = 0; i < drawingRecords; ++i) {
     RecordImage image{};
     if (atOnce) {
       std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), kRecordSize, image.begin());
-    } else if (!data.file.seek(static_cast<std::int64_t>(i + 1)) || !data.file.read(image.data())) {
+    } else if (!data.file.readAt(static_cast<std::int64_t>(i + 1), image.data())) {
       continue;
     }
     records.status[i + 1] = RecordStatus(image);
@@ -121,9 +123,12 @@ RecordLinks ReadRecordLinks(LotteryFile& data) {
   return records;
 }
 
-// Every free record on the FreeList, the list from the head kept where it is sound. Only the header
-// image and the pending links change: the file is written with the next header write.
-void RebuildFreeList(LotteryFile& data) {
+// Every free record on the FreeList, the list from the head kept where it is sound: worked out once an
+// open, before the list is first used. Only the header image and the pending links change: the file is
+// written with the next header write.
+void MakeFreeListSound(LotteryFile& data) {
+  if (data.freeListSound) return;
+  data.freeListSound = true;
   const RecordLinks records = ReadRecordLinks(data);
   const std::vector<int> list = SoundFreeList(records, data.header.freeHead);
   data.header.freeHead = static_cast<std::int16_t>(list.empty() ? 0 : list.front());
@@ -137,7 +142,7 @@ void WritePendingLinks(LotteryFile& data) {
     RecordImage image{};
     SetRecordStatus(image, kStatusFree);
     SetRecordLink(image, it->second);
-    if (data.file.seek(it->first) && data.file.write(image.data())) {
+    if (data.file.writeAt(it->first, image.data())) {
       it = data.pendingLinks.erase(it);
     } else {
       ++it;
@@ -175,6 +180,7 @@ bool AppendFreeRecord(ui::Console& console, LotteryFile& data) {
 bool OpenForUse(ui::Console& console, LotteryFile& data, LotteryConfig& config, bool toChange) {
   if (data.file.isOpen()) data.file.close();
   data.pendingLinks.clear();
+  data.freeListSound = false;
   if (!data.file.open(LotteryFileName(data, config.name))) {
     ShowOpenError(console);
     Abandon(data);
@@ -207,7 +213,6 @@ bool OpenForUse(ui::Console& console, LotteryFile& data, LotteryConfig& config, 
   if (bytes != header.recordCount * recordSize) ShowIgnoredTail(console);
   if (header.freeHead < 0) header.freeHead = 0;
   data.header = header;
-  if (toChange) RebuildFreeList(data);
   config.highest = header.highest;
   config.lowest = header.lowest;
   config.count = header.count;
@@ -274,7 +279,7 @@ bool CloseLotteryFile(LotteryFile& data) {
 
 bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage& image) {
   RecordImage read{};
-  if (number < 0 || !data.file.seek(number) || !data.file.read(read.data())) {
+  if (number < 0 || !data.file.readAt(number, read.data())) {
     ShowReadError(console);
     return false;
   }
@@ -283,7 +288,7 @@ bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage
 }
 
 bool WriteRecord(ui::Console& console, LotteryFile& data, int number, const RecordImage& image) {
-  if (number < 0 || !data.file.seek(number) || !data.file.write(image.data())) {
+  if (number < 0 || !data.file.writeAt(number, image.data())) {
     ShowWriteError(console);
     return false;
   }
@@ -297,6 +302,7 @@ void WriteHeader(ui::Console& console, LotteryFile& data) {
 }
 
 bool FreeRecord(ui::Console& console, LotteryFile& data, int number) {
+  MakeFreeListSound(data);
   // Records past the header's count are not part of the file.
   if (number <= 0 || number >= data.header.recordCount) return false;
   RecordImage image{};
@@ -324,12 +330,14 @@ bool AppendRecord(ui::Console& console, LotteryFile& data, RecordImage& image) {
 }
 
 bool ReserveRecord(ui::Console& console, LotteryFile& data, int& number) {
+  MakeFreeListSound(data);
   bool reserved = data.header.freeHead > 0 || AppendFreeRecord(console, data);
   number = data.header.freeHead;
   return reserved;
 }
 
 bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image, int& number) {
+  MakeFreeListSound(data);
   number = data.header.freeHead;
   if (number <= 0 || number >= data.header.recordCount) return false;
   RecordImage free{};
@@ -348,16 +356,31 @@ bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image,
 
 FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date) {
   FoundDrawing result;
-  for (int number = 1; number < data.header.recordCount; ++number) {
-    RecordImage image{};
-    if (!ReadRecord(console, data, number, image)) continue;
-    if (RecordStatus(image) != kStatusInUse || DrawingDate(image) != date) continue;
-    result.found = true;
-    result.number = number;
-    result.drawing = DecodeDrawing(image);
-    return result;
+  std::vector<DrawingRecord> batch;
+  for (int first = 1; first < data.header.recordCount; first += kSearchBatch) {
+    const int count = std::min(kSearchBatch, data.header.recordCount - first);
+    ReadDrawingRecords(console, data, first, count, batch);
+    for (int i = 0; i < count; ++i) {
+      const DrawingRecord& drawing = batch[static_cast<std::size_t>(i)];
+      if (drawing.status != kStatusInUse || drawing.date != date) continue;
+      result.found = true;
+      result.number = first + i;
+      result.drawing = drawing;
+      return result;
+    }
   }
   return result;
+}
+
+void ReadDrawingRecords(ui::Console& console, LotteryFile& data, int first, int count,
+                        std::vector<DrawingRecord>& records) {
+  records.assign(static_cast<std::size_t>(std::max(count, 0)), DrawingRecord{});
+  if (count <= 0 || data.file.readAt(first, records.data(), records.size())) return;
+  for (int i = 0; i < count; ++i) {
+    RecordImage image{};
+    // An unreadable record keeps status 0, which no caller takes for a drawing.
+    if (ReadRecord(console, data, first + i, image)) records[static_cast<std::size_t>(i)] = DecodeDrawing(image);
+  }
 }
 
 }  // namespace store

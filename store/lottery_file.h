@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "store/records.h"
 #include "ui/console.h"
@@ -19,6 +20,7 @@ struct LotteryFile {
   // Free records whose link on disk is not the one the FreeList needs (after a crash, or a damaged
   // list): record number -> link. Written, before the header, by the next WriteHeader.
   std::map<int, std::int16_t> pendingLinks;
+  bool freeListSound = false;  // the list has been worked out from the records since the file was opened
   // The file the user chose for a lottery, spelled as the directory spells it. It is opened exactly
   // while that lottery is current; otherwise the lottery name + ".DAT" is looked up without regard to case.
   std::string chosenFileName;
@@ -42,8 +44,9 @@ bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::strin
 // count as part of the file. A reader never writes to the file.
 bool OpenLotteryFile(ui::Console& console, LotteryFile& data, LotteryConfig& config);
 // As OpenLotteryFile, for a function that changes the file: holds the file's advisory lock until it is
-// closed, refusing with a message when another program holds it, and rebuilds the FreeList so that it
-// reaches every free record (held in memory and written with the next header write).
+// closed, refusing with a message when another program holds it. Before the FreeList is first used, it is
+// worked out again from the records so that it reaches every free record and nothing else (held in
+// memory and written with the next header write).
 bool OpenLotteryFileToChange(ui::Console& console, LotteryFile& data, LotteryConfig& config);
 // Closes the file; false (no message of its own) when closing reports an error.
 bool CloseLotteryFile(LotteryFile& data);
@@ -66,6 +69,13 @@ struct FoundDrawing {
   int number = 0;
   DrawingRecord drawing;
 };
+// The first in-use record whose date is the text exactly, in file order. The file is read a batch of
+// records at a time; a record that cannot be read shows ReadRecord's message and the search goes on.
 FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date);
+
+// Records first .. first + count - 1 as they stand, in one read; when that read fails, record by record,
+// each unreadable one getting ReadRecord's message and left with status 0.
+void ReadDrawingRecords(ui::Console& console, LotteryFile& data, int first, int count,
+                        std::vector<DrawingRecord>& records);
 
 }  // namespace store

@@ -149,13 +149,21 @@ class TornWrites : public ui::FaultyFileSystem {
     kept_ = keptBytes;
   }
   bool write(int handle, const void* buffer, std::size_t bytes) override {
-    if (skip_ < 0 || skip_-- > 0) return ui::FaultyFileSystem::write(handle, buffer, bytes);
+    if (!tears()) return ui::FaultyFileSystem::write(handle, buffer, bytes);
     ui::FaultyFileSystem::write(handle, buffer, std::min(kept_, bytes));
+    setError(ui::doserr::kDiskFull);
+    return false;
+  }
+  bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) override {
+    if (!tears()) return ui::FaultyFileSystem::writeAt(handle, offset, buffer, bytes);
+    ui::FaultyFileSystem::writeAt(handle, offset, buffer, std::min(kept_, bytes));
     setError(ui::doserr::kDiskFull);
     return false;
   }
 
  private:
+  bool tears() { return skip_ >= 0 && skip_-- == 0; }
+
   int skip_ = -1;
   std::size_t kept_ = 0;
 };

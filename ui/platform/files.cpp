@@ -77,6 +77,14 @@ int FileSystem::findNext(DirSearch& search) {
   return result;
 }
 
+bool FileSystem::readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) {
+  return seek(handle, offset) && read(handle, buffer, bytes);
+}
+
+bool FileSystem::writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) {
+  return seek(handle, offset) && write(handle, buffer, bytes);
+}
+
 int FileSystem::createTemporary(const std::string&, std::string& tempName) {
   tempName.clear();
   unsupported();
@@ -118,12 +126,24 @@ void FaultyFileSystem::diskFullAfter(std::uint64_t bytes) {
   diskLeft_ = bytes;
 }
 
+void FaultyFileSystem::unreadableBytes(std::uint64_t offset, std::uint64_t bytes) {
+  unreadable_.push_back(Span{offset, bytes});
+}
+
 void FaultyFileSystem::reset() {
   for (Rule& rule : rules_) rule = Rule{};
   for (int& count : calls_) count = 0;
   diskLimited_ = false;
   diskLeft_ = 0;
   dirUnreadable_ = false;
+  unreadable_.clear();
+}
+
+bool FaultyFileSystem::touchesUnreadable(std::uint64_t offset, std::size_t bytes) const {
+  for (const Span& span : unreadable_) {
+    if (bytes > 0 && offset < span.offset + span.bytes && span.offset < offset + bytes) return true;
+  }
+  return false;
 }
 
 // Counts the attempt and decides whether it is the one to fail; the calls it lets through use up the skip.
@@ -210,6 +230,12 @@ void MoveOn(std::map<int, std::uint64_t>& positions, int handle, bool ok, std::s
 
 bool FaultyFileSystem::read(int handle, void* buffer, std::size_t bytes) {
   if (shouldFail(FileOp::Read)) return false;
+  const auto at = positions_.find(handle);
+  if (at != positions_.end() && touchesUnreadable(at->second, bytes)) {
+    positions_.erase(at);
+    setError(doserr::kReadFault);
+    return false;
+  }
   bool ok = inner_.read(handle, buffer, bytes);
   setError(inner_.error());
   MoveOn(positions_, handle, ok, bytes);
@@ -238,6 +264,45 @@ bool FaultyFileSystem::write(int handle, const void* buffer, std::size_t bytes) 
   }
   bool ok = inner_.write(handle, buffer, bytes);
   setError(inner_.error());
+  MoveOn(positions_, handle, ok, bytes);
+  if (ok && diskLimited_) diskLeft_ -= growth;
+  return ok;
+}
+
+// The file grows by what the write puts past its end, the gap before the offset included.
+std::uint64_t FaultyFileSystem::growthAt(int handle, std::uint64_t offset, std::size_t bytes) {
+  const std::int64_t size = inner_.size(handle);
+  if (size < 0 || bytes > std::numeric_limits<std::uint64_t>::max() - offset) return std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t end = offset + bytes;
+  const auto length = static_cast<std::uint64_t>(size);
+  return end > length ? end - length : 0;
+}
+
+// The place is tracked as if the call were a seek and a transfer; callers seek before going on sequentially.
+bool FaultyFileSystem::readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) {
+  if (shouldFail(FileOp::Seek) || shouldFail(FileOp::Read)) return false;
+  if (touchesUnreadable(offset, bytes)) {
+    positions_.erase(handle);
+    setError(doserr::kReadFault);
+    return false;
+  }
+  bool ok = inner_.readAt(handle, offset, buffer, bytes);
+  setError(inner_.error());
+  if (positions_.count(handle) != 0) positions_[handle] = offset;
+  MoveOn(positions_, handle, ok, bytes);
+  return ok;
+}
+
+bool FaultyFileSystem::writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) {
+  if (shouldFail(FileOp::Seek) || shouldFail(FileOp::Write)) return false;
+  const std::uint64_t growth = diskLimited_ ? growthAt(handle, offset, bytes) : 0;
+  if (growth > diskLeft_) {
+    setError(doserr::kDiskFull);
+    return false;
+  }
+  bool ok = inner_.writeAt(handle, offset, buffer, bytes);
+  setError(inner_.error());
+  if (positions_.count(handle) != 0) positions_[handle] = offset;
   MoveOn(positions_, handle, ok, bytes);
   if (ok && diskLimited_) diskLeft_ -= growth;
   return ok;
@@ -338,25 +403,31 @@ bool RecordFile::open(const std::string& name) {
   return isOpen();
 }
 
-bool RecordFile::seek(std::int64_t record) {
-  std::uint64_t offset = kImpossibleOffset;
+// An impossible offset or length makes the file system refuse the call before it touches the buffer.
+std::uint64_t RecordFile::offsetOf(std::int64_t record) const {
   if (record >= 0 && (recordSize_ == 0 || static_cast<std::uint64_t>(record) <= kImpossibleOffset / recordSize_)) {
-    offset = static_cast<std::uint64_t>(record) * recordSize_;
+    return static_cast<std::uint64_t>(record) * recordSize_;
   }
-  return fs_.seek(handle_, offset);
+  return kImpossibleOffset;
 }
 
-bool RecordFile::read(void* buffer, std::size_t records) {
-  std::size_t limit = std::numeric_limits<std::size_t>::max();
-  // An impossible length makes the file system refuse the read before it touches the buffer.
-  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
-  return fs_.read(handle_, buffer, bytes);
+std::size_t RecordFile::bytesOf(std::size_t records) const {
+  const std::size_t limit = std::numeric_limits<std::size_t>::max();
+  return (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
 }
 
-bool RecordFile::write(const void* buffer, std::size_t records) {
-  std::size_t limit = std::numeric_limits<std::size_t>::max();
-  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
-  return fs_.write(handle_, buffer, bytes);
+bool RecordFile::seek(std::int64_t record) { return fs_.seek(handle_, offsetOf(record)); }
+
+bool RecordFile::read(void* buffer, std::size_t records) { return fs_.read(handle_, buffer, bytesOf(records)); }
+
+bool RecordFile::write(const void* buffer, std::size_t records) { return fs_.write(handle_, buffer, bytesOf(records)); }
+
+bool RecordFile::readAt(std::int64_t record, void* buffer, std::size_t records) {
+  return fs_.readAt(handle_, offsetOf(record), buffer, bytesOf(records));
+}
+
+bool RecordFile::writeAt(std::int64_t record, const void* buffer, std::size_t records) {
+  return fs_.writeAt(handle_, offsetOf(record), buffer, bytesOf(records));
 }
 
 std::int64_t RecordFile::sizeInRecords() {

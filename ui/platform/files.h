@@ -82,6 +82,10 @@ class FileSystem {
   virtual bool seek(int handle, std::uint64_t offset) = 0;
   virtual bool read(int handle, void* buffer, std::size_t bytes) = 0;  // all bytes or failure
   virtual bool write(int handle, const void* buffer, std::size_t bytes) = 0;
+  // Transfers at an offset, all bytes or failure, one call each where the system has one; the handle's
+  // position is left unspecified. A failed read may have filled any part of the buffer.
+  virtual bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes);
+  virtual bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes);
   virtual std::int64_t size(int handle) = 0;  // -1 on failure
   virtual bool close(int handle) = 0;
 
@@ -143,6 +147,8 @@ class FaultyFileSystem : public FileSystem {
   void diskFullAfter(std::uint64_t bytes);
   // Makes directory reads fail with kDriveNotReady.
   void directoryUnreadable(bool on) { dirUnreadable_ = on; }
+  // Every read that touches these bytes of a file fails with kReadFault, as over a bad sector.
+  void unreadableBytes(std::uint64_t offset, std::uint64_t bytes);
   void reset();
   int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
 
@@ -155,6 +161,9 @@ class FaultyFileSystem : public FileSystem {
   bool seek(int handle, std::uint64_t offset) override;
   bool read(int handle, void* buffer, std::size_t bytes) override;
   bool write(int handle, const void* buffer, std::size_t bytes) override;
+  // A positioned transfer can fail at its positioning (the Seek rule) or at its transfer.
+  bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) override;
+  bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) override;
   std::int64_t size(int handle) override;
   bool close(int handle) override;
   int createTemporary(const std::string& target, std::string& tempName) override;
@@ -174,6 +183,8 @@ class FaultyFileSystem : public FileSystem {
   };
   bool shouldFail(FileOp op);
   std::uint64_t growthOf(int handle, std::size_t bytes);
+  std::uint64_t growthAt(int handle, std::uint64_t offset, std::size_t bytes);
+  bool touchesUnreadable(std::uint64_t offset, std::size_t bytes) const;
 
   FileSystem& inner_;
   Rule rules_[kFileOpKinds];
@@ -184,6 +195,11 @@ class FaultyFileSystem : public FileSystem {
   // that failed part way) counts every byte it writes as growth.
   std::map<int, std::uint64_t> positions_;
   bool dirUnreadable_ = false;
+  struct Span {
+    std::uint64_t offset;
+    std::uint64_t bytes;
+  };
+  std::vector<Span> unreadable_;
 };
 
 // A file of fixed-size records over a FileSystem handle.
@@ -200,6 +216,9 @@ class RecordFile {
   bool seek(std::int64_t record);
   bool read(void* buffer, std::size_t records = 1);
   bool write(const void* buffer, std::size_t records = 1);
+  // One positioned transfer of whole records, starting at record `record`.
+  bool readAt(std::int64_t record, void* buffer, std::size_t records = 1);
+  bool writeAt(std::int64_t record, const void* buffer, std::size_t records = 1);
   std::int64_t sizeInRecords();  // -1 on failure
   std::int64_t sizeInBytes() { return fs_.size(handle_); }  // -1 on failure; shows a partial last record
   bool resizeInBytes(std::uint64_t bytes) { return fs_.resize(handle_, bytes); }
@@ -209,6 +228,9 @@ class RecordFile {
   std::size_t recordSize() const { return recordSize_; }
 
  private:
+  std::uint64_t offsetOf(std::int64_t record) const;
+  std::size_t bytesOf(std::size_t records) const;
+
   FileSystem& fs_;
   std::size_t recordSize_;
   int handle_ = -1;
