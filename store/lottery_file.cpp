@@ -123,7 +123,7 @@ RecordLinks ReadRecordLinks(LotteryFile& data) {
   return records;
 }
 
-// Every free record on the FreeList, the list from the head kept where it is sound: worked out once an
+// Every free record on the FreeList, the list from the head kept where it is sound: worked out once per
 // open, before the list is first used. Only the header image and the pending links change: the file is
 // written with the next header write.
 void MakeFreeListSound(LotteryFile& data) {
@@ -343,7 +343,7 @@ bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image,
   RecordImage free{};
   if (!ReadRecord(console, data, number, free)) return false;
   if (RecordStatus(free) != kStatusFree) return false;
-  // The FreeList worked out at open may link this record elsewhere than the file does.
+  // The FreeList worked out for this open may link the record elsewhere than the file does.
   const auto pending = data.pendingLinks.find(number);
   const std::int16_t next = pending != data.pendingLinks.end() ? pending->second : RecordLink(free);
   SetRecordStatus(image, kStatusInUse);
