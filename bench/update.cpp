@@ -25,7 +25,8 @@
 #include "store/lottery_file.h"
 #include "ui/console.h"
 #include "ui/platform/platform.h"
-#include "ui/scripted_terminal.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/platform/keys.h"
 #include "ui/platform/platform.h"

@@ -15,6 +15,8 @@ declare -A allowed=(
   [quickpick]="quickpick stats frame store ui ui/platform"
   [systems]="systems picker frame store ui ui/platform"
   [winners]="winners picker frame store ui ui/platform"
+  [testing]="testing ui ui/platform"
+  [tools]="store ui ui/platform"
 )
 below_frame="store ui ui/platform"
 

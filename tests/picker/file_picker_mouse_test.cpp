@@ -8,6 +8,7 @@
 #include "picker/file_picker.h"
 #include "picker/picker_texts.h"
 #include "picker_rig.h"
+#include "testing/platform_doubles.h"
 #include "ui/platform/keys.h"
 
 namespace {

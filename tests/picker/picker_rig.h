@@ -18,10 +18,11 @@
 #include "picker/file_picker.h"
 #include "support/temp_files.h"
 #include "support/widgets.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/platform/files.h"
 #include "ui/platform/platform.h"
-#include "ui/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace picker {
 inline void PrintTo(const PickResult& result, std::ostream* os) {

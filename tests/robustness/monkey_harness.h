@@ -20,11 +20,13 @@
 #include "frame/program.h"
 #include "app/shell.h"
 #include "lottery_dirs.h"
+#include "testing/faulty_file_system.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/platform/files.h"
 #include "ui/platform/keys.h"
 #include "ui/platform/platform.h"
-#include "ui/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace robustness {
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "support/temp_files.h"
+#include "testing/faulty_file_system.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
 #include "ui/console.h"
 #include "ui/platform/platform.h"
-#include "ui/scripted_terminal.h"
 
 namespace testing_support {
 

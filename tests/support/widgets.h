@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/console.h"
-#include "ui/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace testing_support {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/temp_files.h"
+#include "testing/faulty_file_system.h"
 #include "ui/platform/files.h"
 
 namespace {

@@ -29,13 +29,4 @@ class SystemClock : public Clock {
 // 1 January 1980, the earliest time stamp a directory entry ever had.
 LocalTime ToLocalTime(std::time_t moment);
 
-// Test double.
-class FixedClock : public Clock {
- public:
-  LocalTime time;
-  std::uint32_t seedValue = 1;
-  LocalTime now() const override { return time; }
-  std::uint32_t seed() const override { return seedValue; }
-};
-
 }  // namespace ui

@@ -15,11 +15,4 @@ class SystemMemory : public Memory {
   bool canAllocate(std::size_t bytes) const override;
 };
 
-// Test double.
-class LimitedMemory : public Memory {
- public:
-  std::size_t largestBlock = static_cast<std::size_t>(-1);
-  bool canAllocate(std::size_t bytes) const override { return bytes <= largestBlock; }
-};
-
 }  // namespace ui

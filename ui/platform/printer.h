@@ -1,7 +1,6 @@
 #pragma once
 // The printer: a ready test and plain text.
 #include <string>
-#include <vector>
 
 namespace ui {
 
@@ -19,20 +18,6 @@ class SpoolerPrinter : public Printer {
  public:
   bool ready() override;
   bool print(const std::string& text) override;
-};
-
-// Test double.
-class RecordingPrinter : public Printer {
- public:
-  bool isReady = true;
-  bool accepts = true;
-  std::vector<std::string> printed;
-  bool ready() override { return isReady; }
-  bool print(const std::string& text) override {
-    if (!accepts) return false;
-    printed.push_back(text);
-    return true;
-  }
 };
 
 }  // namespace ui

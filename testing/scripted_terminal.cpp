@@ -1,4 +1,4 @@
-#include "ui/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace ui {
 
