@@ -354,7 +354,7 @@ bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image,
   return true;
 }
 
-FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date) {
+FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, std::string_view date) {
   FoundDrawing result;
   std::vector<DrawingRecord> batch;
   for (int first = 1; first < data.header.recordCount; first += kSearchBatch) {

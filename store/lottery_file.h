@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/records.h"
@@ -71,7 +72,7 @@ struct FoundDrawing {
 };
 // The first in-use record whose date is the text exactly, in file order. The file is read a batch of
 // records at a time; a record that cannot be read shows ReadRecord's message and the search goes on.
-FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date);
+FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, std::string_view date);
 
 // Records first .. first + count - 1 as they stand, in one read; when that read fails, record by record,
 // each unreadable one getting ReadRecord's message and left with status 0.

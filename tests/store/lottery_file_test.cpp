@@ -532,7 +532,7 @@ TEST_F(StoreTest, RecordsPastTheCountAreOverwrittenByTheNextDrawing) {
   ASSERT_TRUE(Open());
   ASSERT_EQ(BoxesShown(), 1u);
   EXPECT_EQ(Message(0), store_tests::kPastTheCount);
-  EXPECT_FALSE(store::FindDrawingByDate(console(), data(), std::string(store::DrawingDate(kDrawingB))).found);
+  EXPECT_FALSE(store::FindDrawingByDate(console(), data(), store::DrawingDate(kDrawingB)).found);
   EXPECT_FALSE(store::FreeRecord(console(), data(), 2));  // not a drawing of this file
   EXPECT_EQ(FileBytes(), crashed);
 
