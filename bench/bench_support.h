@@ -17,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/dates.h"
+#include "store/date_keys.h"
+#include "store/drawing_dates.h"
 #include "store/records.h"
 
 namespace bench_support {
@@ -111,7 +112,7 @@ inline std::vector<std::uint8_t> ReadWholeFile(const std::string& name) {
 // YYYYMMDD straight from the bytes of a record's date (the data is known to be valid here).
 inline std::uint32_t DateKeyAt(const std::uint8_t* record) {
   const auto digits = [record](int at) { return (record[at] - '0') * 10 + (record[at + 1] - '0'); };
-  return static_cast<std::uint32_t>(store::FullYear(digits(10)) * 10000 + digits(4) * 100 + digits(7));
+  return static_cast<std::uint32_t>(store::YearOfTwoDigits(digits(10)) * 10000 + digits(4) * 100 + digits(7));
 }
 
 // Packed integer keys (date, place) of every record after the header, sorted.
@@ -130,7 +131,7 @@ inline std::vector<std::uint64_t> SortedPackedKeys(const std::vector<std::uint8_
 // Whether entry a's date comes after entry b's, compared in the record bytes: the year (through the
 // two-digit-year window), then the month, then the day.
 inline bool DateAfter(const store::RecordImage& a, const store::RecordImage& b) {
-  const auto year = [](const store::RecordImage& r) { return store::FullYear((r[10] - '0') * 10 + (r[11] - '0')); };
+  const auto year = [](const store::RecordImage& r) { return store::YearOfTwoDigits((r[10] - '0') * 10 + (r[11] - '0')); };
   const int ya = year(a), yb = year(b);
   if (ya != yb) return ya > yb;
   if (a[4] != b[4]) return a[4] > b[4];

@@ -29,8 +29,7 @@ constexpr int kSubFunctionSlot = 2;
 
 enum UpdateChoice { kAdd = 1, kModify = 2, kDelete = 3 };
 
-// What Update keeps while it runs. After each change that succeeded, the count and the latest drawing are
-// marked as the file's again when they were before it, so the next Update need not read the whole file.
+// What Update keeps while it runs.
 struct UpdateSession {
   frame::Program& program;
   ui::Console& console;
@@ -297,7 +296,8 @@ void DeleteDrawings(UpdateSession& session) {
 
 // The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
 // with the file even when an earlier load could not be made; values taken from the file as it stands are
-// kept without reading it. A latest drawing of the same date is kept.
+// kept without reading it (Add, Modify and Delete mark them as the file's again after each change that
+// succeeded, when they were before it). A latest drawing of the same date is kept.
 void TakeValuesFromFile(frame::Program& program) {
   if (store::ValuesAreOf(program.lottery, program.data)) return;
   const FileDrawings onFile = ScanDrawings(program);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "store/dates.h"
+#include "store/date_keys.h"
 
 namespace store {
 

@@ -541,6 +541,12 @@ TEST(UpdateLotteryData, LatestDrawingIsWorkedOutAgainAfterModifyOrDelete) {
       {"equal dates: the last in file order",
        {InUseImage("01/17/89", kFirst), InUseImage("01/24/89", kSecond), InUseImage("01/17/89", kThird)},
        Then(DateKeys("1", "24", "89"), {'y', ' ', kEsc}), '3', "01/17/89", "21"},
+      {"an older one moved onto the latest's date, before it in the file",
+       {InUseImage("01/17/89", kFirst), InUseImage("01/24/89", kSecond)},
+       Then(DateKeys("1", "17", "89"), {kTab, '2', '4', kEnd, ' ', kEsc}), '2', "01/24/89", "11"},
+      {"an older one moved onto the latest's date, after it in the file",
+       {InUseImage("01/24/89", kFirst), InUseImage("01/17/89", kSecond)},
+       Then(DateKeys("1", "17", "89"), {kTab, '2', '4', kEnd, ' ', kEsc}), '2', "01/24/89", "11"},
   };
   for (const LatestCase& c : cases) {
     Rig rig;

@@ -1,4 +1,6 @@
-#include "store/dates.h"
+#include "store/date_keys.h"
+
+#include "store/drawing_dates.h"
 
 namespace store {
 
@@ -16,19 +18,17 @@ int TwoDigits(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-int FullYear(int twoDigitYear) {
-  const int century = twoDigitYear + 1900 >= kFirstWindowYear ? 1900 : 2000;
-  return century + twoDigitYear;
-}
-
+// Read at fixed places rather than parsed: it runs once for every drawing each time a table is sorted.
 DateKey SortKey(std::string_view date) {
   if (date.empty()) return kNoDateKey;
   if (date.size() != kDateLength || date[2] != '/' || date[5] != '/') return kInvalidDateKey;
   const int month = TwoDigits(date, 0);
   const int day = TwoDigits(date, 3);
-  const int year = TwoDigits(date, 6);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0) return kInvalidDateKey;
-  return static_cast<DateKey>(FullYear(year) * 10000 + month * 100 + day);
+  const int twoDigitYear = TwoDigits(date, 6);
+  if (month < 0 || day < 0 || twoDigitYear < 0) return kInvalidDateKey;
+  const int year = YearOfTwoDigits(twoDigitYear);
+  if (!IsCalendarDate(year, month, day)) return kInvalidDateKey;
+  return static_cast<DateKey>(DateOrderKey(CalendarDate{year, month, day}));
 }
 
 }  // namespace store

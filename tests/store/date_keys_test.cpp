@@ -3,16 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "store/dates.h"
+#include "store/date_keys.h"
 
 namespace {
 
-TEST(DrawingDates, TwoDigitYearsFallInTheWindowAroundTwoThousand) {
-  const std::vector<std::pair<int, int>> cases = {{0, 2000}, {1, 2001}, {68, 2068}, {69, 1969}, {89, 1989}, {99, 1999}};
-  for (const auto& [twoDigits, full] : cases) EXPECT_EQ(store::FullYear(twoDigits), full) << twoDigits;
-}
-
-TEST(DrawingDates, SortKeyIsTheFullDateAndEveryOtherTextComesFirst) {
+TEST(DateKeys, SortKeyIsTheFullDateAndEveryOtherTextComesFirst) {
   const std::vector<std::pair<std::string, store::DateKey>> cases = {
       {"12/31/99", 19991231},
       {"01/01/00", 20000101},
@@ -25,6 +20,8 @@ TEST(DrawingDates, SortKeyIsTheFullDateAndEveryOtherTextComesFirst) {
       {"00/10/99", store::kInvalidDateKey},
       {"01/32/99", store::kInvalidDateKey},
       {"01/00/99", store::kInvalidDateKey},
+      {"02/29/01", store::kInvalidDateKey},  // no such day
+      {"02/29/00", 20000229},
       {"01-02-03", store::kInvalidDateKey},
       {"0a/02/03", store::kInvalidDateKey},
       {"01/02/0 ", store::kInvalidDateKey},
