@@ -177,18 +177,41 @@ bool AppendFreeRecord(ui::Console& console, LotteryFile& data) {
   return true;
 }
 
+enum class Claim { Held, NotOpened, InUse };
+
+// Opens `name` and takes its lock. Another writer may put a new file in place of this one between the open
+// and the lock: a second handle of the same file cannot take the lock, one of a new file can, and then the
+// name is opened afresh. A file system that cannot lock at all still serves a single program.
+Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name) {
+  constexpr int kAttempts = 8;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!file.open(name)) return Claim::NotOpened;
+    if (!file.lock()) {
+      if (file.error() != ui::doserr::kLockViolation) return Claim::Held;
+      file.close();
+      return Claim::InUse;
+    }
+    ui::RecordFile probe(fs, kRecordSize);
+    if (!probe.open(name) || !probe.lock()) return Claim::Held;
+    probe.close();
+    file.close();
+  }
+  return Claim::InUse;  // replaced again and again: another program is busy with it
+}
+
 bool OpenForUse(ui::Console& console, LotteryFile& data, LotteryConfig& config, bool toChange) {
   if (data.file.isOpen()) data.file.close();
   data.pendingLinks.clear();
   data.freeListSound = false;
-  if (!data.file.open(LotteryFileName(data, config.name))) {
-    ShowOpenError(console);
-    Abandon(data);
-    return false;
-  }
-  // A file system that cannot lock at all still serves a single program.
-  if (toChange && !data.file.lock() && data.file.error() == ui::doserr::kLockViolation) {
-    ShowInUse(console);
+  const std::string name = LotteryFileName(data, config.name);
+  const Claim claim = toChange ? OpenAndLock(data.fs, data.file, name)
+                               : (data.file.open(name) ? Claim::Held : Claim::NotOpened);
+  if (claim != Claim::Held) {
+    if (claim == Claim::InUse) {
+      ShowInUse(console);
+    } else {
+      ShowOpenError(console);
+    }
     Abandon(data);
     return false;
   }
@@ -237,9 +260,7 @@ bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::strin
   const std::string name = upperName + ".DAT";
   // The lock of a file about to be replaced is held until it is, so no other program is changing it.
   ui::RecordFile replaced(data.fs, kRecordSize);
-  if (data.fs.exists(name) && replaced.open(name) && !replaced.lock() &&
-      replaced.error() == ui::doserr::kLockViolation) {
-    replaced.close();
+  if (data.fs.exists(name) && OpenAndLock(data.fs, replaced, name) == Claim::InUse) {
     ShowInUse(console);
     return false;
   }

@@ -126,6 +126,32 @@ TEST_F(StoreTest, AFileOpenedToChangeKeepsOtherWritersOutUntilItIsClosed) {
   EXPECT_EQ(BoxesShown(), 2u);
 }
 
+// Another writer renames a new file over the name between this open and its lock (as pickwell-data does).
+TEST_F(StoreTest, AFileReplacedBetweenItsOpenAndItsLockIsOpenedAfresh) {
+  WriteLottery("OHIO.DAT", {kDrawingA});
+  struct ReplacedAtLock : ui::FaultyFileSystem {
+    using ui::FaultyFileSystem::FaultyFileSystem;
+    bool lock(int handle) override {
+      if (!replaced) {
+        replaced = true;
+        WriteLottery("OHIO.NEW", {kDrawingA, kDrawingB});
+        std::filesystem::rename("OHIO.NEW", "OHIO.DAT");
+      }
+      return ui::FaultyFileSystem::lock(handle);
+    }
+    bool replaced = false;
+  } files(*rig.realFiles);
+  store::LotteryFile file(files);
+  ASSERT_TRUE(store::OpenLotteryFileToChange(console(), file, config()));
+  EXPECT_EQ(file.header.recordCount, 3);
+  store::RecordImage image = kDrawingA;
+  int number = 0;
+  ASSERT_TRUE(store::ReserveRecord(console(), file, number));
+  ASSERT_TRUE(store::TakeFreeRecord(console(), file, image, number));
+  EXPECT_EQ(FileBytes().size(), 4 * store::kRecordSize);  // the drawing is in the file of that name
+  EXPECT_EQ(BoxesShown(), 0u);
+}
+
 TEST_F(StoreTest, AFileSystemThatCannotLockStillServesOneProgram) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   // The base file system's lock is the one a file system without locks keeps.
