@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -18,26 +17,22 @@ constexpr int kMaxPoints = 64;
 constexpr std::uint64_t kMaxSubsets = 40'000'000;
 constexpr int kTabuTenure = 4;
 
-// Binomial coefficients up to 64 choose 7 (all the ranks need).
-class Binomials {
- public:
-  Binomials() {
-    for (int n = 0; n <= kMaxPoints; ++n) {
-      table_[n][0] = 1;
-      for (int r = 1; r <= kWidest; ++r) table_[n][r] = n == 0 ? 0 : table_[n - 1][r - 1] + table_[n - 1][r];
-    }
+// Binomial coefficients n choose r for n <= 64, r <= 8 (all the ranks need), built at compile time.
+constexpr int kWidest = 8;
+using BinomialTable = std::array<std::array<std::uint64_t, kWidest + 1>, kMaxPoints + 1>;
+
+constexpr BinomialTable MakeBinomials() {
+  BinomialTable table{};
+  for (int n = 0; n <= kMaxPoints; ++n) {
+    table[n][0] = 1;
+    for (int r = 1; r <= kWidest; ++r) table[n][r] = n == 0 ? 0 : table[n - 1][r - 1] + table[n - 1][r];
   }
-  std::uint64_t operator()(int n, int r) const { return r < 0 || r > kWidest || n < 0 ? 0 : table_[n][r]; }
-
- private:
-  static constexpr int kWidest = 8;
-  std::array<std::array<std::uint64_t, kWidest + 1>, kMaxPoints + 1> table_{};
-};
-
-const Binomials& Choose() {
-  static const Binomials binomials;
-  return binomials;
+  return table;
 }
+
+constexpr BinomialTable kBinomials = MakeBinomials();
+
+constexpr std::uint64_t Choose(int n, int r) { return r < 0 || r > kWidest || n < 0 ? 0 : kBinomials[n][r]; }
 
 // Colex rank of a subset given as a mask.
 std::uint32_t Rank(Mask set) {
@@ -45,7 +40,7 @@ std::uint32_t Rank(Mask set) {
   int i = 1;
   while (set) {
     const int point = std::countr_zero(set);
-    rank += Choose()(point, i++);
+    rank += kBinomials[point][i++];
     set &= set - 1;
   }
   return static_cast<std::uint32_t>(rank);
@@ -111,11 +106,11 @@ void ForServedSubsets(const CoverTarget& target, Mask block, Visit visit) {
   }
 }
 
-// The state of one annealing run: the blocks, how many blocks serve each p-subset, and the unserved ones.
-class Annealer {
+// The state of one search: the blocks, how many blocks serve each p-subset, and the unserved ones.
+class CoverSearch {
  public:
-  Annealer(const CoverTarget& target, Random& random) : target_(target), random_(random) {
-    const std::uint64_t subsets = Choose()(target.numbers, target.drawn);
+  CoverSearch(const CoverTarget& target, Random& random) : target_(target), random_(random) {
+    const std::uint64_t subsets = Choose(target.numbers, target.drawn);
     served_.assign(subsets, 0);
     slot_.assign(subsets, -1);
     for (std::uint32_t r = 0; r < subsets; ++r) MarkUnserved(r);
@@ -159,18 +154,9 @@ class Annealer {
   std::size_t Unserved() const { return unserved_.size(); }
   const std::vector<Mask>& Blocks() const { return blocks_; }
 
-  // Anneals until every subset is served or the moves are spent; returns the moves used.
-  std::uint64_t Run(const AnnealSettings& settings) {
-    const double cooling = std::pow(settings.endTemperature / settings.startTemperature,
-                                    1.0 / static_cast<double>(std::max<std::uint64_t>(settings.movesPerCooling, 1)));
-    double temperature = settings.startTemperature;
-    std::uint64_t move = 0;
-    for (; move < settings.moves && !unserved_.empty(); ++move) {
-      Step(temperature);
-      temperature *= cooling;
-      if (temperature < settings.endTemperature) temperature = settings.startTemperature;
-    }
-    return move;
+  // Searches until every subset is served or the moves are spent; returns the moves used.
+  std::uint64_t Run(const SearchSettings& settings) {
+    return settings.strategy == Strategy::Weighted ? RunWeighted(settings) : RunAnnealing(settings);
   }
 
  private:
@@ -182,7 +168,22 @@ class Annealer {
     return out;
   }
 
-  void Step(double temperature) {
+  // Plain annealing: a random serving swap, taken when it does not raise the count of unserved subsets,
+  // otherwise with the usual falling probability; the temperature sweeps down again and again.
+  std::uint64_t RunAnnealing(const SearchSettings& settings) {
+    const double cooling = std::pow(settings.endTemperature / settings.startTemperature,
+                                    1.0 / static_cast<double>(std::max<std::uint64_t>(settings.movesPerCooling, 1)));
+    double temperature = settings.startTemperature;
+    std::uint64_t move = 0;
+    for (; move < settings.moves && !unserved_.empty(); ++move) {
+      AnnealingStep(temperature);
+      temperature *= cooling;
+      if (temperature < settings.endTemperature) temperature = settings.startTemperature;
+    }
+    return move;
+  }
+
+  void AnnealingStep(double temperature) {
     const std::uint32_t aim = unserved_[random_.Below(static_cast<int>(unserved_.size()))];
     const Mask subset = Unrank(aim);
     // A block one match short of the subset can serve it by a single swap; failing that, any block.
@@ -206,35 +207,13 @@ class Annealer {
     for (std::uint32_t r : lost_) delta += served_[r] == 1;
     for (std::uint32_t r : gained_) delta -= served_[r] == 0;
     if (delta > 0 && random_.Unit() >= std::exp(-static_cast<double>(delta) / temperature)) return;
-    for (std::uint32_t r : lost_) Unserve(r);
-    for (std::uint32_t r : gained_) Serve(r);
-    blocks_[chosen] = (block & ~(Mask{1} << out)) | (Mask{1} << in);
+    ApplyChanges(chosen, out, in);
   }
 
-  // The subsets whose service by this block changes when `out` leaves it and `in` comes: those meeting it
-  // in exactly t points, one of them the moving point.
-  void CollectChanges(Mask block, int out, int in) {
-    lost_.clear();
-    gained_.clear();
-    const Mask outBit = Mask{1} << out;
-    const Mask inBit = Mask{1} << in;
-    const std::vector<int> rest = Points(block & ~outBit);
-    const std::vector<Mask> tails = SubsetMasks(Points(AllPoints(target_.numbers) & ~block & ~inBit), tailSize_);
-    for (const std::vector<int>& head : heads_) {
-      Mask headMask = 0;
-      for (int i : head) headMask |= Mask{1} << rest[i];
-      for (Mask tail : tails) {
-        lost_.push_back(Rank(headMask | tail | outBit));
-        gained_.push_back(Rank(headMask | tail | inBit));
-      }
-    }
-  }
-
-  public:
   // Weighted local search: for an unserved subset, every single swap that serves it is weighed by the
   // subsets it loses and gains, each counted by its weight; the best one not tabu is made, and the weight of
   // every subset still unserved grows, so that the search leaves the traps it falls into.
-  std::uint64_t RunWeighted(const AnnealSettings& settings) {
+  std::uint64_t RunWeighted(const SearchSettings& settings) {
     weight_.assign(served_.size(), 1);
     tabuUntil_.assign(blocks_.size() * kMaxPoints, 0);
     std::uint64_t move = 0;
@@ -285,22 +264,50 @@ class Annealer {
       bestOut = leaving[random_.Below(static_cast<int>(leaving.size()))];
       bestIn = coming[random_.Below(static_cast<int>(coming.size()))];
     }
-    const Mask block = blocks_[bestBlock];
-    CollectChanges(block, bestOut, bestIn);
-    for (std::uint32_t r : lost_) Unserve(r);
-    for (std::uint32_t r : gained_) Serve(r);
-    blocks_[bestBlock] = (block & ~(Mask{1} << bestOut)) | (Mask{1} << bestIn);
+    CollectChanges(blocks_[bestBlock], bestOut, bestIn);
+    ApplyChanges(bestBlock, bestOut, bestIn);
     tabuUntil_[bestBlock * kMaxPoints + bestOut] = now + kTabuTenure + static_cast<std::uint64_t>(random_.Below(kTabuTenure));
   }
 
-  private:
+  // The subsets whose service by this block changes when `out` leaves it and `in` comes: those meeting it
+  // in exactly t points, one of them the moving point.
+  void CollectChanges(Mask block, int out, int in) {
+    lost_.clear();
+    gained_.clear();
+    const Mask outBit = Mask{1} << out;
+    const Mask inBit = Mask{1} << in;
+    std::array<int, 8> rest{};
+    int restSize = 0;
+    for (Mask left = block & ~outBit; left; left &= left - 1) rest[restSize++] = std::countr_zero(left);
+    if (tailSize_ > 0) {
+      tails_ = SubsetMasks(Points(AllPoints(target_.numbers) & ~block & ~inBit), tailSize_);
+    } else {
+      tails_.assign(1, 0);
+    }
+    for (const std::vector<int>& head : heads_) {
+      Mask headMask = 0;
+      for (int i : head) headMask |= Mask{1} << rest[i];
+      for (Mask tail : tails_) {
+        lost_.push_back(Rank(headMask | tail | outBit));
+        gained_.push_back(Rank(headMask | tail | inBit));
+      }
+    }
+  }
+
+  // Makes the swap whose changes CollectChanges gathered.
+  void ApplyChanges(int b, int out, int in) {
+    for (std::uint32_t r : lost_) Unserve(r);
+    for (std::uint32_t r : gained_) Serve(r);
+    blocks_[b] = (blocks_[b] & ~(Mask{1} << out)) | (Mask{1} << in);
+  }
+
   Mask Unrank(std::uint32_t rank) const {
     Mask set = 0;
     std::uint64_t left = rank;
     for (int i = target_.drawn; i >= 1; --i) {
       int point = i - 1;
-      while (Choose()(point + 1, i) <= left) ++point;
-      left -= Choose()(point, i);
+      while (Choose(point + 1, i) <= left) ++point;
+      left -= Choose(point, i);
       set |= Mask{1} << point;
     }
     return set;
@@ -336,6 +343,7 @@ class Annealer {
   int tailSize_ = 0;
   std::vector<std::uint32_t> lost_;
   std::vector<std::uint32_t> gained_;
+  std::vector<Mask> tails_;
   std::vector<std::uint32_t> weight_;
   std::vector<std::uint64_t> tabuUntil_;
 };
@@ -345,7 +353,7 @@ class Annealer {
 bool Searchable(const CoverTarget& target) {
   if (target.match < 1 || target.match > target.drawn || target.drawn > target.pick) return false;
   if (target.pick > 7 || target.pick > target.numbers || target.numbers > kMaxPoints) return false;
-  return Choose()(target.numbers, target.drawn) <= kMaxSubsets;
+  return Choose(target.numbers, target.drawn) <= kMaxSubsets;
 }
 
 Random::Random(std::uint64_t seed) {
@@ -375,32 +383,32 @@ int Random::Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_
 
 double Random::Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
-std::optional<Wheel> AnnealAtCount(const CoverTarget& target, int tickets, const AnnealSettings& settings) {
+std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings) {
   if (!Searchable(target) || tickets < 1) return std::nullopt;
   Random random(settings.seed);
-  Annealer annealer(target, random);
-  for (int b = 0; b < tickets; ++b) annealer.AddRandomBlock();
-  if (std::getenv("WEIGHTED")) annealer.RunWeighted(settings); else annealer.Run(settings);
-  if (annealer.Unserved() != 0) return std::nullopt;
-  return WheelOf(target, annealer.Blocks());
+  CoverSearch search(target, random);
+  for (int b = 0; b < tickets; ++b) search.AddRandomBlock();
+  search.Run(settings);
+  if (search.Unserved() != 0) return std::nullopt;
+  return WheelOf(target, search.Blocks());
 }
 
-LoweringResult LowerTicketCount(const CoverTarget& target, const AnnealSettings& settings, int floor) {
+LoweringResult LowerTicketCount(const CoverTarget& target, const SearchSettings& settings, int floor) {
   LoweringResult result;
   result.wheel = GreedyCovering(target);
   if (!Searchable(target)) return result;
   Random random(settings.seed);
-  Annealer annealer(target, random);
+  CoverSearch search(target, random);
   for (const Ticket& ticket : result.wheel.tickets) {
     Mask block = 0;
     for (int position : ticket) block |= Mask{1} << (position - 1);
-    annealer.AddBlock(block);
+    search.AddBlock(block);
   }
-  while (static_cast<int>(annealer.Blocks().size()) > std::max(floor, 1)) {
-    annealer.DropWeakestBlock();
-    result.moves += annealer.Run(settings);
-    if (annealer.Unserved() != 0) break;
-    result.wheel = WheelOf(target, annealer.Blocks());
+  while (static_cast<int>(search.Blocks().size()) > std::max(floor, 1)) {
+    search.DropWeakestBlock();
+    result.moves += search.Run(settings);
+    if (search.Unserved() != 0) break;
+    result.wheel = WheelOf(target, search.Blocks());
   }
   return result;
 }
@@ -410,7 +418,7 @@ Wheel GreedyCovering(const CoverTarget& target) {
   wheel.pick = target.pick;
   wheel.numbers = target.numbers;
   if (!Searchable(target)) return wheel;
-  const std::uint64_t subsets = Choose()(target.numbers, target.drawn);
+  const std::uint64_t subsets = Choose(target.numbers, target.drawn);
   std::vector<bool> served(subsets, false);
   std::uint64_t left = subsets;
   const std::vector<Mask> candidates = SubsetMasks(Points(AllPoints(target.numbers)), target.pick);

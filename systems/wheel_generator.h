@@ -30,26 +30,36 @@ class Random {
   std::uint64_t state_[4];
 };
 
-struct AnnealSettings {
-  std::uint64_t seed = 1;
-  std::uint64_t moves = 2'000'000;  // budget at one ticket count
-  double startTemperature = 0.6;
-  double endTemperature = 0.04;
-  std::uint64_t movesPerCooling = 200'000;  // one sweep from the start temperature to the end
+// Both strategies work at a fixed ticket count on the p-subsets no ticket serves (meets in t positions). A
+// move swaps one position of a ticket one match short of an unserved subset, so that it serves it.
+enum class Strategy {
+  // Every such swap is weighed by the subsets it loses and gains, each subset counted by a weight that grows
+  // while it stays unserved; the best swap that is not tabu is made. Reaches the best known sizes.
+  Weighted,
+  // Plain simulated annealing on the count of unserved subsets with a random such swap; the reference.
+  Annealing,
 };
 
-// Simulated annealing at a fixed ticket count on the number of p-subsets no ticket serves. A move swaps one
-// position of a ticket that lacks exactly one match for an unserved subset.
-std::optional<Wheel> AnnealAtCount(const CoverTarget& target, int tickets, const AnnealSettings& settings);
+struct SearchSettings {
+  Strategy strategy = Strategy::Weighted;
+  std::uint64_t seed = 1;
+  std::uint64_t moves = 2'000'000;  // budget at one ticket count
+  double startTemperature = 1.0;    // annealing only
+  double endTemperature = 0.02;
+  std::uint64_t movesPerCooling = 50'000;  // one sweep from the start temperature to the end
+};
+
+// A system of exactly `tickets` tickets that serves every subset, when the search finds one in its budget.
+std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings);
 
 struct LoweringResult {
   Wheel wheel;                  // the smallest system found
-  std::uint64_t moves = 0;      // annealing moves spent in all
+  std::uint64_t moves = 0;      // search moves spent in all
 };
 
-// Starts from the greedy system and lowers the ticket count while annealing still serves every subset
+// Starts from the greedy system and lowers the ticket count while the search still serves every subset
 // within the budget; stops early at `floor` tickets (0: no floor).
-LoweringResult LowerTicketCount(const CoverTarget& target, const AnnealSettings& settings, int floor = 0);
+LoweringResult LowerTicketCount(const CoverTarget& target, const SearchSettings& settings, int floor = 0);
 
 // Each step takes the ticket serving the most unserved subsets (the first such in position order).
 Wheel GreedyCovering(const CoverTarget& target);
