@@ -14,7 +14,7 @@ ShippedSystem Cover(int numbers, int pick, int match, int tickets, std::uint64_t
   return {{numbers, pick, match, match}, tickets, seed};
 }
 
-[[maybe_unused]] ShippedSystem Partial(int numbers, int pick, int match, int drawn, int tickets, std::uint64_t seed = 1) {
+ShippedSystem Partial(int numbers, int pick, int match, int drawn, int tickets, std::uint64_t seed = 1) {
   return {{numbers, pick, match, drawn}, tickets, seed};
 }
 
@@ -25,25 +25,35 @@ std::string Claim(int match, int drawn) { return std::to_string(match) + " IF " 
 }  // namespace
 
 const std::vector<ShippedSystem>& ShippedSystems(int pick) {
+  // Full wheels where they fit; "t if t" coverings across the useful W at the best known sizes (the seeds
+  // are ones with which the search gets there quickly); a few "t if p" systems.
   static const std::vector<ShippedSystem> five{
-      Full(6, 5),         Full(7, 5),         Full(8, 5),
-      Cover(9, 5, 4, 30), Cover(10, 5, 4, 51), Cover(11, 5, 4, 66),
-      Cover(9, 5, 3, 12), Cover(10, 5, 3, 17), Cover(11, 5, 3, 20), Cover(12, 5, 3, 29),
-      Cover(13, 5, 3, 34), Cover(14, 5, 3, 43), Cover(15, 5, 3, 56), Cover(17, 5, 3, 68),
+      Full(6, 5),          Full(7, 5),          Full(8, 5),
+      Cover(9, 5, 4, 30),  Cover(10, 5, 4, 51), Cover(11, 5, 4, 66), Cover(12, 5, 4, 113),
+      Partial(10, 5, 4, 5, 14),
+      Cover(9, 5, 3, 12),  Cover(10, 5, 3, 17), Cover(11, 5, 3, 20), Cover(12, 5, 3, 29),
+      Cover(13, 5, 3, 34), Cover(14, 5, 3, 43), Cover(15, 5, 3, 56, 5), Cover(17, 5, 3, 68),
+      Partial(12, 5, 3, 4, 12), Partial(15, 5, 3, 4, 24),
+      Cover(20, 5, 2, 21), Cover(25, 5, 2, 30),
   };
   static const std::vector<ShippedSystem> six{
       Full(7, 6),          Full(8, 6),          Full(9, 6),
       Cover(8, 6, 5, 12),  Cover(9, 6, 5, 30),  Cover(10, 6, 5, 50),
+      Partial(12, 6, 5, 6, 39),
       Cover(9, 6, 4, 12),  Cover(10, 6, 4, 20), Cover(11, 6, 4, 32), Cover(12, 6, 4, 41),
       Cover(13, 6, 4, 66), Cover(14, 6, 4, 80),
+      Partial(14, 6, 4, 6, 14, 3),
       Cover(10, 6, 3, 10), Cover(12, 6, 3, 15), Cover(14, 6, 3, 25), Cover(16, 6, 3, 38),
       Cover(18, 6, 3, 48), Cover(22, 6, 3, 77),
   };
   static const std::vector<ShippedSystem> seven{
       Full(8, 7),          Full(9, 7),
       Cover(9, 7, 6, 16),  Cover(10, 7, 6, 45),
+      Partial(10, 7, 6, 7, 8),
       Cover(10, 7, 5, 20), Cover(11, 7, 5, 34), Cover(12, 7, 5, 59),
+      Partial(14, 7, 5, 7, 18),
       Cover(11, 7, 4, 17), Cover(12, 7, 4, 24), Cover(13, 7, 4, 30), Cover(14, 7, 4, 44), Cover(15, 7, 4, 57),
+      Partial(15, 7, 4, 7, 5),
       Cover(12, 7, 3, 11), Cover(15, 7, 3, 15), Cover(16, 7, 3, 24), Cover(18, 7, 3, 33), Cover(20, 7, 3, 45),
   };
   static const std::vector<ShippedSystem> none;
@@ -112,7 +122,8 @@ BuiltSystem BuildShippedSystem(int pick, const ShippedSystem& shipped) {
   return built;
 }
 
-bool BuildWheelFile(int pick, std::vector<std::uint8_t>& bytes, std::string& problem) {
+bool BuildWheelFile(int pick, std::vector<std::uint8_t>& bytes, std::string& problem,
+                    const std::function<void(int slot, const BuiltSystem&)>& made) {
   const std::vector<ShippedSystem>& systems = ShippedSystems(pick);
   bytes.clear();
   for (int slot = 0; slot < store::kSystemSlots; ++slot) {
@@ -123,6 +134,7 @@ bool BuildWheelFile(int pick, std::vector<std::uint8_t>& bytes, std::string& pro
         problem = built.problem;
         return false;
       }
+      if (made) made(slot + 1, built);
       system = built.system;
     }
     const store::NumberSystemImage image = store::EncodeNumberSystem(system);

@@ -2,6 +2,7 @@
 // The systems shipped in WHEEL5.SYS, WHEEL6.SYS and WHEEL7.SYS: which ones, how the generator makes each,
 // and the words that state what each guarantees.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct BuiltSystem {
 BuiltSystem BuildShippedSystem(int pick, const ShippedSystem& shipped);
 
 // The 20 records of the pick's wheel file; false with the first problem when a system cannot be made.
-bool BuildWheelFile(int pick, std::vector<std::uint8_t>& bytes, std::string& problem);
+// `made` hears of each system as it is made (slot 1..20).
+bool BuildWheelFile(int pick, std::vector<std::uint8_t>& bytes, std::string& problem,
+                    const std::function<void(int slot, const BuiltSystem&)>& made = {});
 
 }  // namespace systems::wheel

@@ -4,6 +4,7 @@
 //   check [FILE...] [--pick K]  proves the guarantees of every used slot (default: the wheel files here)
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -66,7 +67,15 @@ int WriteShipped(const std::string& dir) {
   for (int pick = 5; pick <= 7; ++pick) {
     std::vector<std::uint8_t> bytes;
     std::string problem;
-    if (!BuildWheelFile(pick, bytes, problem)) {
+    auto started = std::chrono::steady_clock::now();
+    const auto report = [&](int slot, const BuiltSystem& built) {
+      const auto now = std::chrono::steady_clock::now();
+      std::printf("pick-%d %c  %s  %s  (%.2f s)\n", pick, 'A' + slot - 1, store::SystemLabel(built.system).c_str(),
+                  built.system.description[0].c_str(), std::chrono::duration<double>(now - started).count());
+      std::fflush(stdout);
+      started = now;
+    };
+    if (!BuildWheelFile(pick, bytes, problem, report)) {
       std::cerr << "pick-" << pick << ": " << problem << "\n";
       return 1;
     }
