@@ -16,6 +16,8 @@ using Mask = std::uint64_t;
 constexpr int kMaxPoints = 64;
 constexpr std::uint64_t kMaxSubsets = 40'000'000;
 constexpr int kTabuTenure = 4;
+constexpr std::uint64_t kMostGreedyCandidates = 200'000;
+constexpr int kGreedySample = 5'000;
 
 // Binomial coefficients n choose r for n <= 64, r <= 8 (all the ranks need), built at compile time.
 constexpr int kWidest = 8;
@@ -92,6 +94,17 @@ Wheel WheelOf(const CoverTarget& target, const std::vector<Mask>& blocks) {
   return wheel;
 }
 
+Mask RandomBlock(const CoverTarget& target, Random& random) {
+  std::vector<int> pool = Points(AllPoints(target.numbers));
+  Mask block = 0;
+  for (int i = 0; i < target.pick; ++i) {
+    const int j = i + random.Below(static_cast<int>(pool.size()) - i);
+    std::swap(pool[i], pool[j]);
+    block |= Mask{1} << pool[i];
+  }
+  return block;
+}
+
 // The p-subsets a block serves (meets in at least t points), by rank.
 template <typename Visit>
 void ForServedSubsets(const CoverTarget& target, Mask block, Visit visit) {
@@ -118,17 +131,7 @@ class CoverSearch {
     tailSize_ = target.drawn - target.match;
   }
 
-  void AddRandomBlock() {
-    const std::vector<int> all = Points(AllPoints(target_.numbers));
-    std::vector<int> pool = all;
-    Mask block = 0;
-    for (int i = 0; i < target_.pick; ++i) {
-      const int j = i + random_.Below(static_cast<int>(pool.size()) - i);
-      std::swap(pool[i], pool[j]);
-      block |= Mask{1} << pool[i];
-    }
-    AddBlock(block);
-  }
+  void AddRandomBlock() { AddBlock(RandomBlock(target_, random_)); }
 
   void AddBlock(Mask block) {
     blocks_.push_back(block);
@@ -421,9 +424,17 @@ Wheel GreedyCovering(const CoverTarget& target) {
   const std::uint64_t subsets = Choose(target.numbers, target.drawn);
   std::vector<bool> served(subsets, false);
   std::uint64_t left = subsets;
-  const std::vector<Mask> candidates = SubsetMasks(Points(AllPoints(target.numbers)), target.pick);
+  // Every k-subset is a candidate while there are few enough; past that a fresh sample each step.
+  const bool sampling = Choose(target.numbers, target.pick) > kMostGreedyCandidates;
+  std::vector<Mask> candidates;
+  if (!sampling) candidates = SubsetMasks(Points(AllPoints(target.numbers)), target.pick);
+  Random random(1);
   std::vector<Mask> blocks;
   while (left > 0) {
+    if (sampling) {
+      candidates.clear();
+      for (int c = 0; c < kGreedySample; ++c) candidates.push_back(RandomBlock(target, random));
+    }
     Mask best = 0;
     std::uint64_t bestGain = 0;
     for (Mask candidate : candidates) {
