@@ -14,7 +14,7 @@ namespace {
 using Mask = std::uint64_t;
 
 constexpr int kMaxPoints = 64;
-constexpr std::uint64_t kMaxSubsets = 40'000'000;
+constexpr std::uint64_t kMaxSubsets = 10'000'000;
 constexpr int kTabuTenure = 4;
 constexpr std::uint64_t kMostGreedyCandidates = 200'000;
 constexpr int kGreedySample = 5'000;
@@ -339,7 +339,7 @@ class CoverSearch {
   CoverTarget target_;
   Random& random_;
   std::vector<Mask> blocks_;
-  std::vector<std::uint16_t> served_;
+  std::vector<std::uint32_t> served_;
   std::vector<std::int32_t> slot_;
   std::vector<std::uint32_t> unserved_;
   std::vector<std::vector<int>> heads_;
