@@ -338,8 +338,6 @@ const std::vector<std::string> kItems = {
 
 // The menu's box: the widest item ("F8    Select Another Lottery", 28 columns) and a margin of 5 on each
 // side make 38 columns, centred: columns 22 to 59. Items stand from column 27 on rows 9 to 17.
-constexpr int kMenuLeft = 22;
-constexpr int kMenuRight = 59;
 constexpr int kItemCol = 27;
 constexpr int kItemWidth = 28;
 int ItemRow(int item) { return 8 + item; }
