@@ -42,6 +42,11 @@ int InjectedError(FileOp op) {
     case FileOp::Read: return doserr::kReadFault;
     case FileOp::Write: return doserr::kWriteFault;
     case FileOp::Close: return doserr::kWriteFault;
+    case FileOp::Sync: return doserr::kWriteFault;
+    case FileOp::Rename: return doserr::kAccessDenied;
+    case FileOp::Remove: return doserr::kAccessDenied;
+    case FileOp::Lock: return doserr::kLockViolation;
+    case FileOp::Resize: return doserr::kWriteFault;
   }
   return doserr::kAccessDenied;
 }
@@ -70,6 +75,36 @@ int FileSystem::findNext(DirSearch& search) {
   int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
   setError(result);
   return result;
+}
+
+int FileSystem::createTemporary(const std::string&, std::string& tempName) {
+  tempName.clear();
+  unsupported();
+  return -1;
+}
+bool FileSystem::sync(int) { return unsupported(); }
+bool FileSystem::rename(const std::string&, const std::string&) { return unsupported(); }
+bool FileSystem::remove(const std::string&) { return unsupported(); }
+bool FileSystem::resize(int, std::uint64_t) { return unsupported(); }
+bool FileSystem::lock(int) { return unsupported(); }
+void FileSystem::unlock(int) {}
+
+bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size) {
+  std::string temp;
+  const int handle = fs.createTemporary(name, temp);
+  if (handle < 0) return false;
+  bool ok = fs.write(handle, bytes, size) && fs.sync(handle);
+  int code = fs.error();
+  // Closed either way; a close that fails after a good sync still means the bytes are in doubt.
+  if (!fs.close(handle) && ok) {
+    ok = false;
+    code = fs.error();
+  }
+  if (ok && fs.rename(temp, name)) return true;
+  if (ok) code = fs.error();
+  fs.remove(temp);
+  fs.setError(code);  // the cause, not whatever the clean-up left
+  return false;
 }
 
 // ---- FaultyFileSystem ----
@@ -225,6 +260,64 @@ bool FaultyFileSystem::close(int handle) {
   bool ok = inner_.close(handle);
   setError(inner_.error());
   return ok;
+}
+
+int FaultyFileSystem::createTemporary(const std::string& target, std::string& tempName) {
+  tempName.clear();
+  if (shouldFail(FileOp::Create)) return -1;
+  int handle = inner_.createTemporary(target, tempName);
+  setError(inner_.error());
+  if (handle >= 0) positions_[handle] = 0;
+  return handle;
+}
+
+bool FaultyFileSystem::sync(int handle) {
+  if (shouldFail(FileOp::Sync)) return false;
+  bool ok = inner_.sync(handle);
+  setError(inner_.error());
+  return ok;
+}
+
+bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
+  if (shouldFail(FileOp::Rename)) return false;
+  bool ok = inner_.rename(from, to);
+  setError(inner_.error());
+  return ok;
+}
+
+bool FaultyFileSystem::remove(const std::string& name) {
+  if (shouldFail(FileOp::Remove)) return false;
+  bool ok = inner_.remove(name);
+  setError(inner_.error());
+  return ok;
+}
+
+// Growing a file takes space as a write does; cutting it back gives none back, to keep the count simple.
+bool FaultyFileSystem::resize(int handle, std::uint64_t bytes) {
+  if (shouldFail(FileOp::Resize)) return false;
+  const std::int64_t now = diskLimited_ ? inner_.size(handle) : 0;
+  const std::uint64_t length = now < 0 ? 0 : static_cast<std::uint64_t>(now);
+  const std::uint64_t growth = diskLimited_ && bytes > length ? bytes - length : 0;
+  if (growth > diskLeft_) {
+    setError(doserr::kDiskFull);
+    return false;
+  }
+  bool ok = inner_.resize(handle, bytes);
+  setError(inner_.error());
+  if (ok) diskLeft_ -= growth;
+  return ok;
+}
+
+bool FaultyFileSystem::lock(int handle) {
+  if (shouldFail(FileOp::Lock)) return false;
+  bool ok = inner_.lock(handle);
+  setError(inner_.error());
+  return ok;
+}
+
+void FaultyFileSystem::unlock(int handle) {
+  inner_.unlock(handle);
+  setError(inner_.error());
 }
 
 // ---- RecordFile ----
