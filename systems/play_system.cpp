@@ -215,9 +215,9 @@ bool SaveTickets(Play& play) {
       text.clear();
       continue;
     }
-    const std::string name = text + ".TIK";
-    const std::string existing = NameInDirectory(files, name);
-    if (ReplaceWholeFile(files, existing.empty() ? name : existing, store::EncodeTickets(play.tickets))) return true;
+    // A file whose name differs only in case is the one replaced, so no two ticket files differ by case.
+    const std::vector<std::uint8_t> bytes = store::EncodeTickets(play.tickets);
+    if (ui::WriteFileWhole(files, text + ".TIK", bytes.data(), bytes.size())) return true;
     files.clearError();
     ui::ErrorBox(console, "There was an error writing the ticket", "file. Nothing was saved.",
                  "Press any key to type another name...");

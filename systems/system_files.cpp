@@ -84,7 +84,7 @@ WheelFileFound FindWheelFile(ui::FileSystem& files, int countDrawn, std::string&
   if (!name.empty()) return WheelFileFound::InDirectory;
   std::vector<std::uint8_t> shipped;
   if (!FindShippedFile(wanted, shipped)) return WheelFileFound::Missing;
-  if (!ReplaceWholeFile(files, wanted, shipped)) return WheelFileFound::CopyFailed;
+  if (!ui::WriteFileWhole(files, wanted, shipped.data(), shipped.size())) return WheelFileFound::CopyFailed;
   name = wanted;
   return WheelFileFound::Copied;
 }
@@ -136,16 +136,7 @@ bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const s
   if (!ReadWholeFile(files, name, bytes) || bytes.size() < kSlotsBytes) return false;
   const store::NumberSystemImage image = store::EncodeNumberSystem(system);
   std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(slot * store::kNumberSystemSize));
-  return ReplaceWholeFile(files, name, bytes);
-}
-
-bool ReplaceWholeFile(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  // Stand-in until the safe whole-file write of the file layer is there.
-  const int handle = files.create(name);
-  if (handle < 0) return false;
-  bool ok = bytes.empty() || files.write(handle, bytes.data(), bytes.size());
-  ok = files.close(handle) && ok;
-  return ok;
+  return ui::WriteFileWhole(files, name, bytes.data(), bytes.size());
 }
 
 }  // namespace systems

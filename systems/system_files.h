@@ -40,7 +40,5 @@ bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const s
 
 // Reads a whole file of the current directory; false when it cannot be opened or read.
 bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes);
-// Writes a new file under a temporary name and renames it over the old one; false leaves the old file.
-bool ReplaceWholeFile(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace systems

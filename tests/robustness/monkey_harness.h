@@ -223,6 +223,25 @@ class SandboxFileSystem : public ui::FileSystem {
   }
   std::int64_t size(int handle) override { return Pass(inner_.size(handle)); }
   bool close(int handle) override { return Pass(inner_.close(handle)); }
+  int createTemporary(const std::string& target, std::string& tempName) override {
+    if (!Refuse(target)) return Pass(inner_.createTemporary(target, tempName));
+    setError(ui::doserr::kPathNotFound);
+    return -1;
+  }
+  bool sync(int handle) override { return Pass(inner_.sync(handle)); }
+  bool rename(const std::string& from, const std::string& to) override {
+    if (!Refuse(from) && !Refuse(to)) return Pass(inner_.rename(from, to));
+    setError(ui::doserr::kPathNotFound);
+    return false;
+  }
+  bool remove(const std::string& name) override {
+    if (!Refuse(name)) return Pass(inner_.remove(name));
+    setError(ui::doserr::kPathNotFound);
+    return false;
+  }
+  bool resize(int handle, std::uint64_t bytes) override { return Pass(inner_.resize(handle, bytes)); }
+  bool lock(int handle) override { return Pass(inner_.lock(handle)); }
+  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
   template <typename T>
