@@ -92,7 +92,7 @@ SelectionOutcome SettlePickerResult(frame::Program& program, const std::string& 
     return SelectionOutcome::NotOpenable;
   }
   program.lottery.config.name = LotteryNameFromFile(result);
-  program.summaryReady = false;
+  program.stats.summaryReady = false;
   return LoadChosenLottery(program);
 }
 

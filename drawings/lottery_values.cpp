@@ -17,7 +17,7 @@ void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& confi
   for (std::string& number : lottery.currentNumbers) number.clear();
   program.history.depth = 0;
   program.history.text = "Off      ";
-  program.summaryReady = false;
+  program.stats.summaryReady = false;
 }
 
 void ShowStatusFromMemory(frame::Program& program) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "picker/file_picker.h"
+#include "stats/stats_state.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/console.h"
@@ -36,7 +37,7 @@ struct Program {
   HistoryState history;
   ShellState shell;
   picker::PickerSettings picker;
-  bool summaryReady = false;     // the drawing summary's percentages are available
+  stats::StatsState stats;
 };
 
 }  // namespace frame

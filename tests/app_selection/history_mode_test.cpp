@@ -74,7 +74,7 @@ TEST_P(HistoryDepth, DerivesTheValuesAndRewritesRow25InPlace) {
     TakeHistoryValues(program, c.startDepth, c.startTyped);
     frame::DrawStatusLine(program);
   }
-  program.summaryReady = true;
+  program.stats.summaryReady = true;
   const ui::Screen before = h.rig.console.screen;
   for (int k : c.keys) h.rig.terminal.keys({k});
 
@@ -89,7 +89,7 @@ TEST_P(HistoryDepth, DerivesTheValuesAndRewritesRow25InPlace) {
   EXPECT_EQ(program.lottery.historyLast.date, date);
   EXPECT_EQ(program.lottery.currentNumbers, anyVisible ? DrawingOf(c.visible).numbers : kNoNumbers);
   EXPECT_EQ(program.lottery.latest.date, DateOf(kDrawings)) << "LatestDrawing is not History Mode's";
-  EXPECT_TRUE(program.summaryReady);
+  EXPECT_TRUE(program.stats.summaryReady);
 
   const std::uint8_t key = h.key();
   EXPECT_TRUE(h.rig.shows(3, 25, std::to_string(c.visible) + " Drawings on file ", key));

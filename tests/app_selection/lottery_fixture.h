@@ -114,7 +114,7 @@ inline Values ValuesOf(const frame::Program& program) {
   const store::LotteryState& lottery = program.lottery;
   return {lottery.config.name, lottery.drawingCount, lottery.latest.date, lottery.historyLast.date,
           lottery.currentNumbers, program.history.depth, program.history.text, program.shell.countText,
-          program.summaryReady};
+          program.stats.summaryReady};
 }
 
 inline void PrintTo(const Values& v, std::ostream* os) {

@@ -47,7 +47,7 @@ struct MenuRig {
     WriteLotteryFile("OHIO.DAT", kOhioDrawings);
     TakeLoadedValues(rig.program, "Ohio", kOhioDrawings);
     TakeHistoryValues(rig.program, 5, "5");
-    rig.program.summaryReady = true;
+    rig.program.stats.summaryReady = true;
     DrawMainScreen(rig.program);
     rig.terminal.keepScreensAtKeys = true;
   }
@@ -90,7 +90,7 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
   EXPECT_EQ(program.history.depth, 0);
   EXPECT_EQ(program.history.text, "Off      ");
   EXPECT_EQ(program.shell.countText, std::to_string(count));
-  EXPECT_FALSE(program.summaryReady);
+  EXPECT_FALSE(program.stats.summaryReady);
   EXPECT_FALSE(program.data.file.isOpen());
 
   const std::uint8_t key = frame::Colours(m.rig.console).key;
@@ -390,7 +390,7 @@ struct StartupRig {
     WriteLotteryFile("OHIO.DAT", kOhioDrawings);
     WriteLotteryFile("TEXAS.DAT", 30);
     rig.program.lottery.config.name = "Ohio";
-    rig.program.summaryReady = true;
+    rig.program.stats.summaryReady = true;
     rig.console.screen.write(1, 25, std::string(80, 'Z'), Attr(ui::kYellow, ui::kMagenta));
     row25 = rig.row(25);
     rig.terminal.keepScreensAtKeys = true;
@@ -420,7 +420,7 @@ TEST(SelectLotteryFileAtStartup, LoadsTheChosenLotteryAndLeavesRow25Alone) {
   EXPECT_EQ(program.lottery.latest.date, DateOf(30));
   EXPECT_EQ(program.lottery.latest.numbers, DrawingOf(30).numbers);
   EXPECT_EQ(program.shell.countText, "30");
-  EXPECT_FALSE(program.summaryReady);
+  EXPECT_FALSE(program.stats.summaryReady);
   EXPECT_FALSE(program.shell.errorFlag);
   EXPECT_FALSE(program.data.file.isOpen());
   s.expectRow25Untouched();
@@ -434,7 +434,7 @@ TEST(SelectLotteryFileAtStartup, EscIsReportedAsCancelledWithNothingChanged) {
 
   EXPECT_EQ(s.rig.program.lottery.config.name, "Ohio");
   EXPECT_EQ(s.rig.program.lottery.drawingCount, 0);
-  EXPECT_TRUE(s.rig.program.summaryReady);
+  EXPECT_TRUE(s.rig.program.stats.summaryReady);
   EXPECT_FALSE(s.rig.program.shell.errorFlag);
   s.expectRow25Untouched();
 }

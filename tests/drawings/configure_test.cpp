@@ -38,7 +38,7 @@ void StartWithOhioInHistoryMode(Rig& rig) {
   program.history.text = "On (-1) ";
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}));
   program.lottery.currentNumbers = program.lottery.historyLast.numbers;
-  program.summaryReady = true;
+  program.stats.summaryReady = true;
   frame::SetVisibleCountText(program);
   frame::DrawStatusLine(program);
 }
@@ -55,7 +55,7 @@ void ExpectOhioStillCurrent(const Rig& rig) {
   EXPECT_EQ(program.lottery.currentNumbers[0], "11");
   EXPECT_EQ(program.history.depth, 1);
   EXPECT_EQ(program.history.text, "On (-1) ");
-  EXPECT_TRUE(program.summaryReady);
+  EXPECT_TRUE(program.stats.summaryReady);
   EXPECT_EQ(rig.text(3, 25, 19), "2 Drawings on file ");
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/10/89");
   EXPECT_EQ(rig.text(63, 25, 16), "History On (-1) ");
@@ -232,7 +232,7 @@ TEST(ConfigureNewSystem, FromTheMainMenuANewLotteryBecomesCurrentWithNoDrawings)
   for (const std::string& number : program.lottery.currentNumbers) EXPECT_EQ(number, "");
   EXPECT_EQ(program.history.depth, 0);
   EXPECT_EQ(program.history.text, "Off      ");
-  EXPECT_FALSE(program.summaryReady);
+  EXPECT_FALSE(program.stats.summaryReady);
   EXPECT_EQ(rig.text(3, 25, 18), "0 Drawings on file");
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing:         ");
   EXPECT_EQ(rig.text(63, 25, 17), "History Off      ");
