@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/conventions.h"
+#include "frame/report.h"
 #include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "store/pick_file.h"
@@ -24,7 +25,6 @@ using ui::key::kF10;
 using ui::key::kF8;
 using ui::key::kF9;
 
-constexpr std::uint8_t kVerticalLine = 179;
 constexpr int kListColumns[] = {3, 29, 55};
 constexpr int kListRight = 79;
 constexpr int kHintCol = 53;
@@ -118,10 +118,7 @@ bool ReadPickFile(Play& play) {
 
 void DrawDividers(Play& play) {
   const int shift = 2 * (play.session.countDrawn - 5);
-  const std::uint8_t attr = ColoursOf(play.console).divider;
-  for (int col : {22 + shift, 48 + shift}) {
-    play.console.screen.fill(col, kListTop, col, kListBottom, kVerticalLine, attr);
-  }
+  for (int col : {22 + shift, 48 + shift}) frame::DrawDivider(play.console, col, kListTop, kListBottom);
 }
 
 void DrawListingLegend(Play& play) {

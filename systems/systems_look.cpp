@@ -1,5 +1,7 @@
 #include "systems/systems_look.h"
 
+#include "frame/report.h"
+
 namespace systems {
 
 using ui::Attr;
@@ -7,10 +9,11 @@ using ui::Attr;
 SystemsColours ColoursOf(const ui::Console& console) {
   SystemsColours c{};
   c.waitText = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
-  c.frame = console.pick(Attr(ui::kBlue, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  c.inside = Attr(ui::kBlack, ui::kLightGrey);
-  c.title = console.pick(Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  c.divider = console.pick(Attr(ui::kBlue, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
+  // The work screens are the report screen's frame, title and listing.
+  const frame::ReportColours report = frame::ReportColoursOf(console);
+  c.frame = report.frame;
+  c.inside = report.listing;
+  c.title = report.title;
   c.box = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
   c.printerBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
   c.question = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
@@ -31,7 +34,7 @@ void DrawWorkScreen(ui::Console& console, const std::string& title) {
   ui::Screen& screen = console.screen;
   screen.fill(1, 1, ui::Screen::kCols, 24, ' ', colours.inside);
   screen.frame(1, 1, ui::Screen::kCols, 24, ui::FrameStyle::Double, colours.frame);
-  screen.fill(2, 3, ui::Screen::kCols - 1, 3, ui::cp437::kHorizontal, colours.frame);
+  frame::DrawReportRule(console);
   DrawWorkTitle(console, title);
 }
 

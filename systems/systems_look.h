@@ -12,7 +12,6 @@ struct SystemsColours {
   std::uint8_t frame;         // the work screen's frame and rule: blue on light grey; black on light grey
   std::uint8_t inside;        // the work screen's inside and its listing: black on light grey
   std::uint8_t title;         // red on light grey; black on light grey
-  std::uint8_t divider;       // the listing's column lines: blue on light grey; black on light grey
   std::uint8_t box;           // hint and question boxes: white on green; black on light grey
   std::uint8_t printerBox;    // "Printer not ready": white on green; light grey on black
   std::uint8_t question;      // the save question: white on green; light grey on black

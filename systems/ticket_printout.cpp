@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/report.h"
 #include "systems/tickets.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
@@ -11,17 +12,11 @@ namespace systems {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-constexpr const char* kFormFeedLine = "\f\r\n";
 constexpr int kTicketsPerPage = 40;
 constexpr int kTicketsPerGroup = 5;
 constexpr int kNumbersOnFirstLine = 21;
 constexpr std::size_t kPrintedNameWidth = 12;
 constexpr std::size_t kPaperWidth = 80;
-
-void Line(std::string& out, const std::string& text) {
-  out += text;
-  out += kLineEnd;
-}
 
 std::string PlayedNumbersLines(std::vector<std::uint8_t> played) {
   std::sort(played.begin(), played.end());
@@ -40,20 +35,20 @@ std::string TitleLine(const TicketPrintout& printout) {
   return std::string(20, ' ') + ui::Cut(ui::UpperCase(printout.lotteryName), room) + rest;
 }
 
-void PageHeader(std::string& out, const TicketPrintout& printout) {
-  Line(out, "");
-  Line(out, ui::TimeText(printout.time) + std::string(42, ' ') + ui::DateText(printout.time));
-  Line(out, "");
-  Line(out, TitleLine(printout));
-  Line(out, "");
-  Line(out, "Pick File     : " + PrintedFileName(printout.pickFileName));
-  Line(out, PlayedNumbersLines(printout.played));
-  Line(out, "");
+void PageHeader(frame::Printout& out, const TicketPrintout& printout) {
+  out.line("");
+  out.line(ui::TimeText(printout.time) + std::string(42, ' ') + ui::DateText(printout.time));
+  out.line("");
+  out.line(TitleLine(printout));
+  out.line("");
+  out.line("Pick File     : " + PrintedFileName(printout.pickFileName));
+  out.line(PlayedNumbersLines(printout.played));
+  out.line("");
   std::string first = printout.description[0];
   while (!first.empty() && first.back() == ' ') first.pop_back();
-  Line(out, first + " " + printout.description[1]);
-  Line(out, printout.description[2]);
-  Line(out, "");
+  out.line(first + " " + printout.description[1]);
+  out.line(printout.description[2]);
+  out.line("");
 }
 
 std::string TicketNumber(int number) {
@@ -71,21 +66,21 @@ std::string PrintedFileName(const std::string& fileName) {
 }
 
 std::string TicketPrintoutText(const TicketPrintout& printout) {
-  std::string out;
+  frame::Printout out;
   PageHeader(out, printout);
   int onPage = 0;
   for (std::size_t r = 0; r < printout.tickets.size(); ++r) {
-    if (onPage > 0 && onPage % kTicketsPerGroup == 0) Line(out, "");
-    Line(out, std::string(26, ' ') + "Ticket " + TicketNumber(static_cast<int>(r) + 1) + ". " + " " +
+    if (onPage > 0 && onPage % kTicketsPerGroup == 0) out.line();
+    out.line(std::string(26, ' ') + "Ticket " + TicketNumber(static_cast<int>(r) + 1) + ". " + " " +
                   TicketLine(printout.tickets[r], printout.countDrawn));
     if (++onPage == kTicketsPerPage) {
-      out += kFormFeedLine;
+      out.formFeedLine();
       PageHeader(out, printout);
       onPage = 0;
     }
   }
-  out += kFormFeedLine;
-  return out;
+  out.formFeedLine();
+  return out.text();
 }
 
 }  // namespace systems

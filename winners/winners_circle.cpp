@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/conventions.h"
+#include "frame/report.h"
 #include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "ui/boxes.h"
@@ -36,9 +37,11 @@ struct Colours {
 
 Colours ColoursOf(const ui::Console& console) {
   Colours c{};
-  c.frame = console.pick(Attr(ui::kBlue, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  c.inside = Attr(ui::kBlack, ui::kLightGrey);
-  c.title = console.pick(Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
+  // The work screen is the report screen's frame, title and listing.
+  const frame::ReportColours report = frame::ReportColoursOf(console);
+  c.frame = report.frame;
+  c.inside = report.listing;
+  c.title = report.title;
   c.matches = console.pick(Attr(ui::kBlue, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
   c.box = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
   c.printerBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
@@ -163,7 +166,7 @@ void DrawWorkScreen(Check& check) {
   ui::Screen& screen = console.screen;
   screen.fill(1, 1, ui::Screen::kCols, 24, ' ', colours.inside);
   screen.frame(1, 1, ui::Screen::kCols, 24, ui::FrameStyle::Double, colours.frame);
-  screen.fill(2, 3, ui::Screen::kCols - 1, 3, ui::cp437::kHorizontal, colours.frame);
+  frame::DrawReportRule(console);
   screen.writeCentred(1, ui::Screen::kCols, 2, WinnersTitle(check.lotteryName, check.date, kTitleRoom), colours.title);
 }
 

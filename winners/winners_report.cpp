@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/report.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
 
@@ -9,23 +10,11 @@ namespace winners {
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
-constexpr const char* kFormFeedLine = "\f\r\n";
 constexpr int kTicketsPerPage = 45;
 constexpr int kTicketsPerGroup = 5;
 constexpr int kTotalsNeedRoomAfter = 40;
 constexpr std::size_t kPrintedNameWidth = 12;
 constexpr const char* kJackpotText = "Congratulations, you won the jackpot!!";
-
-void Line(std::string& out, const std::string& text) {
-  out += text;
-  out += kLineEnd;
-}
-
-std::string Centring(std::size_t length) {
-  const long blanks = 42 - static_cast<long>(length / 2);
-  return std::string(static_cast<std::size_t>(std::max(blanks, 0L)), ' ');
-}
 
 std::string PrintedFileName(const std::string& fileName) {
   std::string name = fileName.substr(0, kPrintedNameWidth);
@@ -34,20 +23,20 @@ std::string PrintedFileName(const std::string& fileName) {
   return ui::CapitalisedName(name);
 }
 
-void PageHeader(std::string& out, const WinnersReport& report) {
-  Line(out, "");
-  Line(out, ui::TimeText(report.time) + std::string(42, ' ') + ui::DateText(report.time));
-  Line(out, "");
-  Line(out, Centring(report.title.size()) + report.title);
-  Line(out, "");
+void PageHeader(frame::Printout& out, const WinnersReport& report) {
+  out.line();
+  out.line(ui::TimeText(report.time) + std::string(42, ' ') + ui::DateText(report.time));
+  out.line();
+  out.centred(report.title);
+  out.line();
   std::string drawn = "Numbers Drawn: ";
   for (int d = 0; d < report.countDrawn && d < static_cast<int>(report.drawn.size()); ++d) {
     drawn += report.drawn[d] + " ";
   }
-  const std::string indent = Centring(drawn.size());
-  Line(out, indent + drawn);
-  Line(out, indent + "Ticket File  : " + PrintedFileName(report.ticketFileName));
-  Line(out, "");
+  const std::string indent = frame::CentringBlanks(drawn.size());
+  out.line(indent + drawn);
+  out.line(indent + "Ticket File  : " + PrintedFileName(report.ticketFileName));
+  out.line();
 }
 
 std::string Total(int matches, const MatchTally& tally) {
@@ -55,14 +44,15 @@ std::string Total(int matches, const MatchTally& tally) {
   return std::to_string(matches) + label + CounterText(tally.counts[static_cast<std::size_t>(matches)]);
 }
 
-void Totals(std::string& out, const MatchTally& tally, int countDrawn) {
+void Totals(frame::Printout& out, const MatchTally& tally, int countDrawn) {
   const std::string gap(10, ' ');
-  Line(out, Total(0, tally) + gap + Total(1, tally) + gap + Total(2, tally));
-  Line(out, Total(3, tally) + gap + Total(4, tally) + gap + Total(5, tally));
-  if (countDrawn >= 6) out += Total(6, tally) + gap;
-  if (countDrawn == 7) Line(out, Total(7, tally));
-  out += kLineEnd;
-  out += kLineEnd;
+  out.line(Total(0, tally) + gap + Total(1, tally) + gap + Total(2, tally));
+  out.line(Total(3, tally) + gap + Total(4, tally) + gap + Total(5, tally));
+  // The "6 matches" line of a pick-6 game is ended by the first of the two line ends that close the totals.
+  if (countDrawn >= 6) out.raw(Total(6, tally) + gap);
+  if (countDrawn == 7) out.line(Total(7, tally));
+  out.line();
+  out.line();
 }
 
 }  // namespace
@@ -75,35 +65,35 @@ std::string WinnersTitle(const std::string& lotteryName, const std::string& date
 
 std::string WinnersReportText(const WinnersReport& report, MatchTally& tally) {
   tally = MatchTally{};
-  std::string out;
+  frame::Printout out;
   PageHeader(out, report);
   int onPage = 0;
   for (std::size_t i = 0; i < report.tickets.size(); ++i) {
-    if (i > 0 && i % kTicketsPerGroup == 0) Line(out, "");
+    if (i > 0 && i % kTicketsPerGroup == 0) out.line();
     const store::Ticket& ticket = report.tickets[i];
     const int matches = MatchCount(ticket, report.countDrawn, report.drawn);
     Count(tally, matches);
     const std::string text = "Ticket " + CounterText(static_cast<int>(i) + 1) + ".  " +
                              TicketText(ticket, report.countDrawn) + " (" + std::to_string(matches) + ")";
-    Line(out, Centring(text.size()) + text);
+    out.centred(text);
     if (++onPage == kTicketsPerPage) {
-      out += kFormFeedLine;
+      out.formFeedLine();
       PageHeader(out, report);
       onPage = 0;
     }
   }
-  Line(out, "");
+  out.line();
   if (onPage > kTotalsNeedRoomAfter) {
-    out += kFormFeedLine;
+    out.formFeedLine();
     PageHeader(out, report);
   }
-  Line(out, "");
+  out.line();
   Totals(out, tally, report.countDrawn);
   if (tally.counts[static_cast<std::size_t>(std::clamp(report.countDrawn, 0, store::kMaxNumbers))] > 0) {
-    Line(out, kJackpotText);
+    out.line(kJackpotText);
   }
-  out += kFormFeedLine;
-  return out;
+  out.formFeedLine();
+  return out.text();
 }
 
 }  // namespace winners
