@@ -100,11 +100,8 @@ bool ChoosePickFile(Play& play) {
 // numbers for the system.
 bool ReadPickFile(Play& play) {
   ui::FileSystem& files = play.session.program.platform.files;
-  ui::RecordFile file(files, store::kPickFileSize);
-  bool read = file.open(play.pickFileName) && file.read(play.pickRecord.data());
-  file.close();
-  files.clearError();
-  read = read && store::DecodePickFile(play.pickRecord.data(), play.pickRecord.size(), play.picks);
+  const bool read = ReadPickRecord(files, play.pickFileName, play.pickRecord) &&
+                    store::DecodePickFile(play.pickRecord.data(), play.pickRecord.size(), play.picks);
   if (!read) {
     ShowError(play.session, "There was an error reading the pick file", "that you selected.");
     return false;

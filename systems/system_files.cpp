@@ -104,6 +104,15 @@ bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<s
   return ok;
 }
 
+bool ReadPickRecord(ui::FileSystem& files, const std::string& name, store::PickFileImage& record) {
+  ui::RecordFile file(files, store::kPickFileSize);
+  const bool read = file.open(name) && file.read(record.data());
+  // Only read from: a failed close loses nothing.
+  file.close();
+  files.clearError();
+  return read;
+}
+
 bool ReadSlots(ui::FileSystem& files, const std::string& name, Slots& slots) {
   ui::RecordFile file(files, store::kNumberSystemSize);
   if (!file.open(name)) return false;

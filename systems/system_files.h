@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "store/pick_file.h"
 #include "store/wheel_file.h"
 #include "ui/files.h"
 
@@ -37,6 +38,9 @@ bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::N
 // Replaces the file by one with this slot changed and every other byte as it was; false leaves the file
 // as it was.
 bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system);
+
+// The first record of a pick file; false when the file cannot be opened or is shorter than a record.
+bool ReadPickRecord(ui::FileSystem& files, const std::string& name, store::PickFileImage& record);
 
 // Reads a whole file of the current directory; false when it cannot be opened or read.
 bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes);
