@@ -300,6 +300,15 @@ class DirectoryLostAfterPicker : public ui::FileSystem {
   }
   std::int64_t size(int handle) override { return pass(inner_.size(handle)); }
   bool close(int handle) override { return pass(inner_.close(handle)); }
+  int createTemporary(const std::string& target, std::string& tempName) override {
+    return pass(inner_.createTemporary(target, tempName));
+  }
+  bool sync(int handle) override { return pass(inner_.sync(handle)); }
+  bool rename(const std::string& from, const std::string& to) override { return pass(inner_.rename(from, to)); }
+  bool remove(const std::string& name) override { return pass(inner_.remove(name)); }
+  bool resize(int handle, std::uint64_t bytes) override { return pass(inner_.resize(handle, bytes)); }
+  bool lock(int handle) override { return pass(inner_.lock(handle)); }
+  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
   template <typename T>
