@@ -4,7 +4,7 @@
 
 #include "frame/conventions.h"
 #include "ui/dialogs.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace frame {
 

@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "ui/console.h"
-#include "ui/platform.h"
+#include "ui/platform/clock.h"
+#include "ui/platform/printer.h"
 
 namespace frame {
 
-struct Rect {
-  int left, top, right, bottom;
-};
+using Rect = ui::Rect;
 
 // Places on the report screen.
 inline constexpr Rect kReportFrame{1, 1, 80, 24};

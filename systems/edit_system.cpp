@@ -11,9 +11,10 @@
 #include "systems/systems_look.h"
 #include "systems/tickets.h"
 #include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace systems {
 
@@ -85,8 +86,8 @@ ui::Form HeaderForm(Session& session, HeaderTexts& texts) {
 }
 
 void OpenHeaderBox(ui::Console& console) {
-  const std::uint8_t attr = ColoursOf(console).box;
-  OpenFramedBox(console, kHeaderFormBox, attr);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kHeaderFormBox, ui::FrameStyle::Single, attr);
   console.screen.write(23, 15, "Enter the number of tickets: ", attr);
   console.screen.write(23, 16, "How many numbers will you wheel: ", attr);
   console.screen.write(23, 17, "Enter the system description:", attr);
@@ -156,7 +157,7 @@ ui::Form TicketForm(Session& session, std::vector<std::string>& texts) {
   const int count = static_cast<int>(texts.size());
   for (int r = 1; r <= count; ++r) {
     const int col = layout.firstCol + layout.colStep * ((r - 1) / kFieldsPerColumn);
-    const int row = kListTop + (r - 1) % kFieldsPerColumn;
+    const int row = kListArea.top + (r - 1) % kFieldsPerColumn;
     const int up = r == 1 ? count : r - 1;
     const int down = r == count ? 1 : r + 1;
     form.fields.push_back(Field(col, row, picture, &texts[r - 1], up, down, "Enter ticket number " + std::to_string(r)));
@@ -206,7 +207,7 @@ bool AskToSave(ui::Console& console) {
   console.placeCursor(kSaveCursorCol, kSaveCursorRow);
   const int key = ui::PromptBox(console, kSaveQuestionBox.left, kSaveQuestionBox.top, kSaveQuestionBox.right,
                                 kSaveQuestionBox.bottom, "Do you want to save this system? (y/n)  ",
-                                ColoursOf(console).question);
+                                Colour(console, SystemsRole::SaveQuestion));
   console.hideCursor();
   return key == 'y' || key == 'Y';
 }
@@ -215,11 +216,12 @@ void DrawEditScreen(Session& session, const std::string& label) {
   ui::Console& console = session.program.console;
   frame::OpenRow25(console);
   DrawWorkScreen(console, "EDIT A NUMBER SYSTEM - " + label);
-  const frame::Palette palette = frame::Colours(console);
-  console.screen.write(3, kRow25, "Esc", palette.key);
-  console.screen.write(14, kRow25, "End", palette.key);
-  console.screen.write(6, kRow25, "-Abort", palette.action);
-  console.screen.write(17, kRow25, "-Update", palette.action);
+  const std::uint8_t key = ui::Colour(console, ui::Role::KeyName);
+  const std::uint8_t action = ui::Colour(console, ui::Role::KeyAction);
+  console.screen.write(3, kRow25, "Esc", key);
+  console.screen.write(14, kRow25, "End", key);
+  console.screen.write(6, kRow25, "-Abort", action);
+  console.screen.write(17, kRow25, "-Update", action);
 }
 
 void Run(Session& session) {

@@ -18,7 +18,7 @@ constexpr int kSubFunctionSlot = 2;
 constexpr const char* kBackToMenu = "Press any key to return to the menu...";
 
 void ShowOneMomentPlease(ui::Console& console) {
-  console.screen.writeCentred(1, ui::Screen::kCols, kWaitRow, "One moment please...", ColoursOf(console).waitText);
+  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", Colour(console, SystemsRole::WaitText));
   console.present();
 }
 

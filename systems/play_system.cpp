@@ -13,8 +13,9 @@
 #include "systems/ticket_printout.h"
 #include "systems/tickets.h"
 #include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace systems {
 
@@ -26,11 +27,8 @@ using ui::key::kF8;
 using ui::key::kF9;
 
 constexpr int kListColumns[] = {3, 29, 55};
-constexpr int kListRight = 79;
 constexpr int kHintCol = 53;
 constexpr int kContinueCol = 66;
-// What the picker needs for one page of entries; below it the picker cannot start.
-constexpr std::size_t kPickerStorageBytes = 3036;
 
 struct Play {
   Session& session;
@@ -44,10 +42,10 @@ struct Play {
 bool IsActionKey(int key) { return key == kEsc || key == kF8 || key == kF9 || key == kF10; }
 
 void WriteKey(ui::Console& console, int col, const char* text) {
-  console.screen.write(col, kRow25, text, frame::Colours(console).key);
+  console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyName));
 }
 void WriteAction(ui::Console& console, int col, const char* text) {
-  console.screen.write(col, kRow25, text, frame::Colours(console).action);
+  console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyAction));
 }
 
 bool AnyPickFile(ui::FileSystem& files) {
@@ -57,8 +55,8 @@ bool AnyPickFile(ui::FileSystem& files) {
   return result == ui::doserr::kNone;
 }
 
-void ReportPickerUnavailable(Play& play) {
-  if (!play.session.program.platform.memory.canAllocate(kPickerStorageBytes)) {
+void ReportPickerUnavailable(Play& play, picker::PickOutcome why) {
+  if (why == picker::PickOutcome::NotEnoughMemory) {
     store::NotEnoughMemoryBox(play.console);
     return;
   }
@@ -72,24 +70,21 @@ bool ChoosePickFile(Play& play) {
   ui::DrawStandardBackground(console);
   frame::OpenRow25(console);
   WriteAction(console, 6, "-Abort");
-  const std::uint8_t box = ColoursOf(console).box;
-  OpenFramedBox(console, kPickHintBox, box);
-  console.screen.writeCentred(kPickHintBox.left, kPickHintBox.right, 17, "Highlight the name of the Pick file you", box);
-  console.screen.writeCentred(kPickHintBox.left, kPickHintBox.right, 18, "wish to use and press ENTER", box);
+  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kPickHintBox, ui::FrameStyle::Single, box);
+  console.screen.writeCentred(kPickHintBox, 17, "Highlight the name of the Pick file you", box);
+  console.screen.writeCentred(kPickHintBox, 18, "wish to use and press ENTER", box);
   WriteKey(console, 3, "Esc");
   std::string path = program.platform.files.currentDirectory();
-  play.pickFileName =
+  const picker::PickResult result =
       picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.PIK");
   console.closePopup();
-  if (play.pickFileName == picker::kCancelText) {
+  if (!result.chosen()) {
     frame::CloseRow25(console);
+    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(play, result.outcome);
     return false;
   }
-  if (play.pickFileName.empty()) {
-    frame::CloseRow25(console);
-    ReportPickerUnavailable(play);
-    return false;
-  }
+  play.pickFileName = result.name;
   DrawWorkScreen(console, "PLAY A NUMBER SYSTEM - " + store::SystemLabel(play.session.current));
   WriteKey(console, 3, "Esc");
   frame::CloseRow25(console);
@@ -115,7 +110,7 @@ bool ReadPickFile(Play& play) {
 
 void DrawDividers(Play& play) {
   const int shift = 2 * (play.session.countDrawn - 5);
-  for (int col : {22 + shift, 48 + shift}) frame::DrawDivider(play.console, col, kListTop, kListBottom);
+  for (int col : {22 + shift, 48 + shift}) frame::DrawDivider(play.console, col, kListArea.top, kListArea.bottom);
 }
 
 void DrawListingLegend(Play& play) {
@@ -133,20 +128,20 @@ void DrawListingLegend(Play& play) {
 }
 
 void ClearList(Play& play) {
-  play.console.screen.fill(3, kListTop, kListRight, kListBottom, ' ', ColoursOf(play.console).inside);
+  play.console.screen.fill(kListArea, ' ', ListingColour(play.console));
   DrawDividers(play);
 }
 
 // Lists the tickets page by page; returns the key that chose what to do: Esc, F8, F9 or F10.
 int ListTickets(Play& play) {
   ui::Console& console = play.console;
-  const std::uint8_t text = ColoursOf(console).inside;
+  const std::uint8_t text = ListingColour(console);
   int column = 0;
-  int row = kListTop;
+  int row = kListArea.top;
   for (const store::Ticket& ticket : play.tickets) {
     console.screen.write(kListColumns[column], row, TicketLine(ticket, play.session.countDrawn), text);
-    if (++row <= kListBottom) continue;
-    row = kListTop;
+    if (++row <= kListArea.bottom) continue;
+    row = kListArea.top;
     if (++column < 3) continue;
     column = 0;
     WriteKey(console, kHintCol, "Any other key");
@@ -155,7 +150,7 @@ int ListTickets(Play& play) {
     if (IsActionKey(key)) return key;
     ClearList(play);
   }
-  console.screen.write(kHintCol, kRow25, std::string(23, ' '), frame::Colours(console).row25);
+  console.screen.write(kHintCol, kRow25, std::string(23, ' '), ui::Colour(console, ui::Role::Row25));
   for (;;) {
     const int key = console.readKey();
     if (IsActionKey(key)) return key;
@@ -174,15 +169,14 @@ void ReportRefusedName(ui::Console& console, TicketNameProblem problem) {
 }
 
 ui::LineReader TicketNameReader(const ui::Console& console) {
-  const SystemsColours colours = ColoursOf(console);
   ui::LineReader reader;
   reader.left = kTicketNameBox.left;
   reader.top = kTicketNameBox.top;
   reader.right = kTicketNameBox.right;
   reader.bottom = kTicketNameBox.bottom;
-  reader.boxAttr = colours.nameBox;
-  reader.fieldAttr = colours.nameField;
-  reader.fill = colours.nameFill;
+  reader.boxAttr = Colour(console, SystemsRole::NameBox);
+  reader.fieldAttr = Colour(console, SystemsRole::NameField);
+  reader.fill = NameFill(console);
   reader.prompt = "Enter the ticket filename: ";
   reader.promptCol = 23;
   reader.promptRow = 20;
@@ -226,12 +220,11 @@ bool WaitForPrinter(Play& play) {
   ui::Console& console = play.console;
   ui::Printer& printer = play.session.program.platform.printer;
   if (printer.ready()) return true;
-  const std::uint8_t attr = ColoursOf(console).printerBox;
+  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
   console.beep();
-  OpenFramedBox(console, kPrinterBox, attr);
-  console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 18, "Printer not ready", attr);
-  console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 20, "Press F8 or F10 to try again, ESC to abort",
-                              attr);
+  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
+  console.screen.writeCentred(kPrinterBox, 20, "Press F8 or F10 to try again, ESC to abort", attr);
   for (;;) {
     const int key = console.readKey();
     if (key == kEsc) {
@@ -249,12 +242,12 @@ bool WaitForPrinter(Play& play) {
 
 void ReportNotPrinted(Play& play) {
   ui::Console& console = play.console;
-  const std::uint8_t attr = ColoursOf(console).printerBox;
+  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
   console.beep();
-  OpenFramedBox(console, kPrinterBox, attr);
-  console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 18, "The tickets were not printed", attr);
-  console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 20, "Press any key to continue...", attr);
-  console.readKey();
+  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kPrinterBox, 18, "The tickets were not printed", attr);
+  console.screen.writeCentred(kPrinterBox, 20, "Press any key to continue...", attr);
+  ui::ReadKeyWithoutCursor(console);
   console.closePopup();
 }
 

@@ -15,7 +15,7 @@
 
 #include "store/pick_file.h"
 #include "store/wheel_file.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace systems {
 

@@ -4,44 +4,39 @@
 
 namespace systems {
 
-using ui::Attr;
+namespace {
 
-SystemsColours ColoursOf(const ui::Console& console) {
-  SystemsColours c{};
-  c.waitText = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
-  // The work screens are the report screen's frame, title and listing.
-  const frame::ReportColours report = frame::ReportColoursOf(console);
-  c.frame = report.frame;
-  c.inside = report.listing;
-  c.title = report.title;
-  c.box = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
-  c.printerBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
-  c.question = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
-  c.nameBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kWhite, ui::kBlack));
-  c.nameField = console.pick(Attr(ui::kWhite, ui::kRed), Attr(ui::kBlack, ui::kLightGrey));
-  c.nameFill = console.colour() ? '_' : static_cast<char>(250);
-  return c;
+constexpr bool RolesInOrder() {
+  for (std::size_t i = 0; i < kSystemsRoles.size(); ++i) {
+    if (static_cast<std::size_t>(kSystemsRoles[i].role) != i) return false;
+  }
+  return true;
+}
+static_assert(RolesInOrder(), "kSystemsRoles must list the roles in the order of the enum");
+
+}  // namespace
+
+std::uint8_t Colour(const ui::Console& console, SystemsRole role) {
+  const SystemsRoleColours& row = kSystemsRoles[static_cast<std::size_t>(role)];
+  return console.pick(row.colour, row.mono);
 }
 
+char NameFill(const ui::Console& console) { return console.colour() ? '_' : static_cast<char>(250); }
+
+std::uint8_t ListingColour(const ui::Console& console) { return frame::ReportColoursOf(console).listing; }
+
 void DrawWorkTitle(ui::Console& console, const std::string& title) {
-  const SystemsColours colours = ColoursOf(console);
-  console.screen.fill(2, 2, ui::Screen::kCols - 1, 2, ' ', colours.inside);
-  console.screen.writeCentred(1, ui::Screen::kCols, 2, title, colours.title);
+  const frame::ReportColours colours = frame::ReportColoursOf(console);
+  console.screen.fill(2, frame::kReportTitleRow, ui::Screen::kCols - 1, frame::kReportTitleRow, ' ', colours.listing);
+  console.screen.writeCentred(frame::kReportFrame, frame::kReportTitleRow, title, colours.title);
 }
 
 void DrawWorkScreen(ui::Console& console, const std::string& title) {
-  const SystemsColours colours = ColoursOf(console);
-  ui::Screen& screen = console.screen;
-  screen.fill(1, 1, ui::Screen::kCols, 24, ' ', colours.inside);
-  screen.frame(1, 1, ui::Screen::kCols, 24, ui::FrameStyle::Double, colours.frame);
+  const frame::ReportColours colours = frame::ReportColoursOf(console);
+  console.screen.fill(frame::kReportFrame, ' ', colours.listing);
+  console.screen.frame(frame::kReportFrame, ui::FrameStyle::Double, colours.frame);
   frame::DrawReportRule(console);
   DrawWorkTitle(console, title);
-}
-
-void OpenFramedBox(ui::Console& console, const Box& box, std::uint8_t attr) {
-  console.openPopup(box.left, box.top, box.right, box.bottom);
-  console.screen.fill(box.left, box.top, box.right, box.bottom, ' ', attr);
-  console.screen.frame(box.left, box.top, box.right, box.bottom, ui::FrameStyle::Single, attr);
 }
 
 }  // namespace systems

@@ -1,46 +1,61 @@
 #pragma once
-// The colours and boxes of the Number Systems screens, by role, in one place.
+// The colours and boxes of the Number Systems screens. Colours are roles: the shared ones of ui/colours.h
+// and the report screen, and the rows below for what only these screens show, each with its attribute on
+// a colour terminal and on a monochrome one side by side.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "ui/colours.h"
 #include "ui/console.h"
 
 namespace systems {
 
-struct SystemsColours {
-  std::uint8_t waitText;      // "One moment please...": blinking white on blue on both schemes
-  std::uint8_t frame;         // the work screen's frame and rule: blue on light grey; black on light grey
-  std::uint8_t inside;        // the work screen's inside and its listing: black on light grey
-  std::uint8_t title;         // red on light grey; black on light grey
-  std::uint8_t box;           // hint and question boxes: white on green; black on light grey
-  std::uint8_t printerBox;    // "Printer not ready": white on green; light grey on black
-  std::uint8_t question;      // the save question: white on green; light grey on black
-  std::uint8_t nameBox;       // the ticket file name box: white on green; the reader's own white on black
-  std::uint8_t nameField;     // white on red; black on light grey
-  char nameFill;              // "_"; the middle dot (250) on monochrome
-};
-SystemsColours ColoursOf(const ui::Console& console);
-
-struct Box {
-  int left, top, right, bottom;
+enum class SystemsRole {
+  WaitText,      // "One moment please..." on the standard background
+  PrinterBox,    // "Printer not ready" and "The tickets were not printed"
+  SaveQuestion,  // Edit's save question
+  NameBox,       // the ticket file name box: its frame and prompt
+  NameField,     // its field
+  Count
 };
 
-constexpr Box kPickHintBox{20, 16, 60, 19};
-constexpr Box kPrinterBox{18, 16, 62, 22};
-constexpr Box kTicketNameBox{22, 19, 58, 21};
-constexpr Box kHeaderFormBox{20, 13, 60, 21};
-constexpr Box kSaveQuestionBox{22, 22, 65, 24};
-constexpr int kWaitRow = 12;
-constexpr int kMenuTopRow = 8;
-constexpr int kSelectionTopRow = 4;
-constexpr int kListTop = 4;
-constexpr int kListBottom = 23;
-constexpr int kRow25 = 25;
+struct SystemsRoleColours {
+  SystemsRole role;
+  std::uint8_t colour;
+  std::uint8_t mono;
+};
 
-// The work screen of Play and Edit: a double frame, the inside cleared, a rule under the centred title.
+inline constexpr std::array<SystemsRoleColours, static_cast<std::size_t>(SystemsRole::Count)> kSystemsRoles = {{
+    // role                        colour terminal                              monochrome terminal
+    {SystemsRole::WaitText,     ui::Attr(ui::kWhite + ui::kBlink, ui::kBlue), ui::Attr(ui::kWhite + ui::kBlink, ui::kBlue)},
+    {SystemsRole::PrinterBox,   ui::Attr(ui::kWhite, ui::kGreen),             ui::Attr(ui::kLightGrey, ui::kBlack)},
+    {SystemsRole::SaveQuestion, ui::Attr(ui::kWhite, ui::kGreen),             ui::Attr(ui::kLightGrey, ui::kBlack)},
+    {SystemsRole::NameBox,      ui::Attr(ui::kWhite, ui::kGreen),             ui::Attr(ui::kWhite, ui::kBlack)},
+    {SystemsRole::NameField,    ui::Attr(ui::kWhite, ui::kRed),               ui::Attr(ui::kBlack, ui::kLightGrey)},
+}};
+
+std::uint8_t Colour(const ui::Console& console, SystemsRole role);
+// The name field's free places: "_" on a colour terminal, the middle dot (250) on a monochrome one.
+char NameFill(const ui::Console& console);
+
+inline constexpr ui::Rect kPickHintBox{20, 16, 60, 19};
+inline constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
+inline constexpr ui::Rect kTicketNameBox{22, 19, 58, 21};
+inline constexpr ui::Rect kHeaderFormBox{20, 13, 60, 21};
+inline constexpr ui::Rect kSaveQuestionBox{22, 22, 65, 24};
+// The listing and the ticket form: rows 4 to 23, inside the frame.
+inline constexpr ui::Rect kListArea{3, 4, 79, 23};
+inline constexpr int kWaitRow = 12;
+inline constexpr int kMenuTopRow = 8;
+inline constexpr int kSelectionTopRow = 4;
+inline constexpr int kRow25 = 25;
+
+// The work screen of Play and Edit: the report frame, the rule, the centred title.
 void DrawWorkScreen(ui::Console& console, const std::string& title);
 void DrawWorkTitle(ui::Console& console, const std::string& title);
-// A single-framed pop-up with its inside cleared, all in one attribute.
-void OpenFramedBox(ui::Console& console, const Box& box, std::uint8_t attr);
+// The listing's colour: the report screen's.
+std::uint8_t ListingColour(const ui::Console& console);
 
 }  // namespace systems

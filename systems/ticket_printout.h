@@ -7,7 +7,7 @@
 
 #include "store/ticket_file.h"
 #include "store/wheel_file.h"
-#include "ui/platform.h"
+#include "ui/platform/clock.h"
 
 namespace systems {
 

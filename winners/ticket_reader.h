@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/ticket_file.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace winners {
 

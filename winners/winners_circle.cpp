@@ -1,5 +1,6 @@
 #include "winners/winners_circle.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 #include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
 #include "winners/winners_report.h"
@@ -22,46 +24,39 @@ using ui::Attr;
 using ui::key::kEsc;
 using ui::key::kF10;
 
-// ---- Colours and boxes by role ----
+// ---- Colours and boxes ----
 
-struct Colours {
-  std::uint8_t frame;       // work screen frame and rule: blue on light grey; black on light grey
-  std::uint8_t inside;      // the inside, the listing and the summary: black on light grey
-  std::uint8_t title;       // red on light grey; black on light grey
-  std::uint8_t matches;     // a ticket's "(m)": blue on light grey; black on light grey
-  std::uint8_t box;         // hint and no-file boxes: white on green; black on light grey
-  std::uint8_t printerBox;  // white on green; light grey on black
-  std::uint8_t jackpotBox;  // light grey on green; black on light grey
-  std::uint8_t jackpotText; // white on green; black on light grey
+// What only this screen shows, each role with its attribute on a colour terminal and on a monochrome one;
+// the rest are the shared roles and the report screen's.
+enum class WinnersRole { MatchCount, PrinterBox, JackpotBox, JackpotText, Count };
+
+struct WinnersRoleColours {
+  WinnersRole role;
+  std::uint8_t colour;
+  std::uint8_t mono;
 };
 
-Colours ColoursOf(const ui::Console& console) {
-  Colours c{};
-  // The work screen is the report screen's frame, title and listing.
-  const frame::ReportColours report = frame::ReportColoursOf(console);
-  c.frame = report.frame;
-  c.inside = report.listing;
-  c.title = report.title;
-  c.matches = console.pick(Attr(ui::kBlue, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  c.box = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
-  c.printerBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
-  c.jackpotBox = console.pick(Attr(ui::kLightGrey, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
-  c.jackpotText = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
-  return c;
+constexpr std::array<WinnersRoleColours, static_cast<std::size_t>(WinnersRole::Count)> kWinnersRoles = {{
+    // role                       colour terminal                    monochrome terminal
+    {WinnersRole::MatchCount,  Attr(ui::kBlue, ui::kLightGrey),   Attr(ui::kBlack, ui::kLightGrey)},
+    {WinnersRole::PrinterBox,  Attr(ui::kWhite, ui::kGreen),      Attr(ui::kLightGrey, ui::kBlack)},
+    {WinnersRole::JackpotBox,  Attr(ui::kLightGrey, ui::kGreen),  Attr(ui::kBlack, ui::kLightGrey)},
+    {WinnersRole::JackpotText, Attr(ui::kWhite, ui::kGreen),      Attr(ui::kBlack, ui::kLightGrey)},
+}};
+
+std::uint8_t Colour(const ui::Console& console, WinnersRole role) {
+  const WinnersRoleColours& row = kWinnersRoles[static_cast<std::size_t>(role)];
+  return console.pick(row.colour, row.mono);
 }
 
-struct Box {
-  int left, top, right, bottom;
-};
+std::uint8_t Listing(const ui::Console& console) { return frame::ReportColoursOf(console).listing; }
 
-constexpr Box kNoFilesBox{18, 16, 65, 20};
-constexpr Box kHintBox{20, 16, 60, 19};
-constexpr Box kPrinterBox{18, 16, 62, 22};
-constexpr Box kJackpotBox{21, 20, 60, 22};
+constexpr ui::Rect kNoFilesBox{18, 16, 65, 20};
+constexpr ui::Rect kHintBox{20, 16, 60, 19};
+constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
+constexpr ui::Rect kJackpotBox{21, 20, 60, 22};
+constexpr ui::Rect kListArea{3, 4, 79, 23};
 constexpr int kRow25 = 25;
-constexpr int kListTop = 4;
-constexpr int kListBottom = 23;
-constexpr int kListRight = 79;
 constexpr int kListColumns[] = {3, 29, 55};
 constexpr int kHintCol = 24;
 constexpr int kContinueCol = 37;
@@ -70,15 +65,7 @@ constexpr int kFirstDrawnCol = 59;
 constexpr int kSummaryCol = 3;
 constexpr int kJackpotBeeps = 5;
 constexpr std::size_t kTitleRoom = 78;
-// What the picker needs for one page of entries; below it the picker cannot start.
-constexpr std::size_t kPickerStorageBytes = 3036;
 constexpr const char* kBackToMenu = "Press any key to return to the menu...";
-
-void OpenFramedBox(ui::Console& console, const Box& box, std::uint8_t attr) {
-  console.openPopup(box.left, box.top, box.right, box.bottom);
-  console.screen.fill(box.left, box.top, box.right, box.bottom, ' ', attr);
-  console.screen.frame(box.left, box.top, box.right, box.bottom, ui::FrameStyle::Single, attr);
-}
 
 // ---- One run ----
 
@@ -99,10 +86,10 @@ const store::DrawingRecord& ReferenceDrawing(const frame::Program& program) {
 }
 
 void WriteKey(ui::Console& console, int col, const std::string& text) {
-  console.screen.write(col, kRow25, text, frame::Colours(console).key);
+  console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyName));
 }
 void WriteAction(ui::Console& console, int col, const std::string& text) {
-  console.screen.write(col, kRow25, text, frame::Colours(console).action);
+  console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyAction));
 }
 
 void ReadingError(Check& check) {
@@ -117,18 +104,18 @@ bool AnyTicketFile(ui::FileSystem& files) {
 }
 
 void ShowNoTicketFiles(ui::Console& console) {
-  const std::uint8_t attr = ColoursOf(console).box;
+  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
   console.beep();
-  OpenFramedBox(console, kNoFilesBox, attr);
+  ui::OpenFramedPopup(console, kNoFilesBox, ui::FrameStyle::Single, attr);
   console.screen.write(20, 17, "No Ticket files were found. Use Number", attr);
   console.screen.write(20, 18, "Systems from the Main menu to create a file.", attr);
   console.screen.write(20, 19, "Press any key to return to menu...", attr);
-  console.readKey();
+  ui::ReadKeyWithoutCursor(console);
   console.closePopup();
 }
 
-void ReportPickerUnavailable(Check& check) {
-  if (!check.program.platform.memory.canAllocate(kPickerStorageBytes)) {
+void ReportPickerUnavailable(Check& check, picker::PickOutcome why) {
+  if (why == picker::PickOutcome::NotEnoughMemory) {
     store::NotEnoughMemoryBox(check.console);
     return;
   }
@@ -141,33 +128,35 @@ bool ChooseTicketFile(Check& check) {
   frame::Program& program = check.program;
   console.hideCursor();
   frame::OpenRow25(console);
-  const std::uint8_t box = ColoursOf(console).box;
-  OpenFramedBox(console, kHintBox, box);
-  console.screen.writeCentred(kHintBox.left, kHintBox.right, 17, "Highlight the name of the ticket file", box);
-  console.screen.writeCentred(kHintBox.left, kHintBox.right, 18, "you wish to check and press ENTER", box);
+  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, box);
+  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the ticket file", box);
+  console.screen.writeCentred(kHintBox, 18, "you wish to check and press ENTER", box);
   WriteKey(console, 3, "Esc");
   WriteAction(console, 6, "-Exit ");
   std::string path = program.platform.files.currentDirectory();
-  check.ticketFileName =
+  const picker::PickResult result =
       picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.TIK");
   console.closePopup();
   frame::CloseRow25(console);
-  if (check.ticketFileName == picker::kCancelText) return false;
-  if (check.ticketFileName.empty()) {
-    ReportPickerUnavailable(check);
+  if (!result.chosen()) {
+    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(check, result.outcome);
     return false;
   }
+  check.ticketFileName = result.name;
   return true;
 }
 
+// The report screen's frame, rule and title.
 void DrawWorkScreen(Check& check) {
   ui::Console& console = check.console;
-  const Colours colours = ColoursOf(console);
+  const frame::ReportColours colours = frame::ReportColoursOf(console);
   ui::Screen& screen = console.screen;
-  screen.fill(1, 1, ui::Screen::kCols, 24, ' ', colours.inside);
-  screen.frame(1, 1, ui::Screen::kCols, 24, ui::FrameStyle::Double, colours.frame);
+  screen.fill(frame::kReportFrame, ' ', colours.listing);
+  screen.frame(frame::kReportFrame, ui::FrameStyle::Double, colours.frame);
   frame::DrawReportRule(console);
-  screen.writeCentred(1, ui::Screen::kCols, 2, WinnersTitle(check.lotteryName, check.date, kTitleRoom), colours.title);
+  screen.writeCentred(frame::kReportFrame, frame::kReportTitleRow,
+                      WinnersTitle(check.lotteryName, check.date, kTitleRoom), colours.title);
 }
 
 void DrawLegend(Check& check) {
@@ -185,16 +174,14 @@ void ShowHint(ui::Console& console) {
   WriteAction(console, kContinueCol, "-Continue");
 }
 
-void ClearList(ui::Console& console) {
-  console.screen.fill(3, kListTop, kListRight, kListBottom, ' ', ColoursOf(console).inside);
-}
+void ClearList(ui::Console& console) { console.screen.fill(kListArea, ' ', Listing(console)); }
 
 void ShowTicket(Check& check, const store::Ticket& ticket, int col, int row, int matches) {
   ui::Console& console = check.console;
-  const Colours colours = ColoursOf(console);
   const std::string text = TicketText(ticket, check.countDrawn);
-  console.screen.write(col, row, text, colours.inside);
-  console.screen.write(col + static_cast<int>(text.size()), row, "(" + std::to_string(matches) + ")", colours.matches);
+  console.screen.write(col, row, text, Listing(console));
+  console.screen.write(col + static_cast<int>(text.size()), row, "(" + std::to_string(matches) + ")",
+                       Colour(console, WinnersRole::MatchCount));
 }
 
 enum class ListEnd { Leave, Print, Summary };
@@ -214,15 +201,15 @@ ListEnd ListTickets(Check& check, MatchTally& tally) {
     return ListEnd::Leave;
   }
   int column = 0;
-  int row = kListTop;
+  int row = kListArea.top;
   store::Ticket ticket{};
   TicketReader::Next next;
   while ((next = reader.next(ticket)) == TicketReader::Next::Ticket) {
     const int matches = MatchCount(ticket, check.countDrawn, check.drawn);
     Count(tally, matches);
     ShowTicket(check, ticket, kListColumns[column], row, matches);
-    if (++row <= kListBottom) continue;
-    row = kListTop;
+    if (++row <= kListArea.bottom) continue;
+    row = kListArea.top;
     if (++column < 3) continue;
     column = 0;
     ShowHint(console);
@@ -242,8 +229,8 @@ ListEnd ListTickets(Check& check, MatchTally& tally) {
   const ListEnd end = EndOnKey(console.readKey());
   if (end == ListEnd::Summary) {
     ClearList(console);
-    console.screen.write(kHintCol, kRow25, std::string(13, ' '), frame::Colours(console).row25);
-    console.screen.write(kContinueCol, kRow25, std::string(9, ' '), frame::Colours(console).row25);
+    console.screen.write(kHintCol, kRow25, std::string(13, ' '), ui::Colour(console, ui::Role::Row25));
+    console.screen.write(kContinueCol, kRow25, std::string(9, ' '), ui::Colour(console, ui::Role::Row25));
   }
   return end;
 }
@@ -256,7 +243,7 @@ std::string ThreeDigits(int value) {
 
 void ShowSummary(Check& check, const MatchTally& tally) {
   ui::Console& console = check.console;
-  const std::uint8_t attr = ColoursOf(console).inside;
+  const std::uint8_t attr = Listing(console);
   console.screen.write(kSummaryCol, 4, "Total tickets: " + ThreeDigits(tally.tickets), attr);
   for (int m = 0; m <= check.countDrawn; ++m) {
     const std::string label = m == 1 ? " match      : " : " matches    : ";
@@ -266,11 +253,10 @@ void ShowSummary(Check& check, const MatchTally& tally) {
 }
 
 void AnnounceJackpot(ui::Console& console) {
-  const Colours colours = ColoursOf(console);
   ui::GrowBox(console, kJackpotBox.left, kJackpotBox.top, kJackpotBox.right, kJackpotBox.bottom,
-              ui::FrameStyle::Single, colours.jackpotBox);
-  console.screen.writeCentred(kJackpotBox.left, kJackpotBox.right, 21, "Congratulations, you won the jackpot!!",
-                              colours.jackpotText);
+              ui::FrameStyle::Single, Colour(console, WinnersRole::JackpotBox));
+  console.screen.writeCentred(kJackpotBox, 21, "Congratulations, you won the jackpot!!",
+                              Colour(console, WinnersRole::JackpotText));
   for (int i = 0; i < kJackpotBeeps; ++i) console.beep();
 }
 
@@ -279,13 +265,12 @@ void AnnounceJackpot(ui::Console& console) {
 bool WaitForPrinter(Check& check) {
   ui::Console& console = check.console;
   ui::Printer& printer = check.program.platform.printer;
-  const std::uint8_t attr = ColoursOf(console).printerBox;
+  const std::uint8_t attr = Colour(console, WinnersRole::PrinterBox);
   while (!printer.ready()) {
     console.beep();
-    OpenFramedBox(console, kPrinterBox, attr);
-    console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 18, "Printer not ready", attr);
-    console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 20, "Press F10 to try again or ESC to abort..",
-                                attr);
+    ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+    console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
+    console.screen.writeCentred(kPrinterBox, 20, "Press F10 to try again or ESC to abort..", attr);
     int key = 0;
     while (key != kEsc && key != kF10) key = console.readKey();
     console.closePopup();
@@ -295,12 +280,12 @@ bool WaitForPrinter(Check& check) {
 }
 
 void ReportNotPrinted(ui::Console& console) {
-  const std::uint8_t attr = ColoursOf(console).printerBox;
+  const std::uint8_t attr = Colour(console, WinnersRole::PrinterBox);
   console.beep();
-  OpenFramedBox(console, kPrinterBox, attr);
-  console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 18, "The report was not printed", attr);
-  console.screen.writeCentred(kPrinterBox.left, kPrinterBox.right, 20, "Press any key to continue...", attr);
-  console.readKey();
+  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kPrinterBox, 18, "The report was not printed", attr);
+  console.screen.writeCentred(kPrinterBox, 20, "Press any key to continue...", attr);
+  ui::ReadKeyWithoutCursor(console);
   console.closePopup();
 }
 

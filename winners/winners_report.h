@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/ticket_file.h"
-#include "ui/platform.h"
+#include "ui/platform/clock.h"
 #include "winners/matches.h"
 
 namespace winners {

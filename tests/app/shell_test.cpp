@@ -352,11 +352,20 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
+// What leaves a function again at once: Esc and Enter in the statistics and Number Systems menus, any key
+// at the Winner's Circle's box saying there is no ticket file.
+std::vector<int> KeysLeaving(int item) {
+  if (item == 2 || item == 4) return {kEsc, kEnter};
+  if (item == 5) return {kAnyKey};
+  return {};
+}
+
 TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
   for (int item : {2, 3, 4, 5}) {
     Rig rig;
     WriteLottery("ohio.dat", kOhioDrawings);
     rig.terminal.keys({kAnyKey, F(item)});
+    for (int key : KeysLeaving(item)) rig.terminal.keys({key});
     ASSERT_TRUE(RunUntilKeysRunOut(rig));
     ExpectHighlightOn(rig, item, kMenuColours[0]);
     EXPECT_EQ(rig.text(3, 25, 18), "3 Drawings on file");

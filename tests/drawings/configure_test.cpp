@@ -39,7 +39,6 @@ void StartWithOhioInHistoryMode(Rig& rig) {
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}));
   program.lottery.currentNumbers = program.lottery.historyLast.numbers;
   program.stats.summaryReady = true;
-  frame::SetVisibleCountText(program);
   frame::DrawStatusLine(program);
 }
 

@@ -17,7 +17,7 @@
 #include "store/records.h"
 #include "store/ticket_file.h"
 #include "store/wheel_file.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace robustness {
 

@@ -20,11 +20,13 @@
 #include "frame/program.h"
 #include "app/shell.h"
 #include "lottery_dirs.h"
+#include "testing/faulty_file_system.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/keys.h"
-#include "ui/platform.h"
-#include "ui/scripted_terminal.h"
+#include "ui/platform/files.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/platform.h"
+#include "testing/scripted_terminal.h"
 
 namespace robustness {
 
@@ -291,7 +293,7 @@ class MonkeyTerminal : public ui::ScriptedTerminal {
     if (trace_) Trace(key);
     return key;
   }
-  void present(const ui::Screen& screen) override {
+  void present(const ui::Grid& screen) override {
     ui::ScriptedTerminal::present(screen);
     CountOutput();
   }

@@ -11,8 +11,13 @@
 #include "store/pick_file.h"
 #include "store/ticket_file.h"
 #include "store/wheel_file.h"
-#include "support/rig.h"
-#include "ui/keys.h"
+#include "support/temp_files.h"
+#include "testing/faulty_file_system.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
+#include "ui/console.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/platform.h"
 
 namespace systems_test {
 
@@ -145,7 +150,6 @@ struct SystemsRig {
     program.lottery.config.lowest = 1;
     program.lottery.config.highest = static_cast<std::int16_t>(highest);
     program.history.text = "Off      ";
-    program.shell.countText = "0";
     frame::OpenRow25(console);
     frame::DrawStatusLine(program);
     terminal.keepScreensAtKeys = true;
@@ -160,7 +164,6 @@ struct SystemsRig {
     program.lottery.latest = program.lottery.historyLast = drawing;
     program.lottery.currentNumbers = drawing.numbers;
     program.lottery.drawingCount = 1;
-    program.shell.countText = "1";
   }
 
   // The first screen the program waited on while the text stood at the position.

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/rig.h"
-#include "ui/files.h"
+#include "support/temp_files.h"
+#include "testing/faulty_file_system.h"
+#include "ui/platform/files.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <random>
 #include <string_view>
 
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace ui {
 
