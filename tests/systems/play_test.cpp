@@ -307,5 +307,25 @@ TEST_F(Play, NoWheelFileAnywhereIsAReadingError) {
   EXPECT_EQ(rig.text(3, 25, 17), "0 Drawings on fil");
 }
 
+
+TEST(PlayMonochrome, TheNameBoxKeepsTheReadersOwnLookAndThePrinterBoxIsLightGreyOnBlack) {
+  SystemsRig rig(6, 49, false);
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  rig.printer.notReadyTests = -1;
+  rig.terminal.keys({'1', 'A', kEnter, kF8, kEnter, kEsc, '3'});
+  systems::NumberSystems(rig.program);
+  const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(Shows(*name, 23, 20, "Enter the ticket filename: ", Attr(ui::kWhite, ui::kBlack)));
+  EXPECT_TRUE(Shows(*name, 50, 20, "LUCKY\xFA\xFA\xFA", Attr(ui::kBlack, ui::kLightGrey)));
+  EXPECT_TRUE(Shows(*name, 3, 4, RollingLine(1), kListing));
+  const ui::Screen* printer = rig.screenShowing(32, 18, "Printer not ready");
+  ASSERT_NE(printer, nullptr);
+  EXPECT_TRUE(Shows(*printer, 32, 18, "Printer not ready", Attr(ui::kLightGrey, ui::kBlack)));
+  EXPECT_TRUE(Shows(*printer, 3, 25, "Esc", Attr(ui::kBlack, ui::kLightGrey)));
+  EXPECT_TRUE(testing_support::FileExists("LUCKY.TIK"));
+}
+
 }  // namespace
 }  // namespace systems_test
