@@ -65,6 +65,8 @@ constexpr int kFirstDrawnCol = 59;
 constexpr int kSummaryCol = 3;
 constexpr int kJackpotBeeps = 5;
 constexpr std::size_t kTitleRoom = 78;
+// A ticket in memory and its line on paper.
+constexpr std::size_t kReportBytesPerTicket = store::kTicketSize + 96;
 constexpr const char* kBackToMenu = "Press any key to return to the menu...";
 
 // ---- One run ----
@@ -298,8 +300,17 @@ void Print(Check& check) {
   report.drawn = check.drawn;
   report.ticketFileName = check.ticketFileName;
   report.countDrawn = check.countDrawn;
-  // The report reads the file again: what is printed is the file, whatever the screen showed.
-  if (ReadAllTickets(program.platform.files, check.ticketFileName, report.tickets) != ReadAll::Read) {
+  // The report reads the file again: what is printed is the file, whatever the screen showed. A foreign
+  // file may be far longer than any system writes; its report must fit in memory first.
+  TicketReader reader(program.platform.files);
+  const bool opened = reader.open(check.ticketFileName);
+  const std::int64_t tickets = reader.tickets();
+  reader.close();
+  if (opened && !program.platform.memory.canAllocate(static_cast<std::size_t>(tickets) * kReportBytesPerTicket)) {
+    store::NotEnoughMemoryBox(check.console);
+    return;
+  }
+  if (!opened || ReadAllTickets(program.platform.files, check.ticketFileName, report.tickets) != ReadAll::Read) {
     ReadingError(check);
     return;
   }

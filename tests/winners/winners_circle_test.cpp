@@ -185,5 +185,14 @@ TEST_F(Winners, EscAtThePrinterBoxOrARefusedReportPrintsNothingAsPrinted) {
   EXPECT_TRUE(rig.everShown(27, 18, "The report was not printed"));
 }
 
+TEST_F(Winners, AReportTooLargeForMemoryIsSaidSoAndNotPrinted) {
+  WriteFileBytes("MANY.TIK", TicketBytes(std::vector<store::Ticket>(100, store::Ticket{1, 2, 3, 4, 5, 6, 0})));
+  rig.memory.largestBlock = 5000;
+  rig.terminal.keys({kEnter, ' ', ' ', kF10, 'x'});
+  run();
+  EXPECT_TRUE(rig.printer.printed.empty());
+  EXPECT_TRUE(rig.everShown(31, 18, "Not enough memory."));
+}
+
 }  // namespace
 }  // namespace systems_test
