@@ -225,7 +225,8 @@ bool ReportScreen::nextLine() {
 }
 
 void ReportScreen::end() {
-  redrawLines();
+  // A message box stands over a page that was never cleared, so its lines are whole and must not cross it.
+  if (messages_ == 0) redrawLines();
   showLegend();
   if (WaitForExitKey(console_) == ui::key::kF10) PrintRequest(console_, printer_, printout_, false);
   close();

@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "ui/console.h"
-#include "ui/platform/clock.h"
-#include "ui/platform/printer.h"
+#include "ui/platform/platform.h"
 
 namespace frame {
 

@@ -43,7 +43,7 @@ void DrawingHistoryReport(Session& session) {
   frame::ReportScreen report(session.console(), session.program.platform.printer, kHistoryLayout);
   report.open(Title(session));
   report.showWaitBox();
-  store::SortDrawingTable(session.table, store::SortOrder::Ascending);
+  session.sortAs(store::SortOrder::Ascending);
   report.closeWaitBox();
   report.openLegendRow();
 

@@ -113,7 +113,7 @@ void NumberFrequencyReport(Session& session) {
   frame::ReportScreen report(session.console(), session.program.platform.printer, kFrequencyLayout);
   report.open("");
   report.showWaitBox();
-  FrequencyTally(session.table, session.scope, session.tallies());
+  session.frequencyTally();
   report.writeTitle(FrequencyTitle(session));
   report.closeWaitBox();
   report.openLegendRow();
@@ -136,7 +136,7 @@ void HotNumbersReport(Session& session) {
   frame::ReportScreen report(session.console(), session.program.platform.printer, kHotLayout);
   report.open(session.lotteryName() + " Lottery Hot Numbers");
   report.showWaitBox();
-  RecentTally(session.table, session.scope, kRecent, session.tallies());
+  session.recentTally(kRecent);
   report.closeWaitBox();
   report.openLegendRow();
   report.setNote(kHotNote);
@@ -163,10 +163,11 @@ void ColdNumbersReport(Session& session) {
   frame::ReportScreen report(session.console(), session.program.platform.printer, kColdLayout);
   report.open(session.lotteryName() + " Lottery Cold Numbers");
   report.showWaitBox();
-  SeenGapTally(session.table, session.scope, session.tallies());
-  FrequencyTally(session.table, session.scope, session.tallies());
+  // The frequencies first: they touch none of the gaps, and the table then turns once, to newest first.
+  session.frequencyTally();
+  session.seenGapTally();
   session.overdueList = OverdueNumbers(session.tallies(), session.scope, session.overdueThreshold);
-  GapTally(session.table, session.scope, session.tallies());
+  session.gapTally();
   report.closeWaitBox();
   report.openLegendRow();
   report.showLegend();
@@ -190,8 +191,8 @@ void OverdueNumbersReport(Session& session) {
   frame::ReportScreen report(console, session.program.platform.printer, kOverdueLayout);
   report.open(session.lotteryName() + " Lottery Overdue Numbers");
   report.showWaitBox();
-  SeenGapTally(session.table, session.scope, session.tallies());
-  FrequencyTally(session.table, session.scope, session.tallies());
+  session.frequencyTally();
+  session.seenGapTally();
   report.closeWaitBox();
   report.openLegendRow();
   report.showLegend();

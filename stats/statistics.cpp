@@ -62,7 +62,7 @@ bool Enter(Session& session) {
     return false;
   }
   session.scope = ScopeOf(program);
-  FrequencyTally(session.table, session.scope, session.tallies());
+  session.frequencyTally();
   session.overdueThreshold = OverdueThreshold(session.tallies().tallyMax);
   return true;
 }

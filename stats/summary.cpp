@@ -30,22 +30,25 @@ Values ValuesOf(const store::DrawingRecord& drawing, int slots) {
   return values;
 }
 
+// Counted without branches: on real draws which class a number falls in is as good as random.
 void CountRanges(const Values& values, int slots, SummaryRow& row) {
   for (int slot = 0; slot < slots; ++slot) {
     const int value = values[slot];
-    if (value <= kLowTop) ++row.low;
-    else if (value <= kMidTop) ++row.mid;
-    else ++row.high;
+    row.low += static_cast<int>(value <= kLowTop);
+    row.mid += static_cast<int>(value > kLowTop && value <= kMidTop);
   }
+  row.high = slots - row.low - row.mid;
 }
 
 void ClassByRecency(const Values& values, int slots, const Running& running, SummaryRow& row) {
   const int overdueFloor = OverdueThreshold(running.most);
   for (int slot = 0; slot < slots; ++slot) {
     const int value = values[slot];
-    if (running.previous[value] > 0) ++row.last;
-    else if (running.window[value] > 0) ++row.hot;
-    else if (running.old[value] >= overdueFloor) ++row.overdue;
+    const bool last = running.previous[value] > 0;
+    const bool recent = running.window[value] > 0;
+    row.last += static_cast<int>(last);
+    row.hot += static_cast<int>(recent && !last);
+    row.overdue += static_cast<int>(!recent && running.old[value] >= overdueFloor);
   }
   row.cold = slots - row.hot - row.last - row.overdue;
 }
@@ -61,10 +64,13 @@ void ClassifyDrawings(const store::DrawingTable& ascending, int visible, int cou
   const std::vector<store::DrawingRecord>& drawings = ascending.drawings;
   visible = std::clamp(visible, 0, static_cast<int>(drawings.size()));
   Running running;
+  // The values of the drawings the window still holds, its oldest first: each text is converted once.
+  std::array<Values, kSummaryWindow> window{};
   for (int g = 0; g < visible; ++g) {
-    const Values values = ValuesOf(drawings[static_cast<std::size_t>(g)], slots);
+    const store::DrawingRecord& drawing = drawings[static_cast<std::size_t>(g)];
+    const Values values = ValuesOf(drawing, slots);
     SummaryRow row;
-    row.date = std::string(DateOf(drawings[static_cast<std::size_t>(g)]));
+    row.date = std::string(DateOf(drawing));
     CountRanges(values, slots, row);
     if (g >= kSummaryWindow) ClassByRecency(values, slots, running, row);
     rows.push_back(std::move(row));
@@ -72,14 +78,15 @@ void ClassifyDrawings(const store::DrawingTable& ascending, int visible, int cou
     // Move the counts on to the next drawing.
     Add(running.earlier, values, slots, 1);
     for (int slot = 0; slot < slots; ++slot) running.most = std::max(running.most, running.earlier[values[slot]]);
-    Add(running.window, values, slots, 1);
-    running.previous.fill(0);
+    Values& oldest = window[static_cast<std::size_t>(g % kSummaryWindow)];
+    if (g > 0) Add(running.previous, window[static_cast<std::size_t>((g - 1) % kSummaryWindow)], slots, -1);
     Add(running.previous, values, slots, 1);
     if (g >= kSummaryWindow) {
-      const Values leaving = ValuesOf(drawings[static_cast<std::size_t>(g - kSummaryWindow)], slots);
-      Add(running.window, leaving, slots, -1);
-      Add(running.old, leaving, slots, 1);
+      Add(running.window, oldest, slots, -1);
+      Add(running.old, oldest, slots, 1);
     }
+    Add(running.window, values, slots, 1);
+    oldest = values;
   }
 }
 

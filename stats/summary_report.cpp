@@ -78,7 +78,7 @@ void DrawingSummaryReport(Session& session) {
   report.openLegendRow();
   report.showWaitBox();
 
-  store::SortDrawingTable(session.table, store::SortOrder::Ascending);
+  session.sortAs(store::SortOrder::Ascending);
   const int visible = session.visible();
   if (!program.platform.memory.canAllocate(static_cast<std::size_t>(visible) * sizeof(SummaryRow))) {
     report.closeWaitBox();

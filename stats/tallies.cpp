@@ -44,16 +44,19 @@ void TakeLastSeenDates(const Drawings& drawings, const FirstSeen& lastCounted, T
 }
 
 // One walk of the visible drawings newest first (the table descending): the position of each number's
-// latest appearance, 0 for the latest visible drawing.
-FirstSeen LatestAppearances(const store::DrawingTable& table, int depth) {
+// latest appearance, 0 for the latest visible drawing. It stops once every number of the span was met.
+FirstSeen LatestAppearances(const store::DrawingTable& table, int depth, const NumberSpan& span) {
   FirstSeen first;
   first.fill(kNotSeen);
+  int unseen = std::max(span.last - span.first + 1, 0);
   const int visible = VisibleDrawings(table, depth);
-  for (int j = 0; j < visible; ++j) {
+  for (int j = 0; j < visible && unseen > 0; ++j) {
     const store::DrawingRecord& drawing = table.drawings[static_cast<std::size_t>(depth + j)];
     for (int slot = 0; slot < kGapSlots; ++slot) {
       const int value = TwoDigitValue(NumberText(drawing, slot));
-      if (value >= 0 && first[value] == kNotSeen) first[value] = j;
+      if (value < 0 || first[value] != kNotSeen) continue;
+      first[value] = j;
+      if (value >= span.first && value <= span.last) --unseen;
     }
   }
   return first;
@@ -73,6 +76,8 @@ std::string_view NumberText(const store::DrawingRecord& drawing, int slot) {
 }
 
 int NumberValue(std::string_view text) {
+  const int twoDigits = TwoDigitValue(text);  // how the table holds nearly every number
+  if (twoDigits >= 0) return twoDigits;
   const int value = ui::TextToInt(text);
   return value >= 0 && value < kNumberSlots ? value : 0;
 }
@@ -95,6 +100,25 @@ NumberSpan NumbersOf(const TallyScope& scope) {
 
 void FrequencyTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
   store::SortDrawingTable(table, store::SortOrder::Ascending);
+  FrequencyTallyOfAscending(table, scope, tallies);
+}
+
+void RecentTally(store::DrawingTable& table, const TallyScope& scope, std::string_view n, Tallies& tallies) {
+  store::SortDrawingTable(table, store::SortOrder::Descending);
+  RecentTallyOfDescending(table, scope, n, tallies);
+}
+
+void GapTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
+  store::SortDrawingTable(table, store::SortOrder::Descending);
+  GapTallyOfDescending(table, scope, tallies);
+}
+
+void SeenGapTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
+  store::SortDrawingTable(table, store::SortOrder::Descending);
+  SeenGapTallyOfDescending(table, scope, tallies);
+}
+
+void FrequencyTallyOfAscending(const store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
   ClearNumberTally(tallies);
   tallies.visibleCount = 0;
   const int visible = VisibleDrawings(table, scope.depth);
@@ -110,8 +134,8 @@ void FrequencyTally(store::DrawingTable& table, const TallyScope& scope, Tallies
   tallies.tallyMax = LargestOf(tallies.numberTally);
 }
 
-void RecentTally(store::DrawingTable& table, const TallyScope& scope, std::string_view n, Tallies& tallies) {
-  store::SortDrawingTable(table, store::SortOrder::Descending);
+void RecentTallyOfDescending(const store::DrawingTable& table, const TallyScope& scope, std::string_view n,
+                             Tallies& tallies) {
   ClearNumberTally(tallies);
   const int depth = std::max(scope.depth, 0);
   const int latest = std::min(ui::TextToInt(n), VisibleDrawings(table, depth));
@@ -127,25 +151,23 @@ void RecentTally(store::DrawingTable& table, const TallyScope& scope, std::strin
   tallies.tallyMax = LargestOf(tallies.numberTally);
 }
 
-void GapTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
-  store::SortDrawingTable(table, store::SortOrder::Descending);
+void GapTallyOfDescending(const store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
   ClearNumberTally(tallies);
   const int depth = std::max(scope.depth, 0);
   const int visible = VisibleDrawings(table, depth);
-  const FirstSeen first = LatestAppearances(table, depth);
   const NumberSpan numbers = NumbersOf(scope);
+  const FirstSeen first = LatestAppearances(table, depth, numbers);
   for (int value = numbers.first; value <= numbers.last; ++value) {
     tallies.numberTally[value] = first[value] == kNotSeen ? visible : first[value];
   }
   tallies.tallyMax = LargestOf(tallies.numberTally);
 }
 
-void SeenGapTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
-  store::SortDrawingTable(table, store::SortOrder::Descending);
+void SeenGapTallyOfDescending(const store::DrawingTable& table, const TallyScope& scope, Tallies& tallies) {
   tallies.seenGap.fill(0);
   const int depth = std::max(scope.depth, 0);
-  const FirstSeen first = LatestAppearances(table, depth);
   const NumberSpan numbers = NumbersOf(scope);
+  const FirstSeen first = LatestAppearances(table, depth, numbers);
   for (int value = numbers.first; value <= numbers.last; ++value) {
     if (first[value] != kNotSeen) tallies.seenGap[value] = first[value];
   }

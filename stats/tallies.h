@@ -58,6 +58,15 @@ void GapTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tall
 // seenGap = the same gaps, 0 for a number never drawn; seenGapMax. Leaves the table descending.
 void SeenGapTally(store::DrawingTable& table, const TallyScope& scope, Tallies& tallies);
 
+// The same tallies over a table already in the order they walk: ascending for FrequencyTallyOfAscending,
+// descending for the others; they do not sort. Sorting a table into the order it already has changes
+// nothing, so a caller that knows its table's order gets the same results without the sort.
+void FrequencyTallyOfAscending(const store::DrawingTable& ascending, const TallyScope& scope, Tallies& tallies);
+void RecentTallyOfDescending(const store::DrawingTable& descending, const TallyScope& scope, std::string_view n,
+                             Tallies& tallies);
+void GapTallyOfDescending(const store::DrawingTable& descending, const TallyScope& scope, Tallies& tallies);
+void SeenGapTallyOfDescending(const store::DrawingTable& descending, const TallyScope& scope, Tallies& tallies);
+
 // Three quarters of the highest times-drawn count, rounded down: the least an overdue number was drawn.
 constexpr int OverdueThreshold(int tallyMax) { return (3 * tallyMax) / 4; }
 

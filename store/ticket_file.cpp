@@ -23,7 +23,7 @@ std::vector<Ticket> DecodeTickets(const std::uint8_t* bytes, std::size_t size) {
 
 namespace store {
 
-std::string NumberText(std::uint8_t number) {
+std::string TicketNumberText(std::uint8_t number) {
   if (!IsLotteryNumber(number)) return "??";
   return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
 }

@@ -18,6 +18,6 @@ std::vector<Ticket> DecodeTickets(const std::uint8_t* bytes, std::size_t size);
 // Pick, ticket and wheel files come from disk and may hold any byte. A lottery number is 1 to 99.
 constexpr bool IsLotteryNumber(std::uint8_t number) { return number >= 1 && number <= 99; }
 // Two digits with a leading zero ("07"); "??" for a byte that is no lottery number, so layouts hold.
-std::string NumberText(std::uint8_t number);
+std::string TicketNumberText(std::uint8_t number);
 
 }  // namespace store

@@ -23,7 +23,7 @@ std::string PlayedNumbersLines(std::vector<std::uint8_t> played) {
   std::string text = "Numbers Played: ";
   for (std::size_t i = 0; i < played.size(); ++i) {
     if (i == kNumbersOnFirstLine) text += kLineEnd + std::string(16, ' ');
-    text += store::NumberText(played[i]) + " ";
+    text += store::TicketNumberText(played[i]) + " ";
   }
   return text;
 }

@@ -63,7 +63,7 @@ std::string TicketLine(const store::Ticket& ticket, int countDrawn) {
   std::string line;
   for (int j = 0; j < countDrawn && j < static_cast<int>(store::kTicketSize); ++j) {
     if (j > 0) line += ' ';
-    line += store::NumberText(sorted[j]);
+    line += store::TicketNumberText(sorted[j]);
   }
   return line;
 }

@@ -15,7 +15,7 @@ std::string TicketText(const store::Ticket& ticket, int countDrawn) {
   store::Ticket sorted = ticket;
   std::sort(sorted.begin(), sorted.begin() + k);
   std::string text;
-  for (int j = 0; j < k; ++j) text += store::NumberText(sorted[j]) + " ";
+  for (int j = 0; j < k; ++j) text += store::TicketNumberText(sorted[j]) + " ";
   return text;
 }
 
@@ -26,7 +26,7 @@ int MatchCount(const store::Ticket& ticket, int countDrawn, const DrawnNumbers& 
     // A drawn number stored twice in a damaged drawing is still one number.
     if (std::find(drawn.begin(), drawn.begin() + d, drawn[d]) != drawn.begin() + d) continue;
     const bool onTicket = std::any_of(ticket.begin(), ticket.begin() + k, [&](std::uint8_t number) {
-      return store::IsLotteryNumber(number) && store::NumberText(number) == drawn[d];
+      return store::IsLotteryNumber(number) && store::TicketNumberText(number) == drawn[d];
     });
     if (onTicket) ++matches;
   }

@@ -199,26 +199,39 @@ TEST(StartUp, AnEmptyLotteryShowsZeroDrawingsAndNoDate) {
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
                              "History Off      " + " ");
-  for (const std::string& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
+  for (const store::NumberText& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
 }
 
 TEST(StartUp, TheLargestFileTheFormatHoldsIsLoadedWhole) {
   Rig rig;
   std::vector<Drawing> drawings(store::kMaxRecords - 1, Drawing{"03/04/95"});
-  drawings[20000].date = "12/31/99";   // the latest, in the middle of the file
-  drawings.back().date = "06/30/99";
-  drawings.front().date = "01/01/00";  // a two-digit year 00 sorts before every other year
+  drawings[20000].date = "01/01/00";  // the latest, in the middle of the file
+  drawings.back().date = "12/31/99";
+  drawings.front().date = "06/30/99";
   WriteLottery("BIG.DAT", drawings);
   rig.terminal.keys({kAnyKey});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.text(3, 25, 22), "32766 Drawings on file");
-  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 12/31/99");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/01/00");
   EXPECT_EQ(rig.program.lottery.drawingCount, 32766);
+}
+
+TEST(StartUp, AHistoryAcrossTwoThousandShowsItsRealLatestDrawing) {
+  Rig rig;
+  Drawing latest{"07/04/01"};
+  latest.numbers[0] = "42";
+  WriteLottery("OHIO.DAT", {Drawing{"12/31/99"}, latest, Drawing{"03/14/98"}, Drawing{"01/01/00"}, Drawing{"06/15/99"},
+                            Drawing{"02/28/01"}});
+  rig.terminal.keys({kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/04/01");
+  EXPECT_EQ(rig.program.lottery.currentNumbers[0], "42");
 }
 
 TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
   Rig rig;
   std::filesystem::create_directory("OLD.DAT");
+  std::filesystem::create_directory("TEXAS.DAT");  // listed before the file, its name differing only in case
   WriteLottery("texas.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));  // no picker: the one file is loaded
@@ -448,10 +461,11 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
-// What leaves a function again at once: Esc and Enter in the statistics and Number Systems menus, any key
-// at the Winner's Circle's box saying there is no ticket file.
+// What leaves a function again at once: Esc and Enter in the statistics and Number Systems menus, Esc at
+// the Quick Picks total, any key at the Winner's Circle's box saying there is no ticket file.
 std::vector<int> KeysLeaving(int item) {
   if (item == 2 || item == 4) return {kEsc, kEnter};
+  if (item == 3) return {kEsc};
   if (item == 5) return {kAnyKey};
   return {};
 }
@@ -473,6 +487,7 @@ TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
   Rig rig;
   WriteLottery("ohio.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey, ui::key::kDown, ui::key::kDown, ui::key::kUp, ui::key::kDown, kEnter});
+  for (int key : KeysLeaving(3)) rig.terminal.keys({key});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ExpectHighlightOn(rig, 3, kMenuColours[0]);
   EXPECT_EQ(rig.program.shell.menuChoice, 3);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "drawings_rig.h"
 
 namespace drawings_test {
@@ -77,7 +79,7 @@ TEST(UpdateLotteryData, FirstDrawingOfAnEmptyLotteryGrowsTheFileByOneRecord) {
   EXPECT_EQ(lottery.drawingCount, 1);
   EXPECT_EQ(lottery.latest.date, "05/07/89");
   EXPECT_EQ(lottery.historyLast.date, "05/07/89");
-  EXPECT_EQ(lottery.currentNumbers, (std::array<std::string, 7>{"01", "02", "03", "04", "05", "06", "00"}));
+  EXPECT_EQ(lottery.currentNumbers, (store::DrawingNumbers{"01", "02", "03", "04", "05", "06", "00"}));
   // While Update runs: the Update form of row 25.
   const ui::Screen& atQuit = rig.terminal.atKey.back();
   EXPECT_TRUE(Shows(atQuit, 3, 25, "1 Drawings on file", kKeyName));
@@ -231,6 +233,19 @@ TEST(UpdateLotteryData, AddingADrawingBeforeOrOnTheLatestDateKeepsTheLatest) {
     EXPECT_EQ(rig.program.lottery.latest.numbers[0], "21") << day;
     EXPECT_EQ(rig.program.lottery.currentNumbers[0], "21") << day;
   }
+}
+
+TEST(UpdateLotteryData, ADrawingOfTwoThousandComesAfterOneOfNinetyNine) {
+  Rig rig;
+  StartWithOhio(rig, {InUseImage("01/05/00", kFirst), InUseImage("12/29/99", kSecond)});
+  EXPECT_EQ(rig.program.lottery.latest.date, "01/05/00");
+  ChooseAdd(rig, "12", "31", "99", {"31", "32", "33", "34", "35", "36"});
+  ChooseAdd(rig, "1", "12", "00", {"41", "42", "43", "44", "45", "46"});
+  Quit(rig);
+  UpdateLotteryData(rig.program);
+  EXPECT_EQ(rig.program.lottery.latest.date, "01/12/00");
+  EXPECT_EQ(rig.program.lottery.currentNumbers[0], "41");
+  EXPECT_TRUE(rig.shows(30, 25, "Last drawing: 01/12/00", kKeyName));
 }
 
 TEST(UpdateLotteryData, DeleteThenAddReusesTheFreedRecord) {
@@ -526,6 +541,12 @@ TEST(UpdateLotteryData, LatestDrawingIsWorkedOutAgainAfterModifyOrDelete) {
       {"equal dates: the last in file order",
        {InUseImage("01/17/89", kFirst), InUseImage("01/24/89", kSecond), InUseImage("01/17/89", kThird)},
        Then(DateKeys("1", "24", "89"), {'y', ' ', kEsc}), '3', "01/17/89", "21"},
+      {"an older one moved onto the latest's date, before it in the file",
+       {InUseImage("01/17/89", kFirst), InUseImage("01/24/89", kSecond)},
+       Then(DateKeys("1", "17", "89"), {kTab, '2', '4', kEnd, ' ', kEsc}), '2', "01/24/89", "11"},
+      {"an older one moved onto the latest's date, after it in the file",
+       {InUseImage("01/24/89", kFirst), InUseImage("01/17/89", kSecond)},
+       Then(DateKeys("1", "17", "89"), {kTab, '2', '4', kEnd, ' ', kEsc}), '2', "01/24/89", "11"},
   };
   for (const LatestCase& c : cases) {
     Rig rig;
@@ -545,21 +566,98 @@ TEST(UpdateLotteryData, LatestDrawingIsWorkedOutAgainAfterModifyOrDelete) {
   }
 }
 
-TEST(UpdateLotteryData, InHistoryModeTheLatestVisibleDrawingStays) {
-  Rig rig;
-  StartWithOhio(rig, ThreeDrawings());
-  frame::Program& program = rig.program;
-  program.history.depth = 1;
-  program.history.text = "On (-1) ";
-  program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", kSecond));
-  ChooseDelete(rig, "1", "17", "89", 'y');
-  rig.terminal.keys({kEsc});
-  Quit(rig);
-  UpdateLotteryData(program);
-  EXPECT_EQ(program.lottery.latest.date, "01/10/89");
-  EXPECT_EQ(program.lottery.historyLast.date, "01/10/89");
-  EXPECT_EQ(program.lottery.drawingCount, 2);
-  EXPECT_TRUE(rig.shows(3, 25, "1 Drawings on file", kKeyName));
+// Values taken from the file as it stands are kept: the file is read again only where a change may have
+// touched the latest drawing.
+TEST(UpdateLotteryData, ReadsOnlyWhatItNeedsBesidesTheHeader) {
+  struct ReadsCase {
+    const char* what;
+    char choice;
+    std::vector<int> keys;  // after the menu choice
+    int reads;              // besides the header's
+  };
+  const std::vector<ReadsCase> cases = {
+      {"entering and leaving", '4', {}, 0},
+      {"modifying an older drawing: the search", '2', Then(DateKeys("1", "3", "89"), {kTab, kTab, kTab, '4', '4', kEnd, ' ', kEsc}), 1},
+      {"deleting an older drawing: the search, the record and the links of the FreeList", '3',
+       Then(DateKeys("1", "3", "89"), {'y', ' ', kEsc}), 3},
+      {"modifying the latest: the search and the file", '2', Then(DateKeys("1", "17", "89"), {kTab, kTab, kTab, '4', '4', kEnd, ' ', kEsc}), 2},
+  };
+  for (const ReadsCase& c : cases) {
+    Rig rig;
+    StartWithOhio(rig, ThreeDrawings());
+    rig.terminal.keys({c.choice});
+    for (int k : c.keys) rig.terminal.keys({k});
+    if (c.choice != '4') Quit(rig);
+    const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+    UpdateLotteryData(rig.program);
+    EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read) - readsBefore - 1, c.reads) << c.what;
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
+  }
+}
+
+struct HistoryCase {
+  const char* what;
+  std::vector<store::RecordImage> records;
+  std::function<void(Rig&)> change;
+  int depth;
+  std::string visibleCount;  // on row 25 back in the MainMenu
+  std::string lastVisibleDate;
+  std::string lastVisibleFirstNumber;
+};
+
+// Back in the MainMenu the StatusLine shows what the depth leaves visible of the drawings on file now.
+TEST(UpdateLotteryData, InHistoryModeTheLatestVisibleDrawingIsWorkedOutAgain) {
+  const std::vector<std::string> kFourth = {"31", "32", "33", "34", "35", "36"};
+  const std::vector<HistoryCase> cases = {
+      {"three drawings, depth 1, a fourth added",
+       {InUseImage("01/01/99", kFirst), InUseImage("01/02/99", kSecond), InUseImage("01/03/99", kThird)},
+       [&](Rig& rig) { ChooseAdd(rig, "1", "4", "99", kFourth); }, 1, "3", "01/03/99", "21"},
+      {"an older drawing added", ThreeDrawings(), [](Rig& rig) { ChooseAdd(rig, "1", "1", "89", kFirst); }, 1, "3",
+       "01/10/89", "11"},
+      {"the latest deleted", ThreeDrawings(),
+       [](Rig& rig) {
+         ChooseDelete(rig, "1", "17", "89", 'y');
+         rig.terminal.keys({kEsc});
+       },
+       1, "1", "01/03/89", "01"},
+      {"a hidden drawing moved before the visible one", ThreeDrawings(),
+       [](Rig& rig) {
+         rig.terminal.keys({'2'});
+         TypeDate(rig, "1", "17", "89");
+         rig.terminal.keys({kTab, '0', '5', kEnd, ' ', kEsc});
+       },
+       1, "2", "01/05/89", "21"},
+      {"every drawing hidden after a delete", ThreeDrawings(),
+       [](Rig& rig) {
+         ChooseDelete(rig, "1", "3", "89", 'y');
+         rig.terminal.keys({kEsc});
+       },
+       2, "0", "", ""},
+      {"Add left at once changes nothing", ThreeDrawings(), [](Rig& rig) { rig.terminal.keys({'1', kEsc}); }, 1, "2",
+       "01/10/89", "11"},
+  };
+  for (const HistoryCase& c : cases) {
+    Rig rig;
+    StartWithOhio(rig, c.records);
+    frame::Program& program = rig.program;
+    store::DrawingTable table;
+    for (const store::RecordImage& image : c.records) table.drawings.push_back(store::DecodeDrawing(image));
+    store::SortDrawingTable(table, store::SortOrder::Ascending);
+    program.history.depth = c.depth;
+    program.history.text = "On (-" + std::to_string(c.depth) + ") ";
+    program.lottery.historyLast = table.drawings[table.drawings.size() - static_cast<std::size_t>(c.depth) - 1];
+    program.lottery.currentNumbers = program.lottery.historyLast.numbers;
+    frame::DrawStatusLine(program);
+    c.change(rig);
+    Quit(rig);
+    UpdateLotteryData(program);
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
+    EXPECT_EQ(program.lottery.historyLast.date, c.lastVisibleDate) << c.what;
+    EXPECT_EQ(program.lottery.currentNumbers[0], c.lastVisibleFirstNumber) << c.what;
+    EXPECT_EQ(rig.text(3, 25, 22), ui::Fit(c.visibleCount + " Drawings on file", 22)) << c.what;
+    EXPECT_EQ(rig.text(30, 25, 22), ui::Fit("Last drawing: " + c.lastVisibleDate, 22)) << c.what;
+    EXPECT_TRUE(rig.shows(63, 25, "History " + program.history.text, kKeyName)) << c.what;
+  }
 }
 
 TEST(UpdateLotteryData, CountOfNumbersOutsideThreeToSevenIsRefusedBeforeAnyForm) {

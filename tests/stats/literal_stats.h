@@ -35,8 +35,8 @@ inline void CountOne(const store::DrawingRecord& drawing, int count, Tallies& t)
   }
 }
 
-inline void FrequencyTally(store::DrawingTable& table, const TallyScope& s, Tallies& t) {
-  store::SortDrawingTable(table, store::SortOrder::Ascending);
+// Each tally: step 1 sorts, the walk does the rest.
+inline void FrequencyWalk(const store::DrawingTable& table, const TallyScope& s, Tallies& t) {
   t.numberTally.fill(0);
   t.visibleCount = 0;
   t.tallyMax = 0;
@@ -49,8 +49,12 @@ inline void FrequencyTally(store::DrawingTable& table, const TallyScope& s, Tall
   }
 }
 
-inline void RecentTally(store::DrawingTable& table, const TallyScope& s, const std::string& n, Tallies& t) {
-  store::SortDrawingTable(table, store::SortOrder::Descending);
+inline void FrequencyTally(store::DrawingTable& table, const TallyScope& s, Tallies& t) {
+  store::SortDrawingTable(table, store::SortOrder::Ascending);
+  FrequencyWalk(table, s, t);
+}
+
+inline void RecentWalk(const store::DrawingTable& table, const TallyScope& s, const std::string& n, Tallies& t) {
   t.numberTally.fill(0);
   t.tallyMax = 0;
   int a = ui::TextToInt(n);
@@ -58,6 +62,11 @@ inline void RecentTally(store::DrawingTable& table, const TallyScope& s, const s
   if (V < a) a = V;
   if (a <= 0) return;
   for (int i = 1; i <= a; ++i) CountOne(Entry(table, s.depth + i), s.count, t);
+}
+
+inline void RecentTally(store::DrawingTable& table, const TallyScope& s, const std::string& n, Tallies& t) {
+  store::SortDrawingTable(table, store::SortOrder::Descending);
+  RecentWalk(table, s, n, t);
 }
 
 // The scan of one number over the visible drawings newest first; -1 when no slot matches its text.
@@ -77,8 +86,7 @@ inline int ScanFor(const store::DrawingTable& table, int depth, int v) {
   return -1;
 }
 
-inline void GapTally(store::DrawingTable& table, const TallyScope& s, Tallies& t) {
-  store::SortDrawingTable(table, store::SortOrder::Descending);
+inline void GapWalk(const store::DrawingTable& table, const TallyScope& s, Tallies& t) {
   t.numberTally.fill(0);
   t.tallyMax = 0;
   const int V = Visible(table, s.depth);
@@ -90,8 +98,12 @@ inline void GapTally(store::DrawingTable& table, const TallyScope& s, Tallies& t
   }
 }
 
-inline void SeenGapTally(store::DrawingTable& table, const TallyScope& s, Tallies& t) {
+inline void GapTally(store::DrawingTable& table, const TallyScope& s, Tallies& t) {
   store::SortDrawingTable(table, store::SortOrder::Descending);
+  GapWalk(table, s, t);
+}
+
+inline void SeenGapWalk(const store::DrawingTable& table, const TallyScope& s, Tallies& t) {
   t.seenGap.fill(0);
   t.seenGapMax = 0;
   for (int v = s.lowest; v <= s.highest; ++v) {
@@ -100,6 +112,11 @@ inline void SeenGapTally(store::DrawingTable& table, const TallyScope& s, Tallie
     if (j >= 0) t.seenGap[v] = j;
     if (t.seenGap[v] > t.seenGapMax) t.seenGapMax = t.seenGap[v];
   }
+}
+
+inline void SeenGapTally(store::DrawingTable& table, const TallyScope& s, Tallies& t) {
+  store::SortDrawingTable(table, store::SortOrder::Descending);
+  SeenGapWalk(table, s, t);
 }
 
 }  // namespace literal

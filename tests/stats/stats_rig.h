@@ -3,6 +3,7 @@
 // presses, and what the screen and the printer showed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,9 +68,10 @@ inline Lottery DailyLottery(const std::vector<std::vector<int>>& numbers, int co
 
 // The program as start-up leaves it with the lottery on disk, optionally in History Mode: the values of the
 // file, the StatusLine on its row-25 pop-up over the standard background.
-inline void StartWith(Rig& rig, const Lottery& lottery, int historyDepth = 0) {
+inline void StartWith(Rig& rig, const Lottery& lottery, int historyDepth = 0,
+                      frame::Program* other = nullptr) {
   WriteLottery(lottery);
-  frame::Program& program = rig.program;
+  frame::Program& program = other != nullptr ? *other : rig.program;
   program.lottery.config.name = ui::CapitalisedName(lottery.upperName);
   store::DrawingTable table;
   if (store::OpenLotteryFile(rig.console, program.data, program.lottery.config) &&
@@ -96,6 +98,45 @@ inline void RunStatistics(Rig& rig, std::initializer_list<int> keys) {
   rig.terminal.keys(keys);
   stats::DrawingStatistics(rig.program);
 }
+
+// A printer whose answers are scripted: ready() and print() give their queued answers in turn, then the
+// last one again. What it accepted is kept.
+class ScriptedPrinter : public ui::Printer {
+ public:
+  std::vector<bool> readyAnswers{true};
+  std::vector<bool> printAnswers{true};
+  std::vector<std::string> printed;
+  int readyCalls = 0;
+  int printCalls = 0;
+
+  bool ready() override { return Answer(readyAnswers, readyCalls++); }
+  bool print(const std::string& text) override {
+    if (!Answer(printAnswers, printCalls++)) return false;
+    printed.push_back(text);
+    return true;
+  }
+
+ private:
+  static bool Answer(const std::vector<bool>& answers, int call) {
+    return answers[std::min(static_cast<std::size_t>(call), answers.size() - 1)];
+  }
+};
+
+// The rig with a program of its own that prints on a scripted printer.
+struct PrinterRig {
+  PrinterRig() : platform{rig.terminal, rig.files, printer, rig.clock, rig.random, rig.memory},
+                 program(platform, rig.console) {}
+  void start(const Lottery& lottery) { StartWith(rig, lottery, 0, &program); }
+  void run(std::initializer_list<int> keys) {
+    rig.terminal.keys(keys);
+    stats::DrawingStatistics(program);
+  }
+
+  Rig rig;
+  ScriptedPrinter printer;
+  ui::Platform platform;
+  frame::Program program;
+};
 
 inline const ui::Screen& AtKey(const Rig& rig, std::size_t index) { return rig.terminal.atKey.at(index); }
 

@@ -71,7 +71,7 @@ TEST(TicketPrintout, TwentySecondPlayedNumberStartsASecondLine) {
   for (int n = 30; n >= 1; --n) p.played.push_back(static_cast<std::uint8_t>(n));
   const std::string text = systems::TicketPrintoutText(p);
   std::string first = "Numbers Played: ";
-  for (int n = 1; n <= 21; ++n) first += store::NumberText(static_cast<std::uint8_t>(n)) + " ";
+  for (int n = 1; n <= 21; ++n) first += store::TicketNumberText(static_cast<std::uint8_t>(n)) + " ";
   EXPECT_NE(text.find(first + "\r\n" + std::string(16, ' ') + "22 23 24 25 26 27 28 29 30 \r\n"), std::string::npos);
 }
 
