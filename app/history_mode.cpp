@@ -5,8 +5,9 @@
 #include <string>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "store/drawing_table.h"
-#include "store/lottery_file.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -14,18 +15,11 @@ namespace app {
 
 namespace {
 
-constexpr int kPromptLeft = 16;
-constexpr int kPromptTop = 21;
-constexpr int kPromptRight = 63;
-constexpr int kPromptBottom = 23;
+constexpr ui::Rect kPromptBox{16, 21, 63, 23};
 constexpr int kPromptRow = 22;
 constexpr int kPromptCol = 19;
 constexpr int kDepthCol = 59;
 constexpr int kCalculatingBoxTop = 21;
-constexpr int kStatusRow = 25;
-constexpr int kCountCol = 3;
-constexpr int kDateCol = 30;
-constexpr int kHistoryCol = 63;
 // Row 25 is rewritten in place, so each part is padded to the widest text it can have held before:
 // "32767 Drawings on file" (up to column 28), "Last drawing: MM/DD/YY", "History On (-999) " (to 80).
 constexpr std::size_t kCountWidth = 26;
@@ -34,10 +28,8 @@ constexpr std::size_t kHistoryWidth = 18;
 
 // The depth prompt; false when it was left with Esc. `typed` holds the field text.
 bool AskDepth(ui::Console& console, std::string& typed) {
-  const std::uint8_t attr = frame::Colours(console).box;
-  console.openPopup(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
-  console.screen.fill(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, ' ', attr);
-  console.screen.frame(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, ui::FrameStyle::Single, attr);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kPromptBox, ui::FrameStyle::Single, attr);
   console.screen.write(kPromptCol, kPromptRow, "Enter the number of drawings to go back ", attr);
 
   ui::Form form = frame::MakeForm(console, kPromptCol, kPromptRow);
@@ -64,7 +56,8 @@ void SortWithWaitBox(ui::Console& console, store::DrawingTable& table) {
 }
 
 void WriteStatusPart(frame::Program& program, int col, const std::string& text, std::size_t width) {
-  program.console.screen.write(col, kStatusRow, ui::PadRight(text, width), frame::Colours(program.console).key);
+  program.console.screen.write(col, frame::kStatusRow, ui::PadRight(text, width),
+                               ui::Colour(program.console, ui::Role::KeyName));
 }
 
 // HistoryLastDrawing is the latest drawing left visible; the date goes on row 25.
@@ -83,7 +76,7 @@ void TakeHistoryLastDrawing(frame::Program& program, const store::DrawingTable& 
     lottery.historyLast = lottery.latest;
     shown = "Last drawing: " + lottery.historyLast.date;
   }
-  WriteStatusPart(program, kDateCol, shown, kLastDrawingWidth);
+  WriteStatusPart(program, frame::kLastDrawingCol, shown, kLastDrawingWidth);
 }
 
 void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, const std::string& typed) {
@@ -94,11 +87,10 @@ void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, c
   lottery.currentNumbers = lottery.historyLast.numbers;
 
   history.depth = std::min(history.depth, lottery.drawingCount);
-  program.shell.countText = std::to_string(lottery.drawingCount - history.depth);
-  WriteStatusPart(program, kCountCol, program.shell.countText + " Drawings on file ", kCountWidth);
+  WriteStatusPart(program, frame::kCountCol, frame::CountText(program) + " Drawings on file ", kCountWidth);
 
-  history.text = history.depth == 0 ? "Off      " : "On (-" + typed + ") ";
-  WriteStatusPart(program, kHistoryCol, "History " + history.text, kHistoryWidth);
+  history.text = history.depth == 0 ? frame::kHistoryOffText : "On (-" + typed + ") ";
+  WriteStatusPart(program, frame::kHistoryCol, "History " + history.text, kHistoryWidth);
 }
 
 }  // namespace
@@ -106,24 +98,14 @@ void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, c
 void HistoryMode(frame::Program& program) {
   ui::Console& console = program.console;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
-    program.shell.errorFlag = false;
-    return;
-  }
   store::DrawingTable table;
-  if (!store::LoadDrawingTable(console, program.platform.memory, program.data, table,
-                               program.lottery.drawingCount)) {
-    store::CloseLotteryFile(program.data);
-    return;
-  }
+  if (!frame::LoadCurrentDrawings(program, table)) return;
 
   std::string typed = program.history.depth == 0 ? std::string() : std::to_string(program.history.depth);
   if (AskDepth(console, typed)) {
     SortWithWaitBox(console, table);
     ApplyDepth(program, table, typed);
   }
-  // Only read from: a failed close loses nothing.
-  store::CloseLotteryFile(program.data);
   store::ReleaseDrawingTable(table);
 }
 

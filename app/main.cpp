@@ -6,9 +6,9 @@
 
 #include "app/shell.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/platform.h"
-#include "ui/terminal.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
+#include "ui/platform/terminal.h"
 
 namespace {
 

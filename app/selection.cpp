@@ -4,38 +4,33 @@
 #include <string>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kHintLeft = 20;
-constexpr int kHintTop = 16;
-constexpr int kHintRight = 60;
-constexpr int kHintBottom = 19;
+constexpr ui::Rect kHintBox{20, 16, 60, 19};
 constexpr int kLoadingBoxTop = 16;
-// What the picker needs for one page of entries; below it the picker cannot start.
-constexpr std::size_t kPickerStorageBytes = 3036;
 
 void OpenHintBox(ui::Console& console) {
-  const std::uint8_t attr = frame::Colours(console).box;
-  console.openPopup(kHintLeft, kHintTop, kHintRight, kHintBottom);
-  console.screen.fill(kHintLeft, kHintTop, kHintRight, kHintBottom, ' ', attr);
-  console.screen.frame(kHintLeft, kHintTop, kHintRight, kHintBottom, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kHintLeft, kHintRight, 17, "Highlight the name of the lottery file", attr);
-  console.screen.writeCentred(kHintLeft, kHintRight, 18, "you wish to use and press ENTER", attr);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the lottery file", attr);
+  console.screen.writeCentred(kHintBox, 18, "you wish to use and press ENTER", attr);
 }
 
 // The picker over the current directory; the current directory is left where the chosen file is.
-std::string PickLotteryFile(frame::Program& program) {
+picker::PickResult PickLotteryFile(frame::Program& program) {
   ui::FileSystem& files = program.platform.files;
   OpenHintBox(program.console);
   std::string path = program.shell.currentDirectory;
-  const std::string result =
+  const picker::PickResult result =
       picker::FilePicker(program.console, files, program.platform.memory, program.picker, path, "*.DAT");
   program.console.closePopup();
   program.shell.currentDirectory = files.currentDirectory();
@@ -43,8 +38,8 @@ std::string PickLotteryFile(frame::Program& program) {
 }
 
 // The picker shows nothing when it cannot start; say why, so the user is not left guessing.
-void ReportPickerUnavailable(frame::Program& program) {
-  if (!program.platform.memory.canAllocate(kPickerStorageBytes)) {
+void ReportPickerUnavailable(frame::Program& program, picker::PickOutcome why) {
+  if (why == picker::PickOutcome::NotEnoughMemory) {
     store::NotEnoughMemoryBox(program.console);
     return;
   }
@@ -55,52 +50,35 @@ void ReportPickerUnavailable(frame::Program& program) {
 // lottery's.
 SelectionOutcome LoadChosenLottery(frame::Program& program) {
   ui::Console& console = program.console;
-  store::LotteryState& lottery = program.lottery;
   frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
-  if (!store::OpenLotteryFile(console, program.data, lottery.config)) {
-    program.shell.errorFlag = false;
-    console.closePopup();
-    console.showCursor();
-    return SelectionOutcome::NotOpenable;
-  }
-  store::DrawingTable table;
-  if (!store::LoadDrawingTable(console, program.platform.memory, program.data, table, lottery.drawingCount)) {
-    store::CloseLotteryFile(program.data);
-    console.closePopup();
-    console.showCursor();
-    return SelectionOutcome::NotOpenable;
-  }
-  // Only read from: a failed close loses nothing.
-  store::CloseLotteryFile(program.data);
-  program.shell.countText = std::to_string(lottery.drawingCount);
-  store::SortDrawingTable(table, store::SortOrder::Ascending);
+  const bool loaded = frame::LoadCurrentLottery(program);
   console.closePopup();
-  lottery.latest = store::LatestOf(table);
-  store::ReleaseDrawingTable(table);
+  if (!loaded) {
+    console.showCursor();
+    return SelectionOutcome::NotOpenable;
+  }
   return SelectionOutcome::Loaded;
 }
 
-SelectionOutcome SettlePickerResult(frame::Program& program, const std::string& result) {
+SelectionOutcome SettlePickerResult(frame::Program& program, const picker::PickResult& result) {
   if (!frame::DriveReadyCheck(program, "directory.", "Press any key to exit...")) {
-    program.shell.errorFlag = true;
     program.console.showCursor();
     return SelectionOutcome::DriveFailed;
   }
-  if (result == picker::kCancelText) return SelectionOutcome::Cancelled;
-  if (result.empty()) {
-    ReportPickerUnavailable(program);
+  if (result.outcome == picker::PickOutcome::Cancelled) return SelectionOutcome::Cancelled;
+  if (!result.chosen()) {
+    ReportPickerUnavailable(program, result.outcome);
     return SelectionOutcome::NotOpenable;
   }
-  program.lottery.config.name = LotteryNameFromFile(result);
-  program.stats.summaryReady = false;
+  program.lottery.config.name = LotteryNameFromFile(result.name);
+  frame::ForgetSummary(program);
   return LoadChosenLottery(program);
 }
 
 // A freshly loaded lottery starts with History Mode off and its latest drawing's numbers current.
 void TakeLoadedLottery(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  program.history.depth = 0;
-  program.history.text = "Off      ";
+  frame::TurnHistoryOff(program);
   lottery.historyLast = lottery.latest;
   lottery.currentNumbers = lottery.latest.numbers;
 }
@@ -123,7 +101,6 @@ std::string LotteryNameFromFile(const std::string& fileName) {
 
 SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {
   ui::Console& console = program.console;
-  program.shell.errorFlag = false;
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   console.hideCursor();
   ui::DrawStandardBackground(console);
@@ -131,7 +108,7 @@ SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {
     frame::OpenRow25(console);
     frame::ShowKeyLegend(console, frame::Legend::Abort);
   }
-  const std::string result = PickLotteryFile(program);
+  const picker::PickResult result = PickLotteryFile(program);
   const SelectionOutcome outcome = SettlePickerResult(program, result);
   if (!startupMode) frame::CloseRow25(console);
   return outcome;
@@ -142,7 +119,6 @@ void SelectAnotherLottery(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "directory.")) return;
   frame::CloseRow25(console);
   console.saveSlot(1);
-  const std::string shownCount = program.shell.countText;
   const std::string lotteryDirectory = program.platform.files.currentDirectory();
 
   const SelectionOutcome outcome = SelectLotteryFile(program, false);
@@ -151,11 +127,7 @@ void SelectAnotherLottery(frame::Program& program) {
   }
 
   frame::RestoreScreenWithWipe(program);
-  if (outcome == SelectionOutcome::Loaded) {
-    TakeLoadedLottery(program);
-  } else {
-    program.shell.countText = shownCount;
-  }
+  if (outcome == SelectionOutcome::Loaded) TakeLoadedLottery(program);
   frame::DrawStatusLine(program);
   program.platform.files.clearError();
 }

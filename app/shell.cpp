@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "app/history_mode.h"
 #include "app/selection.h"
 #include "drawings/configure.h"
@@ -11,16 +12,13 @@
 #include "stats/statistics.h"
 #include "systems/number_systems.h"
 #include "winners/winners_circle.h"
-#include "store/drawing_table.h"
-#include "store/lottery_file.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace app {
 
 namespace {
-
-using ui::Attr;
 
 constexpr int kQuitItem = 9;
 
@@ -38,13 +36,16 @@ enum class MenuItem {
 
 // ---- Title screen ----
 
+constexpr ui::Rect kTitleBox{17, 3, 63, 5};
+constexpr ui::Rect kTitleText{22, 4, 59, 4};  // the version is centred between its columns
+constexpr ui::Rect kPromptBox{24, 19, 57, 21};
 constexpr int kPromptCol = 27;
 constexpr int kPromptRow = 20;
 constexpr const char* kPrompt = "Press any key to continue...";
 
-void DrawBox(ui::Console& console, int left, int top, int right, int bottom, std::uint8_t attr) {
-  console.screen.fill(left, top, right, bottom, ' ', attr);
-  console.screen.frame(left, top, right, bottom, ui::FrameStyle::Single, attr);
+void DrawBox(ui::Console& console, const ui::Rect& box, std::uint8_t attr) {
+  console.screen.fill(box, ' ', attr);
+  console.screen.frame(box, ui::FrameStyle::Single, attr);
 }
 
 // ---- Finding the data files ----
@@ -76,40 +77,14 @@ DataFiles FindDataFiles(ui::FileSystem& files) {
   return data;
 }
 
-// ---- Loading the lottery to start with ----
-
-// Opens the current lottery's data file, loads and sorts its drawings and takes the latest of them.
-bool LoadStartingLottery(frame::Program& program) {
-  ui::Console& console = program.console;
-  store::LotteryState& lottery = program.lottery;
-  if (!store::OpenLotteryFile(console, program.data, lottery.config)) return false;
-  store::DrawingTable table;
-  const bool loaded =
-      store::LoadDrawingTable(console, program.platform.memory, program.data, table, lottery.drawingCount);
-  // Only read from here on: a failing close loses nothing of the user's data.
-  store::CloseLotteryFile(program.data);
-  if (!loaded) return false;
-  store::SortDrawingTable(table, store::SortOrder::Ascending);
-  lottery.latest = store::LatestOf(table);
-  store::ReleaseDrawingTable(table);
-  return true;
-}
-
-bool ConfigureFirstLottery(frame::Program& program) {
-  program.shell.startupMode = true;
-  const bool created = drawings::ConfigureNewSystem(program, true);
-  program.shell.startupMode = false;
-  return created;
-}
+bool ConfigureFirstLottery(frame::Program& program) { return drawings::ConfigureNewSystem(program, true); }
 
 // Asks again as long as the user leaves the picker with Esc. False when the directory cannot be read.
 bool SelectFirstLottery(frame::Program& program) {
-  program.shell.startupMode = true;
   SelectionOutcome outcome = SelectionOutcome::Cancelled;
   do {
     outcome = SelectLotteryFile(program, true);
   } while (outcome == SelectionOutcome::Cancelled);
-  program.shell.startupMode = false;
   return outcome != SelectionOutcome::DriveFailed;
 }
 
@@ -122,10 +97,10 @@ bool FindStartingLottery(frame::Program& program) {
       files.clearError();
       return false;
     case Found::None:
-      return ConfigureFirstLottery(program) && LoadStartingLottery(program);
+      return ConfigureFirstLottery(program) && frame::LoadCurrentLottery(program);
     case Found::One:
       program.lottery.config.name = LotteryNameFromFile(data.first);
-      return LoadStartingLottery(program);
+      return frame::LoadCurrentLottery(program);
     case Found::Several:
       program.lottery.config.name = LotteryNameFromFile(data.first);
       return SelectFirstLottery(program);
@@ -137,7 +112,6 @@ bool FindStartingLottery(frame::Program& program) {
 
 void TakeStartingValues(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  program.shell.countText = std::to_string(lottery.drawingCount);
   if (lottery.drawingCount != 0) {
     lottery.currentNumbers = lottery.latest.numbers;
     lottery.historyLast = lottery.latest;
@@ -145,13 +119,13 @@ void TakeStartingValues(frame::Program& program) {
     lottery.latest.date.clear();
     for (std::string& number : lottery.currentNumbers) number.clear();
   }
-  program.history.text = "Off      ";
+  program.history.text = frame::kHistoryOffText;
 }
 
 void DrawMainScreen(frame::Program& program) {
   ui::Console& console = program.console;
   ui::DrawStandardBackground(console);
-  console.screen.fill(1, 25, ui::Screen::kCols, 25, ' ', frame::Colours(console).row25);
+  console.screen.fill(ui::kRow25, ' ', ui::Colour(console, ui::Role::Row25));
   TakeStartingValues(program);
   frame::OpenRow25(console);
   frame::DrawStatusLine(program);
@@ -186,17 +160,14 @@ void LeaveScreen(ui::Console& console) {
 }  // namespace
 
 void ShowTitleScreen(ui::Console& console) {
-  using ui::kBlink;
   console.hideCursor();
   ui::DrawStandardBackground(console);
-  const std::uint8_t title = console.pick(Attr(ui::kWhite, ui::kRed), Attr(ui::kBlack, ui::kLightGrey));
-  DrawBox(console, 17, 3, 63, 5, title);
-  console.screen.writeCentred(22, 59, 4, "PICKWELL, Version 3.2S", title);
-  const std::uint8_t promptBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
-  const std::uint8_t prompt =
-      console.pick(Attr(ui::kWhite + kBlink, ui::kGreen), Attr(ui::kLightGrey + kBlink, ui::kBlack));
-  DrawBox(console, 24, 19, 57, 21, promptBox);
-  console.screen.write(kPromptCol, kPromptRow, kPrompt, prompt);
+  const std::uint8_t title = ui::Colour(console, ui::Role::TitleBox);
+  DrawBox(console, kTitleBox, title);
+  console.screen.writeCentred(kTitleText, kTitleText.top, "PICKWELL, Version 3.2S", title);
+  const std::uint8_t promptBox = ui::Colour(console, ui::Role::PromptBox);
+  DrawBox(console, kPromptBox, promptBox);
+  console.screen.write(kPromptCol, kPromptRow, kPrompt, ui::Colour(console, ui::Role::BlinkingPrompt));
   console.readKey();
   console.screen.write(kPromptCol, kPromptRow, std::string(std::string(kPrompt).size(), ' '), promptBox);
 }
@@ -238,10 +209,7 @@ void MainLoop(frame::Program& program) {
 }
 
 RunEnd RunPickwell(frame::Program& program) {
-  program.history.depth = 0;
-  program.history.text = "Off";
-  program.shell.startupMode = false;
-  program.shell.errorFlag = false;
+  frame::TurnHistoryOff(program);
   program.shell.menuChoice = 1;
 
   ShowTitleScreen(program.console);

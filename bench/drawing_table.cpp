@@ -18,9 +18,10 @@
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "store/records.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/platform.h"
-#include "ui/scripted_terminal.h"
+#include "ui/platform/platform.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 

@@ -21,9 +21,10 @@
 #include "store/drawing_table.h"
 #include "tests/stats/literal_stats.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/platform.h"
-#include "ui/scripted_terminal.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "frame/conventions.h"
 #include "drawings/drawing_form.h"
 #include "drawings/lottery_values.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -12,10 +13,8 @@ namespace drawings {
 
 namespace {
 
-constexpr int kBoxLeft = 18;
-constexpr int kBoxTop = 4;
-constexpr int kBoxRight = 62;
-constexpr int kBoxBottom = 13;
+constexpr ui::Rect kBox{18, 4, 62, 13};
+constexpr ui::Rect kWarningBox{20, 14, 60, 23};
 constexpr int kTitleRow = 5;
 constexpr int kRuleRow = 6;
 constexpr int kLabelCol = 21;
@@ -40,18 +39,11 @@ struct Configuration {
 
 enum class Refusal { None, EmptyName, NameCharacters, CountOutOfRange, LowestAboveHighest };
 
-std::uint8_t BoxAttr() { return ui::Attr(ui::kBlack, ui::kLightGrey); }
-
 void DrawConfigurationBox(ui::Console& console) {
   ui::Screen& screen = console.screen;
-  const std::uint8_t box = BoxAttr();
-  screen.fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ' ', box);
-  screen.frame(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ui::FrameStyle::Single, box);
-  screen.shadow(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
-  screen.fill(kBoxLeft + 1, kRuleRow, kBoxRight - 1, kRuleRow, ui::cp437::kHorizontal, box);
-  screen.put(kBoxLeft, kRuleRow, ui::Cell{ui::cp437::kTeeRight, box});
-  screen.put(kBoxRight, kRuleRow, ui::Cell{ui::cp437::kTeeLeft, box});
-  screen.writeCentred(kBoxLeft, kBoxRight - 1, kTitleRow, "Lottery Configuration", box);
+  const std::uint8_t box = ui::Colour(console, ui::Role::FormBox);
+  DrawFormBox(screen, kBox, kRuleRow, box);
+  screen.writeCentred(kBox.left, kBox.right - 1, kTitleRow, "Lottery Configuration", box);
   screen.write(kLabelCol, 8, "Lottery Name:", box);
   screen.write(kLabelCol, 9, "Highest Number:", box);
   screen.write(kLabelCol, 10, "Lowest Number:", box);
@@ -166,12 +158,10 @@ bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Confi
 bool ConfirmOverwrite(ui::Console& console) {
   console.beep();
   console.showCursor();
-  const std::uint8_t attr = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kLightGrey, ui::kBlack));
+  const std::uint8_t attr = ui::Colour(console, ui::Role::PromptBox);
   ui::Screen& screen = console.screen;
-  console.openPopup(20, 14, 60, 23);
-  screen.fill(20, 14, 60, 23, ' ', attr);
-  screen.frame(20, 14, 60, 23, ui::FrameStyle::Single, attr);
-  screen.writeCentred(20, 60, 15, "Warning!!!", attr);
+  ui::OpenFramedPopup(console, kWarningBox, ui::FrameStyle::Single, attr);
+  screen.writeCentred(kWarningBox, 15, "Warning!!!", attr);
   screen.write(22, 17, "This data file already exists! If you", attr);
   screen.write(22, 18, "continue, all existing data in the", attr);
   screen.write(22, 19, "file will be erased.", attr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/conventions.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 
 namespace drawings {
@@ -10,10 +11,7 @@ namespace drawings {
 namespace {
 
 // The box and its places.
-constexpr int kBoxLeft = 23;
-constexpr int kBoxTop = 3;
-constexpr int kBoxRight = 57;
-constexpr int kBoxBottom = 15;
+constexpr ui::Rect kBox{23, 3, 57, 15};
 constexpr int kTitleRow = 4;
 constexpr int kRuleRow = 5;
 constexpr int kLabelCol = 26;
@@ -34,7 +32,7 @@ constexpr int kFirstNumberField = 4;
 constexpr std::array<const char*, store::kMaxNumbers> kOrdinals = {"first", "second", "third", "fourth",
                                                                    "fifth", "sixth",  "seventh"};
 
-std::uint8_t BoxAttr() { return ui::Attr(ui::kBlack, ui::kLightGrey); }
+std::uint8_t BoxAttr(const ui::Console& console) { return ui::Colour(console, ui::Role::FormBox); }
 
 int ServedCount(int count) { return std::clamp(count, kFewestNumbers, kMostNumbers); }
 
@@ -72,16 +70,20 @@ void ClearDrawingTexts(DrawingTexts& texts) {
   for (std::string& number : texts.numbers) number.clear();
 }
 
+void DrawFormBox(ui::Screen& screen, const ui::Rect& box, int ruleRow, std::uint8_t attr) {
+  screen.fill(box, ' ', attr);
+  screen.frame(box, ui::FrameStyle::Single, attr);
+  screen.shadow(box);
+  screen.fill(box.left + 1, ruleRow, box.right - 1, ruleRow, ui::cp437::kHorizontal, attr);
+  screen.put(box.left, ruleRow, ui::Cell{ui::cp437::kTeeRight, attr});
+  screen.put(box.right, ruleRow, ui::Cell{ui::cp437::kTeeLeft, attr});
+}
+
 void DrawDrawingForm(ui::Console& console, int count) {
   ui::Screen& screen = console.screen;
-  const std::uint8_t box = BoxAttr();
-  const std::uint8_t placeholder = frame::Colours(console).placeholder;
-  screen.fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ' ', box);
-  screen.frame(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ui::FrameStyle::Single, box);
-  screen.shadow(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
-  screen.fill(kBoxLeft + 1, kRuleRow, kBoxRight - 1, kRuleRow, ui::cp437::kHorizontal, box);
-  screen.put(kBoxLeft, kRuleRow, ui::Cell{ui::cp437::kTeeRight, box});
-  screen.put(kBoxRight, kRuleRow, ui::Cell{ui::cp437::kTeeLeft, box});
+  const std::uint8_t box = BoxAttr(console);
+  const std::uint8_t placeholder = ui::Colour(console, ui::Role::Placeholder);
+  DrawFormBox(screen, kBox, kRuleRow, box);
   console.hideCursor();
   screen.write(kLabelCol, kDateRow, "Drawing Date: ", box);
   screen.write(kMonthCol, kDateRow, "__", placeholder);
@@ -97,7 +99,7 @@ void DrawDrawingForm(ui::Console& console, int count) {
 }
 
 void WriteDrawingTitle(ui::Console& console, const std::string& title) {
-  console.screen.writeCentred(kBoxLeft, kBoxRight, kTitleRow, title, BoxAttr());
+  console.screen.writeCentred(kBox, kTitleRow, title, BoxAttr(console));
 }
 
 ui::Form BuildDrawingFields(ui::Console& console, DrawingTexts& texts, int count) {
@@ -137,12 +139,12 @@ void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record) {
 
 void ShowDrawingInForm(ui::Console& console, const store::DrawingRecord& drawing, int count) {
   ui::Screen& screen = console.screen;
-  const std::uint8_t placeholder = frame::Colours(console).placeholder;
+  const std::uint8_t placeholder = ui::Colour(console, ui::Role::Placeholder);
   screen.write(kMonthCol, kDateRow, ui::Fit(DatePart(drawing.date, 0), 2), placeholder);
   screen.write(kDayCol, kDateRow, ui::Fit(DatePart(drawing.date, 3), 2), placeholder);
   screen.write(kYearCol, kDateRow, ui::Fit(DatePart(drawing.date, 6), 2), placeholder);
-  screen.write(kDayCol - 1, kDateRow, "/", BoxAttr());
-  screen.write(kYearCol - 1, kDateRow, "/", BoxAttr());
+  screen.write(kDayCol - 1, kDateRow, "/", BoxAttr(console));
+  screen.write(kYearCol - 1, kDateRow, "/", BoxAttr(console));
   const int shown = std::clamp(count, 1, kMostNumbers);
   for (int k = 1; k <= shown; ++k) {
     screen.write(kNumberCol, kDateRow + k, ui::Fit(drawing.numbers[static_cast<std::size_t>(k - 1)], 2), placeholder);

@@ -27,6 +27,9 @@ struct DrawingTexts {
 // Empties the seven numbers; the date only on the first entry (the flag is cleared).
 void ClearDrawingTexts(DrawingTexts& texts);
 
+// A form's box: filled, framed with a shadow, and a rule joined to the frame under the title row.
+void DrawFormBox(ui::Screen& screen, const ui::Rect& box, int ruleRow, std::uint8_t attr);
+
 // The box, rule, "Drawing Date:" with its placeholders and one "Number k:" row per number. The caller
 // writes the title with WriteDrawingTitle.
 void DrawDrawingForm(ui::Console& console, int count);

@@ -15,14 +15,12 @@ void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& confi
   lottery.latest = store::EmptyDrawing();
   lottery.historyLast = store::EmptyDrawing();
   for (std::string& number : lottery.currentNumbers) number.clear();
-  program.history.depth = 0;
-  program.history.text = "Off      ";
-  program.stats.summaryReady = false;
+  frame::TurnHistoryOff(program);
+  frame::ForgetSummary(program);
 }
 
 void ShowStatusFromMemory(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  frame::SetVisibleCountText(program);
   if (lottery.drawingCount == 0) {
     lottery.latest.date.clear();
     for (std::string& number : lottery.currentNumbers) number.clear();

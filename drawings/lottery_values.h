@@ -8,8 +8,8 @@ namespace drawings {
 // A lottery just created becomes the current one, with no drawings and History Mode off.
 void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& config);
 
-// The values the StatusLine shows, made to agree with what is held in memory: the visible count, and the
-// last drawing's numbers (all empty, with the latest date, when there is no drawing).
+// The values the StatusLine shows, made to agree with what is held in memory: the last drawing's numbers
+// (all empty, with the latest date, when there is no drawing).
 void ShowStatusFromMemory(frame::Program& program);
 
 // LatestDrawing becomes the drawing; with History Mode off the latest visible drawing is the same one.

@@ -6,6 +6,7 @@
 #include "drawings/drawing_form.h"
 #include "drawings/lottery_values.h"
 #include "store/lottery_file.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -15,11 +16,13 @@ namespace drawings {
 namespace {
 
 // The notice box of Add, Modify and Delete, and the date prompt, share one place.
-constexpr int kNoticeLeft = 12;
-constexpr int kNoticeTop = 18;
-constexpr int kNoticeRight = 68;
-constexpr int kNoticeBottom = 22;
+constexpr ui::Rect kNoticeBox{12, 18, 68, 22};
 constexpr int kNoticeRow = 20;
+// The question of Delete and its answer, on the notice row.
+constexpr ui::Rect kQuestionRow{14, kNoticeRow, 66, kNoticeRow};
+constexpr ui::Rect kNotFoundBox{15, 17, 65, 23};
+// The menu is a pop-up over rows 1 to 24, taken off the screen after each choice.
+constexpr ui::Rect kMenuArea = ui::kWorkArea;
 // The slot a sub-function of a main-menu function keeps its screen in.
 constexpr int kSubFunctionSlot = 2;
 
@@ -33,7 +36,7 @@ struct UpdateSession {
   int count;  // count of numbers
 };
 
-std::uint8_t BoxAttr(const ui::Console& console) { return frame::Colours(console).box; }
+std::uint8_t BoxAttr(const ui::Console& console) { return ui::Colour(console, ui::Role::MessageBox); }
 
 // The MainMenu's colours, so the UpdateMenu looks like it.
 ui::BarMenu MakeUpdateMenu(const frame::Program& program) {
@@ -51,12 +54,6 @@ ui::BarMenu MakeUpdateMenu(const frame::Program& program) {
   return menu;
 }
 
-// Row 25 while Update runs: every drawing on file, whatever the history depth.
-void ShowUpdateRow(frame::Program& program) {
-  program.shell.countText = std::to_string(program.lottery.drawingCount);
-  frame::DrawUpdateStatusLine(program);
-}
-
 void CloseDataFile(frame::Program& program) {
   if (!store::CloseLotteryFile(program.data)) {
     ui::MessageBox(program.console, "There was an error closing the data", "file. Some data will be lost.",
@@ -64,23 +61,20 @@ void CloseDataFile(frame::Program& program) {
   }
 }
 
-void OpenBox(ui::Console& console, int left, int top, int right, int bottom) {
-  const std::uint8_t attr = BoxAttr(console);
-  console.openPopup(left, top, right, bottom);
-  console.screen.fill(left, top, right, bottom, ' ', attr);
-  console.screen.frame(left, top, right, bottom, ui::FrameStyle::Single, attr);
+void OpenBox(ui::Console& console, const ui::Rect& box) {
+  ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, BoxAttr(console));
 }
 
 // "Drawing added - ..." and "Drawing modified - ...": shown until a key is pressed.
 void ShowNotice(ui::Console& console, const std::string& text) {
-  OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
+  OpenBox(console, kNoticeBox);
   console.hideCursor();
   console.screen.write(20, kNoticeRow, text, BoxAttr(console));
   console.readKey();
 }
 
 void ShowNotFound(ui::Console& console, const DrawingTexts& texts) {
-  OpenBox(console, 15, 17, 65, 23);
+  OpenBox(console, kNotFoundBox);
   console.beep();
   const std::uint8_t attr = BoxAttr(console);
   console.screen.write(19, 19, "The drawing date of " + texts.month + "/" + texts.day + "/" + texts.year + " was not found.",
@@ -110,7 +104,7 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
   DrawingTexts& texts = session.texts;
   console.beep();
   frame::OpenRow25(console);
-  OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
+  OpenBox(console, kNoticeBox);
   console.showCursor();
   console.screen.write(15, kNoticeRow, prompt, BoxAttr(console));
   frame::ShowKeyLegend(console, frame::Legend::Abort);
@@ -179,7 +173,6 @@ void AddDrawings(UpdateSession& session) {
     AssembleDrawingRecord(session.texts, drawing);
     if (!StoreNewDrawing(program, drawing)) continue;
     program.lottery.drawingCount += 1;
-    program.shell.countText = std::to_string(program.lottery.drawingCount);
     // An equal date does not replace the latest drawing.
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
     ShowNotice(console, "Drawing added - press any key to continue");
@@ -190,7 +183,7 @@ void AddDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   frame::OpenRow25(console);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
 // A failed correction closes the data file; false then, so Update ends.
@@ -227,7 +220,7 @@ bool ModifyDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   // The latest drawing may have changed under the row-25 pop-up that Modify left in place.
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
   return fileOpen;
 }
 
@@ -238,18 +231,17 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
   const std::uint8_t attr = BoxAttr(console);
   ShowDrawingInForm(console, found.drawing, session.count);
   console.beep();
-  OpenBox(console, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom);
+  OpenBox(console, kNoticeBox);
   console.showCursor();
-  console.screen.writeCentred(14, 66, kNoticeRow, "Do you wish to continue with the deletion? (y/n) ", attr);
+  console.screen.writeCentred(kQuestionRow, kNoticeRow, "Do you wish to continue with the deletion? (y/n) ", attr);
   console.placeCursor(65, kNoticeRow);
   const int key = console.readKey();
   console.hideCursor();
   bool deleted = false;
   if ((key == 'y' || key == 'Y') && store::FreeRecord(console, program.data, found.number)) {
     program.lottery.drawingCount -= 1;
-    program.shell.countText = std::to_string(program.lottery.drawingCount);
-    console.screen.fill(14, kNoticeRow, 66, kNoticeRow, ' ', attr);
-    console.screen.writeCentred(14, 66, kNoticeRow, "Drawing Deleted - Press any key to continue", attr);
+    console.screen.fill(kQuestionRow, ' ', attr);
+    console.screen.writeCentred(kQuestionRow, kNoticeRow, "Drawing Deleted - Press any key to continue", attr);
     console.readKey();
     deleted = true;
   }
@@ -277,7 +269,7 @@ void DeleteDrawings(UpdateSession& session) {
   console.restoreSlot(kSubFunctionSlot);
   console.freeSlot(kSubFunctionSlot);
   frame::OpenRow25(console);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 }
 
 // The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
@@ -304,21 +296,18 @@ bool RefuseUnservedCount(frame::Program& program) {
 void UpdateLotteryData(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) {
-    program.shell.errorFlag = false;
-    return;
-  }
+  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
   frame::TakeOverScreen(program);
-  ShowUpdateRow(program);
+  frame::DrawUpdateStatusLine(program);
 
   UpdateSession session{program, console, {}, program.lottery.config.count};
   ui::BarMenu menu = MakeUpdateMenu(program);
   bool fileOpen = true;
   while (fileOpen) {
     // The menu is taken off the screen after each choice.
-    console.openPopup(1, 1, ui::Screen::kCols, ui::Screen::kRows - 1);
+    console.openPopup(kMenuArea);
     const int choice = ui::RunMenu(console, menu);
     console.closePopup();
     if (choice == kAdd) {
@@ -332,7 +321,6 @@ void UpdateLotteryData(frame::Program& program) {
     }
   }
   if (fileOpen) CloseDataFile(program);
-  frame::SetVisibleCountText(program);
   frame::WipeRestore(program);
 }
 

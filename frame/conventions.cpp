@@ -3,36 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/files.h"
-#include "ui/keys.h"
+#include "ui/platform/files.h"
+#include "ui/platform/keys.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int kRow25 = 25;
-constexpr std::uint8_t kRow25Attr = ui::Attr(ui::kBlack, ui::kLightGrey);
-
 void ClearRow25(ui::Console& console) {
-  console.screen.fill(1, kRow25, ui::Screen::kCols, kRow25, ' ', kRow25Attr);
-}
-
-// A pop-up with its inside blanked and a frame, all in one attribute.
-void OpenFramedBox(ui::Console& console, int left, int top, int right, int bottom, ui::FrameStyle style,
-                   std::uint8_t attr) {
-  console.openPopup(left, top, right, bottom);
-  console.screen.fill(left, top, right, bottom, ' ', attr);
-  console.screen.frame(left, top, right, bottom, style, attr);
-}
-
-// Waits for a key with the cursor out of the way, giving the cursor back as it was.
-int ReadKeyWithoutCursor(ui::Console& console) {
-  const bool cursorWasVisible = console.screen.cursor.visible;
-  console.hideCursor();
-  const int key = console.readKey();
-  console.screen.cursor.visible = cursorWasVisible;
-  return key;
+  console.screen.fill(ui::kRow25, ' ', ui::Colour(console, ui::Role::Row25));
 }
 
 struct LegendPart {
@@ -42,9 +23,9 @@ struct LegendPart {
 };
 
 void WriteLegend(ui::Console& console, std::initializer_list<LegendPart> parts) {
-  const Palette palette = Colours(console);
   for (const LegendPart& part : parts) {
-    console.screen.write(part.col, kRow25, part.text, part.isKey ? palette.key : palette.action);
+    const ui::Role role = part.isKey ? ui::Role::KeyName : ui::Role::KeyAction;
+    console.screen.write(part.col, kStatusRow, part.text, ui::Colour(console, role));
   }
 }
 
@@ -52,23 +33,23 @@ void WriteLegend(ui::Console& console, std::initializer_list<LegendPart> parts) 
 
 ui::MenuColours MainMenuColours(const ui::Console& console) {
   ui::MenuColours colours;
-  colours.title = console.pick(ui::Attr(ui::kWhite, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
-  colours.item = console.pick(ui::Attr(ui::kLightGrey, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
-  colours.highlight = console.pick(ui::Attr(ui::kWhite, ui::kRed), ui::Attr(ui::kLightGrey, ui::kBlack));
-  colours.rule = console.pick(ui::Attr(ui::kLightCyan, ui::kBlue), ui::Attr(ui::kBlack, ui::kLightGrey));
+  colours.title = ui::Colour(console, ui::Role::MenuTitle);
+  colours.item = ui::Colour(console, ui::Role::MenuItem);
+  colours.highlight = ui::Colour(console, ui::Role::MenuHighlight);
+  colours.rule = ui::Colour(console, ui::Role::MenuRule);
   return colours;
 }
 
 namespace {
 
 void ShowEditingKeys(ui::Console& console) {
-  const std::uint8_t frame = console.pick(ui::Attr(ui::kLightGrey, ui::kGreen), ui::Attr(ui::kWhite, ui::kBlack));
-  const std::uint8_t text = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kLightGrey, ui::kBlack));
+  const std::uint8_t frame = ui::Colour(console, ui::Role::EditingKeysFrame);
+  const std::uint8_t text = ui::Colour(console, ui::Role::EditingKeysText);
   ui::Screen& screen = console.screen;
-  console.openPopup(18, 16, 62, 24);
-  screen.fill(18, 16, 62, 24, ' ', text);
-  screen.frame(18, 16, 62, 24, ui::FrameStyle::Double, frame);
-  screen.writeCentred(18, 62, 17, "Editing Keys", text);
+  console.openPopup(kEditingKeysBox);
+  screen.fill(kEditingKeysBox, ' ', text);
+  screen.frame(kEditingKeysBox, ui::FrameStyle::Double, frame);
+  screen.writeCentred(kEditingKeysBox, 17, "Editing Keys", text);
   screen.write(20, 19, std::string("Move Up      ") + static_cast<char>(ui::cp437::kArrowUp), text);
   screen.write(20, 20, std::string("Move Down    ") + static_cast<char>(ui::cp437::kArrowDown), text);
   screen.write(20, 21, "Insert       Press [Ins] to toggle", text);
@@ -79,21 +60,22 @@ void ShowEditingKeys(ui::Console& console) {
 }  // namespace
 
 Palette Colours(const ui::Console& console) {
-  using ui::Attr;
+  using ui::Colour;
+  using ui::Role;
   Palette palette{};
-  palette.row25 = kRow25Attr;
-  palette.key = console.pick(Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  palette.action = Attr(ui::kBlack, ui::kLightGrey);
-  palette.box = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kBlack, ui::kLightGrey));
-  palette.activeField = console.pick(Attr(ui::kWhite, ui::kRed), Attr(ui::kWhite, ui::kBlack));
-  palette.field = console.pick(Attr(ui::kLightGrey, ui::kBlue), Attr(ui::kBlack, ui::kLightGrey));
-  palette.help = console.pick(Attr(ui::kWhite, ui::kRed), Attr(ui::kWhite, ui::kBlack));
-  palette.placeholder = console.pick(Attr(ui::kLightGrey, ui::kBlue), Attr(ui::kBlack, ui::kLightGrey));
+  palette.row25 = Colour(console, Role::Row25);
+  palette.key = Colour(console, Role::KeyName);
+  palette.action = Colour(console, Role::KeyAction);
+  palette.box = Colour(console, Role::MessageBox);
+  palette.activeField = Colour(console, Role::ActiveField);
+  palette.field = Colour(console, Role::Field);
+  palette.help = Colour(console, Role::HelpLine);
+  palette.placeholder = Colour(console, Role::Placeholder);
   return palette;
 }
 
 void OpenRow25(ui::Console& console) {
-  console.openPopup(1, kRow25, ui::Screen::kCols, kRow25);
+  console.openPopup(ui::kRow25);
   ClearRow25(console);
 }
 
@@ -101,19 +83,19 @@ void CloseRow25(ui::Console& console) { console.closePopup(); }
 
 void DrawStatusLine(Program& program) {
   ui::Console& console = program.console;
-  const std::uint8_t attr = Colours(console).key;
+  const std::uint8_t attr = ui::Colour(console, ui::Role::KeyName);
   ClearRow25(console);
-  console.screen.write(3, kRow25, program.shell.countText + " Drawings on file", attr);
-  console.screen.write(30, kRow25, "Last drawing: " + LastDrawingDate(program), attr);
-  console.screen.write(63, kRow25, "History " + program.history.text, attr);
+  console.screen.write(kCountCol, kStatusRow, CountText(program) + " Drawings on file", attr);
+  console.screen.write(kLastDrawingCol, kStatusRow, "Last drawing: " + LastDrawingDate(program), attr);
+  console.screen.write(kHistoryCol, kStatusRow, "History " + program.history.text, attr);
 }
 
 void DrawUpdateStatusLine(Program& program) {
   ui::Console& console = program.console;
-  const std::uint8_t attr = Colours(console).key;
+  const std::uint8_t attr = ui::Colour(console, ui::Role::KeyName);
   ClearRow25(console);
-  console.screen.write(3, kRow25, std::to_string(program.lottery.drawingCount) + " Drawings on file", attr);
-  console.screen.write(57, kRow25, "Last drawing: " + program.lottery.latest.date, attr);
+  console.screen.write(kCountCol, kStatusRow, std::to_string(program.lottery.drawingCount) + " Drawings on file", attr);
+  console.screen.write(kUpdateLastDrawingCol, kStatusRow, "Last drawing: " + program.lottery.latest.date, attr);
 }
 
 const std::string& LastDrawingDate(const Program& program) {
@@ -140,19 +122,18 @@ void ShowKeyLegend(ui::Console& console, Legend legend) {
 int EditingKeysHelp(ui::Console& console, int key) {
   if (key != ui::key::kF1) return key;
   ShowEditingKeys(console);
-  const int closingKey = ReadKeyWithoutCursor(console);
+  const int closingKey = ui::ReadKeyWithoutCursor(console);
   console.closePopup();
   return closingKey;
 }
 
 ui::Form MakeForm(ui::Console& console, int helpCol, int helpRow) {
-  const Palette palette = Colours(console);
   ui::Form form;
   form.helpCol = helpCol;
   form.helpRow = helpRow;
-  form.activeAttr = palette.activeField;
-  form.fieldAttr = palette.field;
-  form.helpAttr = palette.help;
+  form.activeAttr = ui::Colour(console, ui::Role::ActiveField);
+  form.fieldAttr = ui::Colour(console, ui::Role::Field);
+  form.helpAttr = ui::Colour(console, ui::Role::HelpLine);
   form.hook = [&console](int key) { return EditingKeysHelp(console, key); };
   form.escAllowed = true;
   form.beepOnRefusedKey = false;
@@ -174,23 +155,21 @@ bool PickSizeGuard(Program& program) {
   const int count = program.lottery.config.count;
   if (count >= 5 && count <= 7) return true;
   ui::Console& console = program.console;
-  const std::uint8_t attr = Colours(console).box;
+  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
   console.beep();
-  OpenFramedBox(console, 15, 19, 65, 22, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(15, 65, 20, "This function is for Pick 5, 6 or 7 games only.", attr);
-  console.screen.writeCentred(15, 65, 21, "Press any key to return to menu...", attr);
-  ReadKeyWithoutCursor(console);
+  ui::OpenFramedPopup(console, kPickSizeBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kPickSizeBox, 20, "This function is for Pick 5, 6 or 7 games only.", attr);
+  console.screen.writeCentred(kPickSizeBox, 21, "Press any key to return to menu...", attr);
+  ui::ReadKeyWithoutCursor(console);
   console.closePopup();
   return false;
 }
 
 void OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono) {
-  using ui::Attr;
-  const std::uint8_t box = Colours(console).box;
-  const std::uint8_t monoText = blinkOnMono ? Attr(ui::kBlack + ui::kBlink, ui::kLightGrey) : box;
-  const std::uint8_t textAttr = console.pick(Attr(ui::kWhite + ui::kBlink, ui::kGreen), monoText);
-  OpenFramedBox(console, 20, top, 60, top + 2, ui::FrameStyle::Single, box);
-  console.screen.writeCentred(20, 60, top + 1, text, textAttr);
+  const ui::Rect box = WaitBoxFrom(top);
+  const ui::Role textRole = blinkOnMono ? ui::Role::BlinkingWaitText : ui::Role::WaitText;
+  ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, ui::Colour(console, ui::Role::MessageBox));
+  console.screen.writeCentred(box, top + 1, text, ui::Colour(console, textRole));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console.present();
 }
@@ -216,12 +195,6 @@ void RestoreScreenWithWipe(Program& program) {
   console.restoreSlot(1, ui::RandomWipe(program.platform.random, program.platform.clock));
   console.freeSlot(1);
   OpenRow25(console);
-}
-
-void SetVisibleCountText(Program& program) {
-  // Deletions can leave fewer drawings than History Mode hides: then none is visible, never a negative count.
-  const int visible = std::max(program.lottery.drawingCount - program.history.depth, 0);
-  program.shell.countText = std::to_string(visible);
 }
 
 }  // namespace frame

@@ -9,16 +9,27 @@
 
 namespace frame {
 
-// Colours of the shared elements by the colour scheme.
+// The places of row 25: the StatusLine's three parts and the KeyLegends.
+inline constexpr int kStatusRow = 25;
+inline constexpr int kCountCol = 3;
+inline constexpr int kLastDrawingCol = 30;
+inline constexpr int kHistoryCol = 63;
+inline constexpr int kUpdateLastDrawingCol = 57;
+// The PickSizeGuard's refusal and the wait boxes (columns 20 to 60, three rows from a top row).
+inline constexpr ui::Rect kPickSizeBox{15, 19, 65, 22};
+inline constexpr ui::Rect kEditingKeysBox{18, 16, 62, 24};
+constexpr ui::Rect WaitBoxFrom(int top) { return ui::Rect{20, top, 60, top + 2}; }
+
+// Shorthand for the shared roles of the colour table (ui/colours.h) on the console's scheme.
 struct Palette {
-  std::uint8_t row25;        // black on light grey
-  std::uint8_t key;          // red on light grey (the StatusLine text); black on light grey in mono
-  std::uint8_t action;       // black on light grey
-  std::uint8_t box;          // white on green; black on light grey in mono (MessageBox, wait boxes)
-  std::uint8_t activeField;  // white on red; white on black
-  std::uint8_t field;        // light grey on blue; black on light grey
-  std::uint8_t help;         // white on red; white on black
-  std::uint8_t placeholder;  // light grey on blue; black on light grey
+  std::uint8_t row25;        // Role::Row25
+  std::uint8_t key;          // Role::KeyName (also the StatusLine's text)
+  std::uint8_t action;       // Role::KeyAction
+  std::uint8_t box;          // Role::MessageBox (MessageBox, wait boxes, the program's other boxes)
+  std::uint8_t activeField;  // Role::ActiveField
+  std::uint8_t field;        // Role::Field
+  std::uint8_t help;         // Role::HelpLine
+  std::uint8_t placeholder;  // Role::Placeholder
 };
 Palette Colours(const ui::Console& console);
 // The colours of the MainMenu, which the other bar menus of the program share.
@@ -50,15 +61,13 @@ bool DriveReadyCheck(Program& program, const std::string& secondLine,
 // False (after the refusal) unless the lottery draws 5, 6 or 7 numbers.
 bool PickSizeGuard(Program& program);
 
-// A single-framed pop-up over columns 20-60 of three rows with a centred (blinking on colour) text.
+// A single-framed pop-up over columns 20-60 of three rows from `top` with a centred text (blinking on
+// colour; on monochrome too when asked).
 void OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono);
 
 void TakeOverScreen(Program& program);
 void WipeRestore(Program& program);
 // The middle of WipeRestore: slot 1 back with a random wipe, the slot freed, a fresh row 25 opened.
 void RestoreScreenWithWipe(Program& program);
-
-// CountText made from the visible drawings (DrawingCount - HistoryDepth).
-void SetVisibleCountText(Program& program);
 
 }  // namespace frame

@@ -1,29 +1,17 @@
 #pragma once
-// The program's run-long values, gathered in one value that start-up creates and hands down.
+// The program's run-long values, gathered in one value that start-up creates and hands down: one state
+// of each subsystem that keeps values for the whole run, the platform and the console.
 #include <string>
 
-#include "picker/file_picker.h"
+#include "frame/history_state.h"
+#include "frame/shell_state.h"
+#include "picker/picker_state.h"
 #include "stats/stats_state.h"
-#include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "store/lottery_state.h"
 #include "ui/console.h"
 
 namespace frame {
-
-// History Mode.
-struct HistoryState {
-  int depth = 0;
-  std::string text = "Off";  // "Off      " or "On (-" typed ") "
-};
-
-// The shell's own values.
-struct ShellState {
-  std::string currentDirectory;
-  std::string countText;   // the count the StatusLine shows
-  bool errorFlag = false;  // opening the data file failed, or a selection was stopped
-  bool startupMode = false;
-  int menuChoice = 1;
-};
 
 struct Program {
   Program(ui::Platform p, ui::Console& c) : platform(p), console(c), data(p.files) {}
@@ -32,12 +20,19 @@ struct Program {
 
   ui::Platform platform;
   ui::Console& console;
-  store::LotteryFile data;       // the one data-file handle
+  store::LotteryFile data;  // the one data-file handle
   store::LotteryState lottery;
   HistoryState history;
   ShellState shell;
   picker::PickerSettings picker;
   stats::StatsState stats;
 };
+
+// CountText: the visible drawings (DrawingCount - HistoryDepth), never below 0.
+std::string CountText(const Program& program);
+// History Mode off, as a newly chosen or created lottery starts.
+void TurnHistoryOff(Program& program);
+// The drawing summary's percentages belong to the lottery they were computed for.
+void ForgetSummary(Program& program);
 
 }  // namespace frame

@@ -5,7 +5,7 @@
 
 #include "picker/picker_moves.h"
 #include "picker/picker_texts.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace picker {
 
@@ -256,15 +256,15 @@ int EntryToTake(Run& run, int key) {
   return key == ui::key::kEnter ? run.highlighted : 0;
 }
 
-std::string KeyLoop(Run& run) {
+PickResult KeyLoop(Run& run) {
   for (;;) {
     const int key = run.console.readKey();
     if (Count(run) == 0) {
       // Nothing to point at: a button anywhere leaves, as Enter does.
-      if (IsTakeKey(key) || IsCancelKey(run, key)) return kCancelText;
+      if (IsTakeKey(key) || IsCancelKey(run, key)) return PickResult{PickOutcome::Cancelled, ""};
       continue;
     }
-    if (IsCancelKey(run, key)) return kCancelText;
+    if (IsCancelKey(run, key)) return PickResult{PickOutcome::Cancelled, ""};
     if (IsMoveKey(key)) {
       MoveHighlight(run, key);
     } else if (key == ui::key::kPgUp) {
@@ -273,7 +273,7 @@ std::string KeyLoop(Run& run) {
       if (run.more) ReadPage(run, run.page + 1);
     } else if (const int taken = EntryToTake(run, key); taken != 0) {
       const ui::DirEntry entry = EntryAt(run, taken);
-      if (!entry.isDirectory()) return entry.name;
+      if (!entry.isDirectory()) return PickResult{PickOutcome::Chosen, entry.name};
       StepInto(run, entry);
     }
   }
@@ -322,11 +322,11 @@ PickerSettings NormalisedSettings(const PickerSettings& settings) {
   return s;
 }
 
-std::string FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
-                       const PickerSettings& settings, std::string& path, const std::string& mask) {
+PickResult FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
+                      const PickerSettings& settings, std::string& path, const std::string& mask) {
   EndWithSlash(path);
-  if (!files.changeDirectory(DirectoryOf(path))) return std::string();
-  if (!memory.canAllocate(kPageStorageBytes)) return std::string();
+  if (!files.changeDirectory(DirectoryOf(path))) return PickResult{PickOutcome::DirectoryUnavailable, ""};
+  if (!memory.canAllocate(kPageStorageBytes)) return PickResult{PickOutcome::NotEnoughMemory, ""};
 
   const PickerSettings normal = NormalisedSettings(settings);
   Run run{console, files, normal, ColoursFor(console), WindowFor(normal), path, mask, {}, {}, 0, 1, false};

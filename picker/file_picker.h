@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "picker/picker_state.h"
 #include "ui/console.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace picker {
 
@@ -17,30 +18,31 @@ struct PickerColours {
   std::uint8_t highlightBackground;
 };
 
-struct PickerSettings {
-  int left = 13;   // X
-  int top = 4;     // Y
-  int columns = 4; // K
-  int rows = 7;    // R
-  bool infoLine = true;
-  bool skipFirstEntry = true;
-  bool escAllowed = true;
-  std::uint8_t attributes = 63;
-  ui::FrameStyle frame = ui::FrameStyle::Single;
-};
-
 // The picker's colours on the console's colour scheme.
 PickerColours ColoursFor(const ui::Console& console);
 
 // The settings after the normalisation rules; the defaults pass unchanged.
 PickerSettings NormalisedSettings(const PickerSettings& settings);
 
-inline const std::string kCancelText = std::string(1, '\x1b');
+// How a run of the picker ended: a file chosen, cancelled, or not started, and why it could not start.
+enum class PickOutcome {
+  Chosen,
+  Cancelled,
+  DirectoryUnavailable,  // the path could not be made the current directory
+  NotEnoughMemory,       // no room for a page of entries
+};
+
+struct PickResult {
+  PickOutcome outcome = PickOutcome::Cancelled;
+  std::string name;  // the chosen file, in the directory the picker left current
+  bool chosen() const { return outcome == PickOutcome::Chosen; }
+  bool operator==(const PickResult&) const = default;
+};
 
 // Lists path + mask and lets the user choose. path is updated (ending in "/") as the user steps into
-// directories, and the current directory follows it. Returns the chosen file's name, kCancelText when
-// cancelled, or "" when the picker cannot start. The window stays on the screen for the caller to close.
-std::string FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
+// directories, and the current directory follows it. When the picker started, its window stays on the
+// screen for the caller to close; when it could not start, nothing was drawn.
+PickResult FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
                        const PickerSettings& settings, std::string& path, const std::string& mask);
 
 }  // namespace picker

@@ -1,6 +1,6 @@
 #include "picker/picker_moves.h"
 
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace picker {
 

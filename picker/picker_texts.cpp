@@ -1,6 +1,6 @@
 #include "picker/picker_texts.h"
 
-#include "ui/local_time.h"
+#include "ui/platform/clock.h"
 #include "ui/screen.h"
 
 namespace picker {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
 
 namespace picker {
 

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "ui/colours.h"
+#include "ui/dialogs.h"
 #include "ui/screen.h"
 
 namespace store {
@@ -94,19 +96,15 @@ void ReleaseDrawingTable(DrawingTable& table) {
 }
 
 void NotEnoughMemoryBox(ui::Console& console) {
-  constexpr int kLeft = 28, kTop = 17, kRight = 52, kBottom = 22;
-  const std::uint8_t frame = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kWhite, ui::kLightGrey));
-  const std::uint8_t text = console.pick(ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kBlack, ui::kLightGrey));
+  const std::uint8_t frame = ui::Colour(console, ui::Role::MemoryBoxFrame);
+  const std::uint8_t text = ui::Colour(console, ui::Role::MemoryBoxText);
   console.beep();
-  console.openPopup(kLeft, kTop, kRight, kBottom);
-  console.screen.fill(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, ' ', text);
-  console.screen.frame(kLeft, kTop, kRight, kBottom, ui::FrameStyle::Single, frame);
-  console.screen.writeCentred(kLeft, kRight, 18, "Not enough memory.", text);
-  console.screen.writeCentred(kLeft, kRight, 20, "Press any key", text);
-  const bool cursorWasVisible = console.screen.cursor.visible;
-  console.hideCursor();
-  console.readKey();
-  console.screen.cursor.visible = cursorWasVisible;
+  console.openPopup(kNotEnoughMemoryBox);
+  console.screen.fill(kNotEnoughMemoryBox, ' ', text);
+  console.screen.frame(kNotEnoughMemoryBox, ui::FrameStyle::Single, frame);
+  console.screen.writeCentred(kNotEnoughMemoryBox, 18, "Not enough memory.", text);
+  console.screen.writeCentred(kNotEnoughMemoryBox, 20, "Press any key", text);
+  ui::ReadKeyWithoutCursor(console);
   console.closePopup();
 }
 

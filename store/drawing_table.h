@@ -1,23 +1,12 @@
 #pragma once
-// The in-memory drawing table and the run-long values derived from it.
-#include <array>
-#include <string>
+// The in-memory drawing table: loaded by the function that analyses the drawings, released when it ends.
 #include <vector>
 
 #include "store/lottery_file.h"
 #include "store/records.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace store {
-
-// Run-long values of the current lottery.
-struct LotteryState {
-  LotteryConfig config;
-  int drawingCount = 0;
-  DrawingRecord latest = EmptyDrawing();       // greatest SortKey
-  DrawingRecord historyLast = EmptyDrawing();  // latest visible drawing
-  std::array<std::string, kMaxNumbers> currentNumbers;  // of the latest visible drawing
-};
 
 // In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]).
 struct DrawingTable {
@@ -40,6 +29,7 @@ void ReleaseDrawingTable(DrawingTable& table);
 // The last entry of a table sorted ascending, or the empty image when there is no drawing.
 DrawingRecord LatestOf(const DrawingTable& ascending);
 // Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
+inline constexpr ui::Rect kNotEnoughMemoryBox{28, 17, 52, 22};
 void NotEnoughMemoryBox(ui::Console& console);
 
 }  // namespace store

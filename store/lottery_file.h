@@ -5,7 +5,7 @@
 
 #include "store/records.h"
 #include "ui/console.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace store {
 

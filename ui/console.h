@@ -3,22 +3,13 @@
 #include <map>
 #include <vector>
 
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "ui/platform/clock.h"
+#include "ui/platform/platform.h"
+#include "ui/platform/random.h"
+#include "ui/platform/terminal.h"
 #include "ui/screen.h"
-#include "ui/terminal.h"
 
 namespace ui {
-
-// Everything outside the program, gathered so one value can be handed down. Tests build their own.
-struct Platform {
-  Terminal& terminal;
-  FileSystem& files;
-  Printer& printer;
-  Clock& clock;
-  Random& random;
-  Memory& memory;
-};
 
 enum class Wipe { Upward, Downward, FromRight, FromLeft };
 
@@ -51,6 +42,7 @@ class Console {
   // Pop-ups nest: each saves the cells of its rectangle (clipped to the screen) and closing the most
   // recent gives them back. Closing with none open does nothing.
   void openPopup(int left, int top, int right, int bottom);
+  void openPopup(const Rect& r) { openPopup(r.left, r.top, r.right, r.bottom); }
   void closePopup();
   int popupDepth() const { return static_cast<int>(popups_.size()); }
 

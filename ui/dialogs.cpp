@@ -3,41 +3,52 @@
 #include <array>
 #include <charconv>
 
+#include "ui/colours.h"
+
 namespace ui {
 
 void DrawStandardBackground(Console& console) {
-  console.screen.fill(1, 1, Screen::kCols, 24, cp437::kLightShade, Attr(kBlack, kBlue));
-  console.screen.frame(1, 1, Screen::kCols, 24, FrameStyle::Double, Attr(kLightGrey, kBlue));
+  console.screen.fill(kWorkArea, cp437::kLightShade, Colour(console, Role::Background));
+  console.screen.frame(kWorkArea, FrameStyle::Double, Colour(console, Role::BackgroundFrame));
+}
+
+void OpenFramedPopup(Console& console, const Rect& box, FrameStyle style, std::uint8_t attr) {
+  console.openPopup(box);
+  console.screen.fill(box, ' ', attr);
+  console.screen.frame(box, style, attr);
+}
+
+int ReadKeyWithoutCursor(Console& console) {
+  const bool cursorWasVisible = console.screen.cursor.visible;
+  console.hideCursor();
+  const int key = console.readKey();
+  console.screen.cursor.visible = cursorWasVisible;
+  return key;
 }
 
 namespace {
 
-void ShowBox(Console& console, int left, int top, int right, int bottom, std::string_view line1,
-             std::string_view line2, std::string_view line3) {
+void ShowBox(Console& console, const Rect& box, std::string_view line1, std::string_view line2,
+             std::string_view line3) {
   console.beep();
-  const std::uint8_t attr = console.pick(Attr(kWhite, kGreen), Attr(kBlack, kLightGrey));
-  console.openPopup(left, top, right, bottom);
-  console.screen.fill(left, top, right, bottom, ' ', attr);
-  console.screen.frame(left, top, right, bottom, FrameStyle::Single, attr);
-  const int width = right - left - 2;
-  console.screen.write(22, top + 1, Cut(line1, static_cast<std::size_t>(width)), attr);
-  console.screen.write(22, top + 2, Cut(line2, static_cast<std::size_t>(width)), attr);
-  console.screen.write(22, top + 3, Cut(line3, static_cast<std::size_t>(width)), attr);
-  const bool cursorWasVisible = console.screen.cursor.visible;
-  console.hideCursor();
-  console.readKey();
-  console.screen.cursor.visible = cursorWasVisible;
+  const std::uint8_t attr = Colour(console, Role::MessageBox);
+  OpenFramedPopup(console, box, FrameStyle::Single, attr);
+  const auto width = static_cast<std::size_t>(box.right - box.left - 2);
+  console.screen.write(kBoxLinesCol, box.top + 1, Cut(line1, width), attr);
+  console.screen.write(kBoxLinesCol, box.top + 2, Cut(line2, width), attr);
+  console.screen.write(kBoxLinesCol, box.top + 3, Cut(line3, width), attr);
+  ReadKeyWithoutCursor(console);
   console.closePopup();
 }
 
 }  // namespace
 
 void MessageBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3) {
-  ShowBox(console, 20, 19, 61, 23, line1, line2, line3);
+  ShowBox(console, kMessageBox, line1, line2, line3);
 }
 
 void ErrorBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3) {
-  ShowBox(console, 20, 16, 63, 20, line1, line2, line3);
+  ShowBox(console, kErrorBox, line1, line2, line3);
 }
 
 std::string CapitalisedName(std::string_view name) {

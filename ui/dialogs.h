@@ -7,8 +7,21 @@
 
 namespace ui {
 
+// Rows 1 to 24 and row 25 of the screen.
+inline constexpr Rect kWorkArea{1, 1, Screen::kCols, 24};
+inline constexpr Rect kRow25{1, 25, Screen::kCols, 25};
+// The MessageBox and the ErrorBox, and the column their lines start at.
+inline constexpr Rect kMessageBox{20, 19, 61, 23};
+inline constexpr Rect kErrorBox{20, 16, 63, 20};
+inline constexpr int kBoxLinesCol = 22;
+
 // Rows 1 to 24: the light shade (176) in black on blue inside a double frame in light grey on blue.
 void DrawStandardBackground(Console& console);
+
+// Opens a pop-up over the box, blanks its inside and frames it, all in one attribute. The caller closes it.
+void OpenFramedPopup(Console& console, const Rect& box, FrameStyle style, std::uint8_t attr);
+// Waits for a key with the cursor out of the way, giving the cursor back as it was.
+int ReadKeyWithoutCursor(Console& console);
 
 // Error beep; single-framed pop-up over columns 20-61, rows 19-23, white on green (black on light grey
 // in monochrome); the lines at column 22 on rows 20-22; waits for any key; closes.

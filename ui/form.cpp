@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace ui {
 

@@ -4,19 +4,6 @@
 
 namespace ui {
 
-namespace {
-bool Inside(int col, int row) { return col >= 1 && col <= Screen::kCols && row >= 1 && row <= Screen::kRows; }
-std::size_t IndexOf(int col, int row) { return static_cast<std::size_t>((row - 1) * Screen::kCols + (col - 1)); }
-}  // namespace
-
-Screen::Screen() { cells_.fill(Cell{}); }
-
-Cell Screen::at(int col, int row) const { return Inside(col, row) ? cells_[IndexOf(col, row)] : Cell{}; }
-
-void Screen::put(int col, int row, Cell cell) {
-  if (Inside(col, row)) cells_[IndexOf(col, row)] = cell;
-}
-
 void Screen::write(int col, int row, std::string_view text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     put(col + static_cast<int>(i), row, Cell{static_cast<std::uint8_t>(text[i]), attr});
@@ -59,14 +46,6 @@ void Screen::shadow(int left, int top, int right, int bottom) {
   const std::uint8_t attr = Attr(kLightGrey, kBlack);
   fill(left - 1, top + 1, left - 1, bottom + 1, ' ', attr);
   if (right - left - 1 > 0) fill(left, bottom + 1, right - 2, bottom + 1, ' ', attr);
-}
-
-void Screen::clear(std::uint8_t attr) { cells_.fill(Cell{' ', attr}); }
-
-std::string Screen::text(int col, int row, int length) const {
-  std::string out;
-  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(at(col + i, row).ch));
-  return out;
 }
 
 std::string PadRight(std::string_view text, std::size_t width, char fill) {

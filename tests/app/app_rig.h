@@ -11,7 +11,7 @@
 #include "app/shell.h"
 #include "store/records.h"
 #include "support/rig.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 #include "ui/screen.h"
 
 namespace app_test {

@@ -18,7 +18,6 @@ void SetLottery(Rig& rig, int drawingCount, const std::string& latestDate, int d
   program.lottery.historyLast.date = historyDate;
   program.history.depth = depth;
   program.history.text = historyText;
-  frame::SetVisibleCountText(program);
 }
 
 // ---- StatusLine ----
@@ -56,15 +55,14 @@ TEST(StatusLine, OfAnEmptyLotteryShowsZeroAndNoDate) {
                              "History Off      " + " ");
 }
 
-TEST(SetVisibleCountText, CountsTheDrawingsHistoryModeLeavesVisible) {
+TEST(CountText, CountsTheDrawingsHistoryModeLeavesVisible) {
   struct Case { int count, depth; const char* text; };
   for (const Case& c : {Case{10, 0, "10"}, Case{10, 3, "7"}, Case{10, 10, "0"}, Case{0, 0, "0"},
                         Case{2, 5, "0"}}) {  // deletions left fewer drawings than the depth hides
     Rig rig;
     rig.program.lottery.drawingCount = c.count;
     rig.program.history.depth = c.depth;
-    frame::SetVisibleCountText(rig.program);
-    EXPECT_EQ(rig.program.shell.countText, c.text) << c.count << " - " << c.depth;
+    EXPECT_EQ(frame::CountText(rig.program), c.text) << c.count << " - " << c.depth;
   }
 }
 
@@ -394,7 +392,6 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
     // The function's work changed what the StatusLine shows.
     rig.program.lottery.drawingCount = 4;
     rig.program.lottery.latest.date = "01/02/90";
-    frame::SetVisibleCountText(rig.program);
     frame::WipeRestore(rig.program);
     (rig.terminal.pauses.empty() ? columnWipes : rowWipes) += 1;
 

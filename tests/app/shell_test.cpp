@@ -7,6 +7,8 @@
 
 #include "frame/conventions.h"
 #include "app_rig.h"
+#include "support/picture.h"
+#include "ui/dialogs.h"
 
 namespace app_test {
 namespace {
@@ -14,7 +16,13 @@ namespace {
 using app::RunEnd;
 using testing_support::FileExists;
 using testing_support::ReadFileBytes;
+using testing_support::AttrLegend;
+using testing_support::AttrPicture;
+using testing_support::Drawn;
+using testing_support::Picture;
 using ui::Cell;
+
+constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
 
 constexpr int kEnter = ui::key::kEnter;
 constexpr int kEsc = ui::key::kEsc;
@@ -55,12 +63,6 @@ void ExpectSingleFrame(const ui::Screen& screen, int left, int top, int right, i
   }
 }
 
-void ExpectStandardBackground(const ui::Screen& screen, int row) {
-  EXPECT_EQ(screen.at(1, row), (Cell{186, Attr(ui::kLightGrey, ui::kBlue)})) << "row " << row;
-  EXPECT_EQ(screen.at(2, row), (Cell{176, Attr(ui::kBlack, ui::kBlue)})) << "row " << row;
-  EXPECT_EQ(screen.at(80, row), (Cell{186, Attr(ui::kLightGrey, ui::kBlue)})) << "row " << row;
-}
-
 TEST(TitleScreen, ShowsTheVersionAndTheBlinkingPromptCellByCell) {
   for (const TitleColours& c : kTitleColours) {
     Rig rig(c.colour);
@@ -71,31 +73,65 @@ TEST(TitleScreen, ShowsTheVersionAndTheBlinkingPromptCellByCell) {
     const ui::Screen& shown = rig.terminal.atKey[0];
     SCOPED_TRACE(c.colour ? "colour" : "mono");
 
-    EXPECT_EQ(shown.at(1, 1), (Cell{201, Attr(ui::kLightGrey, ui::kBlue)}));
-    EXPECT_EQ(shown.at(80, 24), (Cell{188, Attr(ui::kLightGrey, ui::kBlue)}));
-    ExpectStandardBackground(shown, 12);
-    EXPECT_EQ(shown.at(16, 4), (Cell{176, Attr(ui::kBlack, ui::kBlue)}));
-
-    ExpectSingleFrame(shown, 17, 3, 63, 5, c.title);
-    // Centred between 22 and 59: 38 columns, 22 characters, from column 30.
-    for (int col = 18; col <= 62; ++col) {
-      const std::string text = "PICKWELL, Version 3.2S";
-      const bool inText = col >= 30 && col < 30 + static_cast<int>(text.size());
-      const std::uint8_t ch = inText ? static_cast<std::uint8_t>(text[static_cast<std::size_t>(col - 30)]) : ' ';
-      EXPECT_EQ(shown.at(col, 4), (Cell{ch, c.title})) << "col " << col;
-    }
-
-    ExpectSingleFrame(shown, 24, 19, 57, 21, c.promptBox);
-    EXPECT_EQ(shown.at(25, 20), (Cell{' ', c.promptBox}));
-    EXPECT_EQ(shown.at(26, 20), (Cell{' ', c.promptBox}));
-    const std::string prompt = "Press any key to continue...";
-    for (std::size_t i = 0; i < prompt.size(); ++i) {
-      EXPECT_EQ(shown.at(27 + static_cast<int>(i), 20), (Cell{static_cast<std::uint8_t>(prompt[i]), c.prompt}));
-    }
-    EXPECT_EQ(shown.at(55, 20), (Cell{' ', c.promptBox}));
-    EXPECT_EQ(shown.at(56, 20), (Cell{' ', c.promptBox}));
+    // The name box over columns 17 to 63, rows 3 to 5, the version centred between columns 22 and 59;
+    // the prompt box over columns 24 to 57, rows 19 to 21, the prompt from column 27, blinking.
+    EXPECT_EQ(Picture(shown, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░┌─────────────────────────────────────────────┐░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░│            PICKWELL, Version 3.2S           │░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░└─────────────────────────────────────────────┘░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░┌────────────────────────────────┐░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░│  Press any key to continue...  │░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░└────────────────────────────────┘░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+                                                                                
+)"));
+    const AttrLegend legend = {{'T', c.title}, {'P', c.promptBox}, {'b', c.prompt},
+                               {'.', Attr(ui::kBlack, ui::kBlue)}, {'=', Attr(ui::kLightGrey, ui::kBlue)}};
+    EXPECT_EQ(AttrPicture(shown, ui::kWorkArea, legend), Drawn(R"(
+================================================================================
+=..............................................................................=
+=...............TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT................=
+=...............TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT................=
+=...............TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=......................PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP......................=
+=......................PPPbbbbbbbbbbbbbbbbbbbbbbbbbbbbPPP......................=
+=......................PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP......................=
+=..............................................................................=
+=..............................................................................=
+================================================================================
+)"));
     EXPECT_FALSE(shown.cursor.visible);
-    EXPECT_EQ(shown.rowText(25), std::string(80, ' '));
+    for (int col = 1; col <= 80; ++col) EXPECT_EQ(shown.at(col, 25), Cell{}) << "col " << col;
 
     // The key removes the prompt; the rest stays until the main screen replaces it.
     const ui::Screen& after = rig.console.screen;
@@ -318,21 +354,83 @@ void ExpectHighlightOn(const Rig& rig, int chosen, const MenuColours& c) {
 }
 
 TEST(MainMenu, IsDrawnWithItsTitleSubtitleRuleAndNineItems) {
-  for (const MenuColours& c : kMenuColours) {
-    Rig rig(c.colour);
+  // The box over columns 22 to 59 from row 5: title, subtitle, rule, an empty row, the nine items with
+  // the first highlighted, an empty row; drawn on the background.
+  const ui::Rect around{20, 4, 61, 19};
+  const std::string drawn = Drawn(R"(
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+░░          Pickwell Main Menu          ░░
+░░             Ohio Lottery             ░░
+░░──────────────────────────────────────░░
+░░                                      ░░
+░░     F1    Update Lottery Data        ░░
+░░     F2    Drawing Statistics         ░░
+░░     F3    Quick Picks                ░░
+░░     F4    Number Systems             ░░
+░░     F5    Winner's Circle            ░░
+░░     F6    History Mode               ░░
+░░     F7    Configure New System       ░░
+░░     F8    Select Another Lottery     ░░
+░░     F9    Quit                       ░░
+░░                                      ░░
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+)");
+  struct Scheme {
+    bool colour;
+    AttrLegend legend;
+    std::string attrs;
+  };
+  const Scheme schemes[] = {
+      {true,
+       {{'t', Attr(ui::kWhite, ui::kBlue)}, {'i', Attr(ui::kLightGrey, ui::kBlue)}, {'H', Attr(ui::kWhite, ui::kRed)},
+        {'r', Attr(ui::kLightCyan, ui::kBlue)}, {'.', Attr(ui::kBlack, ui::kBlue)}},
+       Drawn(R"(
+..........................................
+..iiiiiiiiiittttttttttttttttttiiiiiiiiii..
+..iiiiiiiiiiiiittttttttttttiiiiiiiiiiiii..
+..rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiHHHHHHHHHHHHHHHHHHHHHHHHHHHHiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii..
+..........................................
+)")},
+      {false,
+       {{'m', kBlackOnGrey}, {'H', Attr(ui::kLightGrey, ui::kBlack)}, {'.', Attr(ui::kBlack, ui::kBlue)}},
+       Drawn(R"(
+..........................................
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmHHHHHHHHHHHHHHHHHHHHHHHHHHHHmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
+..........................................
+)")},
+  };
+  for (const Scheme& scheme : schemes) {
+    Rig rig(scheme.colour);
     WriteLottery("ohio.dat", kOhioDrawings);
     rig.terminal.keys({kAnyKey});
     ASSERT_TRUE(RunUntilKeysRunOut(rig));
-    SCOPED_TRACE(c.colour ? "colour" : "mono");
-    EXPECT_TRUE(rig.shows(32, 5, "Pickwell Main Menu", c.title));
-    EXPECT_TRUE(rig.shows(35, 6, "Ohio Lottery", c.title));
-    EXPECT_TRUE(rig.shows(kMenuLeft, 7, std::string(38, static_cast<char>(196)), c.rule));
-    EXPECT_TRUE(rig.shows(kMenuLeft, 8, std::string(38, ' '), c.item));
-    EXPECT_TRUE(rig.shows(kMenuLeft, 9, std::string(5, ' '), c.item));
-    EXPECT_TRUE(rig.shows(kMenuRight - 4, 17, std::string(5, ' '), c.item));
-    EXPECT_TRUE(rig.shows(kMenuLeft, 18, std::string(38, ' '), c.item));
-    EXPECT_EQ(rig.cell(kMenuLeft - 1, 9).ch, 176) << "the menu is drawn on the background";
-    ExpectHighlightOn(rig, 1, c);
+    SCOPED_TRACE(scheme.colour ? "colour" : "mono");
+    EXPECT_EQ(Picture(rig.console.screen, around), drawn);
+    EXPECT_EQ(AttrPicture(rig.console.screen, around, scheme.legend), scheme.attrs);
   }
 }
 
@@ -352,11 +450,18 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
+// What leaves a function again at once: the statistics menu's Esc and Enter.
+std::vector<int> KeysLeaving(int item) {
+  if (item == 2) return {kEsc, kEnter};
+  return {};
+}
+
 TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
   for (int item : {2, 3, 4, 5}) {
     Rig rig;
     WriteLottery("ohio.dat", kOhioDrawings);
     rig.terminal.keys({kAnyKey, F(item)});
+    for (int key : KeysLeaving(item)) rig.terminal.keys({key});
     ASSERT_TRUE(RunUntilKeysRunOut(rig));
     ExpectHighlightOn(rig, item, kMenuColours[0]);
     EXPECT_EQ(rig.text(3, 25, 18), "3 Drawings on file");

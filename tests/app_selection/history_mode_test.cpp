@@ -12,7 +12,7 @@
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_P(HistoryDepth, DerivesTheValuesAndRewritesRow25InPlace) {
 
   EXPECT_EQ(program.history.depth, c.depth);
   EXPECT_EQ(program.history.text, c.historyText);
-  EXPECT_EQ(program.shell.countText, std::to_string(c.visible));
+  EXPECT_EQ(frame::CountText(program), std::to_string(c.visible));
   EXPECT_EQ(program.lottery.drawingCount, kDrawings);
   const bool anyVisible = c.visible > 0;
   const std::string date = anyVisible ? DateOf(c.visible) : "";
@@ -251,7 +251,6 @@ TEST(HistoryModeFailures, MissingDataFileShowsTheOpenErrorAndChangesNothing) {
   EXPECT_EQ(h.rig.terminal.atKey.at(0).text(22, 20, 30), "There was an error opening the");
   EXPECT_EQ(h.rig.terminal.atKey.size(), 1u);
   EXPECT_EQ(ValuesOf(h.rig.program), valuesBefore);
-  EXPECT_FALSE(h.rig.program.shell.errorFlag);
   EXPECT_TRUE(h.rig.console.screen == before);
 }
 
@@ -263,7 +262,7 @@ TEST(HistoryModeReload, CountsTheDrawingsTheFileHoldsNow) {
   h.run();
 
   EXPECT_EQ(h.rig.program.lottery.drawingCount, 130);
-  EXPECT_EQ(h.rig.program.shell.countText, "120");
+  EXPECT_EQ(frame::CountText(h.rig.program), "120");
   EXPECT_EQ(h.rig.program.lottery.historyLast.date, DateOf(120));
 }
 
@@ -278,7 +277,7 @@ TEST(HistoryModeEmptyLottery, AnyDepthLeavesHistoryModeOff) {
 
   EXPECT_EQ(rig.program.history.depth, 0);
   EXPECT_EQ(rig.program.history.text, "Off      ");
-  EXPECT_EQ(rig.program.shell.countText, "0");
+  EXPECT_EQ(frame::CountText(rig.program), "0");
   EXPECT_EQ(rig.program.lottery.currentNumbers, kNoNumbers);
   EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", frame::Colours(rig.console).key));
 }

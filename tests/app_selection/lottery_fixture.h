@@ -65,7 +65,6 @@ inline void TakeLoadedValues(frame::Program& program, const std::string& name, i
   lottery.currentNumbers = lottery.latest.numbers;
   program.history.depth = 0;
   program.history.text = "Off      ";
-  program.shell.countText = std::to_string(count);
 }
 
 // History Mode on with a depth, its values derived as History Mode derives them.
@@ -75,7 +74,6 @@ inline void TakeHistoryValues(frame::Program& program, int depth, const std::str
   program.history.text = "On (-" + typed + ") ";
   program.lottery.historyLast = visible > 0 ? DrawingOf(visible) : store::EmptyDrawing();
   program.lottery.currentNumbers = program.lottery.historyLast.numbers;
-  program.shell.countText = std::to_string(visible > 0 ? visible : 0);
 }
 
 // The main screen with the MainMenu's row-25 pop-up holding the StatusLine.
@@ -113,7 +111,7 @@ struct Values {
 inline Values ValuesOf(const frame::Program& program) {
   const store::LotteryState& lottery = program.lottery;
   return {lottery.config.name, lottery.drawingCount, lottery.latest.date, lottery.historyLast.date,
-          lottery.currentNumbers, program.history.depth, program.history.text, program.shell.countText,
+          lottery.currentNumbers, program.history.depth, program.history.text, frame::CountText(program),
           program.stats.summaryReady};
 }
 

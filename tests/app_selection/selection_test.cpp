@@ -11,7 +11,7 @@
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
   EXPECT_EQ(program.lottery.currentNumbers, count > 0 ? latest.numbers : kNoNumbers);
   EXPECT_EQ(program.history.depth, 0);
   EXPECT_EQ(program.history.text, "Off      ");
-  EXPECT_EQ(program.shell.countText, std::to_string(count));
+  EXPECT_EQ(frame::CountText(program), std::to_string(count));
   EXPECT_FALSE(program.stats.summaryReady);
   EXPECT_FALSE(program.data.file.isOpen());
 
@@ -160,7 +160,7 @@ TEST(SelectAnotherLottery, TheLotteryAlreadyCurrentIsReloadedWithHistoryModeOff)
   EXPECT_EQ(program.lottery.currentNumbers, DrawingOf(125).numbers);
   EXPECT_EQ(program.history.depth, 0);
   EXPECT_EQ(program.history.text, "Off      ");
-  EXPECT_EQ(program.shell.countText, "125");
+  EXPECT_EQ(frame::CountText(program), "125");
   EXPECT_EQ(m.rig.row(25), FreshStatusLineText(m.rig.program));
 }
 
@@ -182,7 +182,7 @@ TEST(SelectAnotherLottery, AFileInASubdirectoryIsOpenedThereAndTheDirectoryStays
   // Later functions open the lottery there.
   m.rig.terminal.keys({'1', '0', key::kEnd});
   app::HistoryMode(m.rig.program);
-  EXPECT_EQ(m.rig.program.shell.countText, "30");
+  EXPECT_EQ(frame::CountText(m.rig.program), "30");
   EXPECT_EQ(m.rig.program.lottery.historyLast.date, DateOf(30));
 }
 
@@ -205,7 +205,7 @@ TEST(SelectAnotherLottery, EscAfterSteppingIntoADirectoryGoesBackToTheLotterysDi
   // The current lottery still opens.
   m.rig.terminal.keys({'1', '0', key::kEnd});
   app::HistoryMode(m.rig.program);
-  EXPECT_EQ(m.rig.program.shell.countText, "110");
+  EXPECT_EQ(frame::CountText(m.rig.program), "110");
 }
 
 TEST(SelectAnotherLottery, AnUnopenableFileKeepsTheChosenNameAndTheOldValues) {
@@ -221,7 +221,6 @@ TEST(SelectAnotherLottery, AnUnopenableFileKeepsTheChosenNameAndTheOldValues) {
   m.run();
 
   EXPECT_EQ(ValuesOf(m.rig.program), expected);
-  EXPECT_FALSE(m.rig.program.shell.errorFlag);
   EXPECT_FALSE(m.rig.program.data.file.isOpen());
   EXPECT_EQ(m.rig.terminal.pendingKeys(), 0u) << "the error message waited for its key";
   m.expectScreenAsBefore(before);
@@ -255,7 +254,7 @@ TEST(SelectAnotherLottery, AStemLongerThanEightCharactersOpens) {
 
   EXPECT_EQ(m.rig.program.lottery.config.name, "Megamillions");
   EXPECT_EQ(m.rig.program.lottery.drawingCount, 12);
-  EXPECT_EQ(m.rig.program.shell.countText, "12");
+  EXPECT_EQ(frame::CountText(m.rig.program), "12");
 }
 
 TEST(SelectAnotherLottery, AnUnreadableDirectoryStopsItBeforeThePicker) {
@@ -300,6 +299,15 @@ class DirectoryLostAfterPicker : public ui::FileSystem {
   }
   std::int64_t size(int handle) override { return pass(inner_.size(handle)); }
   bool close(int handle) override { return pass(inner_.close(handle)); }
+  int createTemporary(const std::string& target, std::string& tempName) override {
+    return pass(inner_.createTemporary(target, tempName));
+  }
+  bool sync(int handle) override { return pass(inner_.sync(handle)); }
+  bool rename(const std::string& from, const std::string& to) override { return pass(inner_.rename(from, to)); }
+  bool remove(const std::string& name) override { return pass(inner_.remove(name)); }
+  bool resize(int handle, std::uint64_t bytes) override { return pass(inner_.resize(handle, bytes)); }
+  bool lock(int handle) override { return pass(inner_.lock(handle)); }
+  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
   template <typename T>
@@ -328,7 +336,6 @@ TEST(SelectAnotherLottery, ADirectoryLostAfterThePickerSaysSoAndChangesNothing) 
 
   EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 22, 22, "Press any key to exit...", Attr(ui::kWhite, ui::kGreen)));
   EXPECT_EQ(ValuesOf(own.program), valuesBefore);
-  EXPECT_TRUE(own.program.shell.errorFlag);
   EXPECT_TRUE(own.console.screen == before);
   EXPECT_EQ(own.console.popupDepth(), 1);
   EXPECT_EQ(files.error(), 0);
@@ -419,9 +426,8 @@ TEST(SelectLotteryFileAtStartup, LoadsTheChosenLotteryAndLeavesRow25Alone) {
   EXPECT_EQ(program.lottery.drawingCount, 30);
   EXPECT_EQ(program.lottery.latest.date, DateOf(30));
   EXPECT_EQ(program.lottery.latest.numbers, DrawingOf(30).numbers);
-  EXPECT_EQ(program.shell.countText, "30");
+  EXPECT_EQ(frame::CountText(program), "30");
   EXPECT_FALSE(program.stats.summaryReady);
-  EXPECT_FALSE(program.shell.errorFlag);
   EXPECT_FALSE(program.data.file.isOpen());
   s.expectRow25Untouched();
 }
@@ -435,7 +441,6 @@ TEST(SelectLotteryFileAtStartup, EscIsReportedAsCancelledWithNothingChanged) {
   EXPECT_EQ(s.rig.program.lottery.config.name, "Ohio");
   EXPECT_EQ(s.rig.program.lottery.drawingCount, 0);
   EXPECT_TRUE(s.rig.program.stats.summaryReady);
-  EXPECT_FALSE(s.rig.program.shell.errorFlag);
   s.expectRow25Untouched();
 }
 
@@ -446,7 +451,6 @@ TEST(SelectLotteryFileAtStartup, AnUnreadableDirectoryIsReportedAsADriveFailure)
 
   EXPECT_EQ(s.run(), SelectionOutcome::DriveFailed);
 
-  EXPECT_TRUE(s.rig.program.shell.errorFlag);
   const ui::Screen& message = s.rig.terminal.atKey.back();
   EXPECT_EQ(message.text(22, 20, 30), "There was an error reading the");
   EXPECT_EQ(message.text(22, 21, 10), "directory.");

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "drawings_rig.h"
+#include "support/picture.h"
+#include "ui/dialogs.h"
 
 namespace drawings_test {
 namespace {
 
 using drawings::ConfigureNewSystem;
+using testing_support::AttrLegend;
+using testing_support::AttrPicture;
+using testing_support::Drawn;
+using testing_support::Picture;
 using ui::key::kAltD;
 using ui::key::kEnd;
 using ui::key::kEsc;
@@ -39,7 +45,6 @@ void StartWithOhioInHistoryMode(Rig& rig) {
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", {"11", "12", "13", "14", "15", "16"}));
   program.lottery.currentNumbers = program.lottery.historyLast.numbers;
   program.stats.summaryReady = true;
-  frame::SetVisibleCountText(program);
   frame::DrawStatusLine(program);
 }
 
@@ -68,37 +73,49 @@ TEST(ConfigureNewSystem, DrawsTheConfigurationFormWithItsLegend) {
   ConfigureNewSystem(rig.program, true);
   const ui::Screen& screen = ScreenAtKey(rig, 0);
 
-  EXPECT_EQ(screen.at(18, 4).ch, 218);
-  EXPECT_EQ(screen.at(62, 13).ch, 217);
-  EXPECT_EQ(screen.at(18, 6), (ui::Cell{195, kBoxText}));
-  EXPECT_EQ(screen.at(62, 6), (ui::Cell{180, kBoxText}));
-  EXPECT_EQ(screen.at(19, 6), (ui::Cell{196, kBoxText}));
-  for (auto [col, row] : {std::pair{17, 5}, {17, 14}, {18, 14}, {60, 14}}) {
-    EXPECT_EQ(screen.at(col, row), (ui::Cell{' ', kShadow})) << col << "," << row;
-  }
-  EXPECT_EQ(screen.at(61, 14).ch, ui::cp437::kLightShade);
-  EXPECT_EQ(screen.at(17, 4).ch, ui::cp437::kLightShade);
-
-  EXPECT_TRUE(Shows(screen, 29, 5, "Lottery Configuration", kBoxText));
-  EXPECT_TRUE(Shows(screen, 21, 8, "Lottery Name:", kBoxText));
-  EXPECT_TRUE(Shows(screen, 21, 9, "Highest Number:", kBoxText));
-  EXPECT_TRUE(Shows(screen, 21, 10, "Lowest Number:", kBoxText));
-  EXPECT_TRUE(Shows(screen, 21, 11, "Number of numbers:", kBoxText));
-  EXPECT_TRUE(Shows(screen, 35, 8, "NONAME  ", kActive));
-  EXPECT_TRUE(Shows(screen, 37, 9, "49", kField));
-  EXPECT_TRUE(Shows(screen, 36, 10, "1", kField));
-  EXPECT_TRUE(Shows(screen, 40, 11, "6", kField));
-  EXPECT_TRUE(Shows(screen, 19, 13, "Enter the lottery name you are playing", kActive));
+  // The box over columns 18 to 62, rows 4 to 13, its shadow, the first field active and its help line.
+  const ui::Rect around{16, 3, 64, 15};
+  EXPECT_EQ(Picture(screen, around), Drawn(R"(
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+░░┌───────────────────────────────────────────┐░░
+░ │          Lottery Configuration            │░░
+░ ├───────────────────────────────────────────┤░░
+░ │                                           │░░
+░ │  Lottery Name: NONAME                     │░░
+░ │  Highest Number: 49                       │░░
+░ │  Lowest Number: 1                         │░░
+░ │  Number of numbers: 6                     │░░
+░ │                                           │░░
+░ └Enter the lottery name you are playing─────┘░░
+░                                            ░░░░
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+)"));
+  const AttrLegend legend = {{'b', kBoxText}, {'A', kActive}, {'f', kField}, {'k', kKeyName},
+                             {' ', kShadow}, {'.', Attr(ui::kBlack, ui::kBlue)}};
+  EXPECT_EQ(AttrPicture(screen, around, legend), Drawn(R"(
+.................................................
+..bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbAAAAAAAAbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbffbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbfbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbfbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAbbbbbb..
+.                                            ....
+.................................................
+)"));
   EXPECT_TRUE(screen.cursor.visible);
   EXPECT_EQ(screen.cursor.col, 35);
   EXPECT_EQ(screen.cursor.row, 8);
 
-  EXPECT_TRUE(Shows(screen, 3, 25, "End", kKeyName));
-  EXPECT_TRUE(Shows(screen, 6, 25, "-Update", kBoxText));
-  EXPECT_TRUE(Shows(screen, 15, 25, "Esc", kKeyName));
-  EXPECT_TRUE(Shows(screen, 18, 25, "-Abort", kBoxText));
-  EXPECT_TRUE(Shows(screen, 26, 25, "F1", kKeyName));
-  EXPECT_TRUE(Shows(screen, 28, 25, "-Help", kBoxText));
+  // The form legend on row 25.
+  EXPECT_EQ(Picture(screen, ui::kRow25), Drawn(R"(
+  End-Update  Esc-Abort  F1-Help                                                
+)"));
+  EXPECT_EQ(AttrPicture(screen, ui::Rect{1, 25, 33, 25}, legend), "bbkkkbbbbbbbbbkkkbbbbbbbbkkbbbbbb\n");
 }
 
 TEST(ConfigureNewSystem, FieldsLinkAndShowTheirHelpLines) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drawings_rig.h"
+#include "support/picture.h"
 #include "ui/dialogs.h"
 
 namespace drawings_test {
@@ -13,6 +14,10 @@ using drawings::AssembleDrawingRecord;
 using drawings::BuildDrawingFields;
 using drawings::ClearDrawingTexts;
 using drawings::DrawingTexts;
+using testing_support::AttrLegend;
+using testing_support::AttrPicture;
+using testing_support::Drawn;
+using testing_support::Picture;
 
 struct AssembleCase {
   std::string month, day, year;
@@ -130,36 +135,52 @@ TEST(BuildDrawingFields, FieldsBindTheTextsAtTheirPlacesWithTheirHelpLines) {
 
 TEST(DrawDrawingForm, DrawsTheBoxWithOneRowPerNumber) {
   Rig rig;
-  const std::uint8_t placeholder = Attr(ui::kLightGrey, ui::kBlue);
   ui::DrawStandardBackground(rig.console);
   rig.console.showCursor();
   drawings::DrawDrawingForm(rig.console, 5);
   drawings::WriteDrawingTitle(rig.console, "Add New Drawing");
   const ui::Screen& screen = rig.console.screen;
   EXPECT_FALSE(screen.cursor.visible);
-  EXPECT_EQ(screen.at(23, 3), (ui::Cell{218, kBoxText}));
-  EXPECT_EQ(screen.at(57, 15), (ui::Cell{217, kBoxText}));
-  EXPECT_EQ(screen.at(40, 14), (ui::Cell{' ', kBoxText}));
-  EXPECT_EQ(screen.at(23, 5), (ui::Cell{195, kBoxText}));
-  EXPECT_EQ(screen.at(57, 5), (ui::Cell{180, kBoxText}));
-  EXPECT_EQ(screen.at(40, 5), (ui::Cell{196, kBoxText}));
-  // Shadow: column 22 from row 4 to 16, row 16 from column 23 to 55.
-  for (int row : {4, 16}) EXPECT_EQ(screen.at(22, row), (ui::Cell{' ', Attr(ui::kLightGrey, ui::kBlack)}));
-  EXPECT_EQ(screen.at(55, 16), (ui::Cell{' ', Attr(ui::kLightGrey, ui::kBlack)}));
-  EXPECT_NE(screen.at(56, 16), (ui::Cell{' ', Attr(ui::kLightGrey, ui::kBlack)}));
-  EXPECT_EQ(screen.at(22, 3).ch, ui::cp437::kLightShade);
-  EXPECT_TRUE(Shows(screen, 33, 4, "Add New Drawing", kBoxText));
-  EXPECT_TRUE(Shows(screen, 26, 7, "Drawing Date: ", kBoxText));
-  EXPECT_TRUE(Shows(screen, 40, 7, "__", placeholder));
-  EXPECT_TRUE(Shows(screen, 42, 7, "/", kBoxText));
-  EXPECT_TRUE(Shows(screen, 43, 7, "__", placeholder));
-  EXPECT_TRUE(Shows(screen, 45, 7, "/", kBoxText));
-  EXPECT_TRUE(Shows(screen, 46, 7, "__", placeholder));
-  for (int k = 1; k <= 5; ++k) {
-    EXPECT_TRUE(Shows(screen, 26, 7 + k, "Number " + std::to_string(k) + ":", kBoxText)) << k;
-    EXPECT_TRUE(Shows(screen, 36, 7 + k, "__", placeholder)) << k;
-  }
-  EXPECT_EQ(screen.text(26, 13, 9), std::string(9, ' '));
+  // The box over columns 23 to 57, rows 3 to 15, with its shadow left of it and under it.
+  const ui::Rect around{21, 2, 59, 17};
+  EXPECT_EQ(Picture(screen, around), Drawn(R"(
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+░░┌─────────────────────────────────┐░░
+░ │         Add New Drawing         │░░
+░ ├─────────────────────────────────┤░░
+░ │                                 │░░
+░ │  Drawing Date: __/__/__         │░░
+░ │  Number 1: __                   │░░
+░ │  Number 2: __                   │░░
+░ │  Number 3: __                   │░░
+░ │  Number 4: __                   │░░
+░ │  Number 5: __                   │░░
+░ │                                 │░░
+░ │                                 │░░
+░ └─────────────────────────────────┘░░
+░                                  ░░░░
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+)"));
+  const AttrLegend legend = {{'b', kBoxText}, {'p', Attr(ui::kLightGrey, ui::kBlue)},
+                             {' ', Attr(ui::kLightGrey, ui::kBlack)}, {'.', Attr(ui::kBlack, ui::kBlue)}};
+  EXPECT_EQ(AttrPicture(screen, around, legend), Drawn(R"(
+.......................................
+..bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbppbppbppbbbbbbbbbb..
+. bbbbbbbbbbbbbppbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbppbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbppbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbppbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbppbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+. bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
+.                                  ....
+.......................................
+)"));
 }
 
 TEST(DrawDrawingForm, PlaceholdersAreBlackOnLightGreyOnMonochrome) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "support/rig.h"
 #include "support/store_files.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace drawings_test {
 
@@ -51,19 +52,10 @@ inline void WriteLotteryFile(const std::string& upperName, int count, const std:
 inline void StartWith(Rig& rig, const std::string& capitalisedName) {
   frame::Program& program = rig.program;
   program.lottery.config.name = capitalisedName;
-  store::DrawingTable table;
-  if (store::OpenLotteryFile(rig.console, program.data, program.lottery.config) &&
-      store::LoadDrawingTable(rig.console, rig.memory, program.data, table, program.lottery.drawingCount)) {
-    store::SortDrawingTable(table, store::SortOrder::Ascending);
-    program.lottery.latest = table.drawings.empty() ? store::EmptyDrawing() : table.drawings.back();
-    store::ReleaseDrawingTable(table);
-  }
-  store::CloseLotteryFile(program.data);
+  frame::LoadCurrentLottery(program);
   program.lottery.historyLast = program.lottery.latest;
   program.lottery.currentNumbers = program.lottery.latest.numbers;
-  program.history.depth = 0;
-  program.history.text = "Off      ";
-  frame::SetVisibleCountText(program);
+  frame::TurnHistoryOff(program);
   frame::OpenRow25(rig.console);
   frame::DrawStatusLine(program);
 }

@@ -5,6 +5,7 @@
 
 #include "drawings/update.h"
 #include "drawings_rig.h"
+#include "testing/faulty_file_system.h"
 
 namespace drawings_test {
 namespace {

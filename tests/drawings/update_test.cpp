@@ -474,7 +474,6 @@ TEST(UpdateLotteryData, RowTwentyFiveShowsEveryDrawingWhileUpdateRunsInHistoryMo
   program.history.depth = 2;
   program.history.text = "On (-2) ";
   program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/03/89", kFirst));
-  frame::SetVisibleCountText(program);
   frame::DrawStatusLine(program);
   Quit(rig);
   UpdateLotteryData(program);
@@ -634,16 +633,12 @@ TEST(UpdateLotteryData, DriveNotReadyOrFileNotOpenableChangesNothing) {
     } else {
       rig.files.failAfter(ui::FileOp::Open);
     }
-    rig.program.shell.errorFlag = true;
     rig.terminal.keys({' '});
     UpdateLotteryData(rig.program);
     EXPECT_EQ(rig.terminal.atKey.size(), 1u);
     EXPECT_EQ(TextAt(ScreenAtKey(rig, 0), 22, 21, driveFails ? 6 : 18), driveFails ? "drive." : "lottery data file.");
     EXPECT_EQ(rig.console.screen, before);
     EXPECT_EQ(rig.program.lottery.drawingCount, 3);
-    if (!driveFails) {
-      EXPECT_FALSE(rig.program.shell.errorFlag);
-    }
   }
 }
 

@@ -13,10 +13,11 @@
 
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/keys.h"
-#include "ui/platform.h"
-#include "ui/terminal.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/platform.h"
+#include "ui/platform/terminal.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ namespace {
 class EnterTerminal : public ui::Terminal {
  public:
   int keysRead = 0;
-  void present(const ui::Screen&) override {}
+  void present(const ui::Grid&) override {}
   int readKey() override {
     ++keysRead;
     return ui::key::kEnter;

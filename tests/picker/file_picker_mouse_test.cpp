@@ -8,7 +8,8 @@
 #include "picker/file_picker.h"
 #include "picker/picker_texts.h"
 #include "picker_rig.h"
-#include "ui/keys.h"
+#include "testing/platform_doubles.h"
+#include "ui/platform/keys.h"
 
 namespace {
 
@@ -39,29 +40,29 @@ TEST(FilePickerMouse, AClickHighlightsAnEntryAndAClickOnTheHighlightedOneTakesIt
     const char* what;
     std::vector<Cell> clicks;
     int highlighted;     // after the clicks
-    std::string result;  // Esc follows when nothing was taken
+    picker::PickResult result;  // Esc follows when nothing was taken
   };
   const Case cases[] = {
-      {"the highlighted entry is taken", {{27, 6}}, 2, "F02.DAT"},
-      {"another entry is highlighted, not taken", {{14, 7}}, 5, picker::kCancelText},
-      {"a second click on any of its own cells takes it", {{14, 7}, {26, 7}}, 5, "F05.DAT"},
-      {"a shared cell belongs to the entry on its right", {{40, 6}}, 3, picker::kCancelText},
-      {"the last cell of the last column is its entry's", {{66, 6}}, 4, picker::kCancelText},
-      {"the last cell of the last entry is its own", {{40, 8}}, 10, picker::kCancelText},
-      {"an empty place of the page", {{53, 8}}, 2, picker::kCancelText},
-      {"an empty row of the page", {{14, 12}}, 2, picker::kCancelText},
-      {"the info line", {{35, 5}}, 2, picker::kCancelText},
-      {"the frame", {{13, 6}}, 2, picker::kCancelText},
-      {"the right frame", {{67, 6}}, 2, picker::kCancelText},
-      {"the title", {{20, 4}}, 2, picker::kCancelText},
-      {"outside the window", {{5, 20}}, 2, picker::kCancelText},
+      {"the highlighted entry is taken", {{27, 6}}, 2, Chosen("F02.DAT")},
+      {"another entry is highlighted, not taken", {{14, 7}}, 5, kCancelled},
+      {"a second click on any of its own cells takes it", {{14, 7}, {26, 7}}, 5, Chosen("F05.DAT")},
+      {"a shared cell belongs to the entry on its right", {{40, 6}}, 3, kCancelled},
+      {"the last cell of the last column is its entry's", {{66, 6}}, 4, kCancelled},
+      {"the last cell of the last entry is its own", {{40, 8}}, 10, kCancelled},
+      {"an empty place of the page", {{53, 8}}, 2, kCancelled},
+      {"an empty row of the page", {{14, 12}}, 2, kCancelled},
+      {"the info line", {{35, 5}}, 2, kCancelled},
+      {"the frame", {{13, 6}}, 2, kCancelled},
+      {"the right frame", {{67, 6}}, 2, kCancelled},
+      {"the title", {{20, 4}}, 2, kCancelled},
+      {"outside the window", {{5, 20}}, 2, kCancelled},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TreeRig rig;
     ListTenFiles(rig);
     for (const Cell& click : c.clicks) rig.terminal.click(click.col, click.row);
-    if (c.result == picker::kCancelText) rig.terminal.keys({key::kEsc});
+    if (c.result == kCancelled) rig.terminal.keys({key::kEsc});
 
     EXPECT_EQ(rig.run("*.DAT"), c.result);
 
@@ -82,12 +83,12 @@ TEST(FilePickerMouse, TheLeftButtonWithoutAPlaceTakesTheHighlightedEntryAndTheRi
     const char* what;
     bool place;
     int button;
-    std::string result;
+    picker::PickResult result;
   };
   const Case cases[] = {
-      {"left, no place", false, key::kLeftButton, "F02.DAT"},
-      {"right on another entry", true, key::kRightButton, picker::kCancelText},
-      {"right outside the window", false, key::kRightButton, picker::kCancelText},
+      {"left, no place", false, key::kLeftButton, Chosen("F02.DAT")},
+      {"right on another entry", true, key::kRightButton, kCancelled},
+      {"right outside the window", false, key::kRightButton, kCancelled},
   };
   for (const Case& c : cases) {
     TreeRig rig;
@@ -106,7 +107,7 @@ TEST(FilePickerMouse, WithoutEscAllowedARightClickDoesNothingEvenOnAnEntry) {
   ListTenFiles(rig);
   rig.settings.escAllowed = false;
   rig.terminal.click(14, 7, key::kRightButton).keys({key::kEnter});
-  EXPECT_EQ(rig.run("*.DAT"), "F02.DAT");
+  EXPECT_EQ(rig.run("*.DAT"), Chosen("F02.DAT"));
   EXPECT_TRUE(rig.atKey(1) == rig.atKey(0));
 }
 
@@ -120,7 +121,7 @@ TEST(FilePickerMouse, ClicksStepIntoADirectoryAndBackUp) {
   // GAMES starts highlighted; inside, ".." is clicked once to highlight it and once to go up.
   rig.terminal.click(30, 6).click(15, 6).click(15, 6).keys({key::kEsc});
 
-  EXPECT_EQ(rig.run("*.*"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.*"), kCancelled);
 
   EXPECT_EQ(ShownName(rig.atKey(1), 2), "LUCKY.PIK") << "inside GAMES";
   EXPECT_EQ(HighlightedEntries(rig.atKey(2)), std::vector<int>{1});
@@ -134,7 +135,7 @@ TEST(FilePickerMouse, OnAnEmptyPageAClickAnywhereCancels) {
   TreeRig rig;
   rig.tree.directories["/"] = {File("A.TXT")};
   rig.terminal.click(30, 20).keys({'x'});
-  EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.DAT"), kCancelled);
   EXPECT_EQ(rig.terminal.pendingKeys(), 1u);
 }
 
@@ -152,12 +153,12 @@ TEST(FilePickerMouse, PointerMovesAreAskedForWhileThePickerRunsAndOffOnEveryWayO
   struct Case {
     const char* what;
     std::vector<int> keys;
-    std::string result;
+    picker::PickResult result;
   };
   const Case cases[] = {
-      {"a file taken", {key::kRight, key::kEnter}, "A.DAT"},
-      {"cancelled", {key::kEsc}, picker::kCancelText},
-      {"a file taken in a subdirectory", {key::kEnter, key::kEnter}, "C.DAT"},
+      {"a file taken", {key::kRight, key::kEnter}, Chosen("A.DAT")},
+      {"cancelled", {key::kEsc}, kCancelled},
+      {"a file taken in a subdirectory", {key::kEnter, key::kEnter}, Chosen("C.DAT")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,21 +184,21 @@ TEST(FilePickerMouse, PointerMovesStayOffOnAnEmptyPageLeftAndWhenThePickerCannot
     TreeRig rig;
     rig.tree.directories["/"] = {File("A.TXT")};
     rig.terminal.keys({key::kEnter});
-    EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+    EXPECT_EQ(rig.run("*.DAT"), kCancelled);
     EXPECT_EQ(rig.terminal.pointerMoveSwitches, (std::vector<bool>{true, false})) << "the empty page";
   }
   {
     TreeRig rig;
     rig.tree.directories["/"] = {File("A.DAT")};
     rig.path = "/missing/";
-    EXPECT_EQ(rig.run("*.DAT"), "");
+    EXPECT_EQ(rig.run("*.DAT").outcome, picker::PickOutcome::DirectoryUnavailable);
     EXPECT_TRUE(rig.terminal.pointerMoveSwitches.empty()) << "a path that cannot be made current";
   }
   {
     TreeRig rig;
     rig.tree.directories["/"] = {File("A.DAT")};
     rig.memory.largestBlock = 100;
-    EXPECT_EQ(rig.run("*.DAT"), "");
+    EXPECT_EQ(rig.run("*.DAT").outcome, picker::PickOutcome::NotEnoughMemory);
     EXPECT_TRUE(rig.terminal.pointerMoveSwitches.empty()) << "too little memory";
   }
   {

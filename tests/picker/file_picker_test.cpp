@@ -8,7 +8,9 @@
 #include "picker/file_picker.h"
 #include "picker/picker_texts.h"
 #include "picker_rig.h"
-#include "ui/keys.h"
+#include "testing/faulty_file_system.h"
+#include "testing/platform_doubles.h"
+#include "ui/platform/keys.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST(FilePickerWindow, FrameShadowTitleEntriesAndInfoLineInBothSchemes) {
     FillWithPattern(rig.console.screen);
     rig.terminal.keys({key::kEsc});
 
-    EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+    EXPECT_EQ(rig.run("*.DAT"), kCancelled);
 
     const ui::Screen& s = rig.atKey(0);
     const std::uint8_t frame = colour ? kFrameColour : kBlackOnGrey;
@@ -87,7 +89,7 @@ TEST(FilePickerInfoLine, ALuckyPickFileShowsItsSizeDateAndTimeCentred) {
   SetModified("LUCKY.PIK", 1989, 7, 3, 9, 5);
   rig.terminal.keys({key::kEnter});
 
-  EXPECT_EQ(rig.run("*.PIK"), "LUCKY.PIK");
+  EXPECT_EQ(rig.run("*.PIK"), Chosen("LUCKY.PIK"));
 
   const ui::Screen& s = rig.atKey(0);
   EXPECT_EQ(HighlightedEntries(s), std::vector<int>{1}) << "a single entry is highlighted even outside the root";
@@ -101,7 +103,7 @@ TEST(FilePickerPaging, ThirtyFilesMakeAFullPageAndTwoAndPageUpReadsTheFirstAgain
   MakeNumberedFiles(30);
   rig.terminal.keys({key::kPgDn, key::kPgDn, key::kPgUp, key::kPgUp, key::kEsc});
 
-  EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.DAT"), kCancelled);
 
   const ui::Screen& first = rig.atKey(0);
   for (int entry = 1; entry <= 28; ++entry) EXPECT_EQ(ShownName(first, entry), Numbered("A", entry - 1, ".DAT"));
@@ -134,7 +136,7 @@ TEST(FilePickerPaging, PagingBackSearchesFromTheStartAndPassesTheEarlierPagesBy)
   for (int n = 0; n < 108; ++n) rig.terminal.keys({key::kPgDn});
   rig.terminal.keys({key::kPgUp, key::kEsc});
 
-  EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.DAT"), kCancelled);
 
   EXPECT_EQ(ShownName(rig.atKey(0), 1), "F0000.DAT") << "the entry \".\" is not listed";
   const ui::Screen& last = rig.atKey(107);
@@ -174,7 +176,7 @@ TEST(FilePickerPaging, ReadingDirectoryShowsInTheDirectoryColourWhileTheSearchRu
     std::string path = "/";
     terminal.keys({key::kPgDn, key::kPgUp, key::kEsc});
 
-    EXPECT_EQ(picker::FilePicker(console, tree, memory, picker::PickerSettings{}, path, "*.DAT"), picker::kCancelText);
+    EXPECT_EQ(picker::FilePicker(console, tree, memory, picker::PickerSettings{}, path, "*.DAT"), kCancelled);
 
     ASSERT_EQ(tree.shownAtSearch.size(), 2u) << "the start, and PgUp searching from the first entry";
     const std::uint8_t directory = colour ? kDirectoryColour : kBlackOnGrey;
@@ -219,7 +221,7 @@ TEST(FilePickerKeys, MovesWrapOnFullAndPartialPages) {
     for (int k : c.keys) rig.terminal.keys({k});
     rig.terminal.keys({key::kEsc});
 
-    EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText) << c.what;
+    EXPECT_EQ(rig.run("*.DAT"), kCancelled) << c.what;
 
     const ui::Screen& s = rig.screen();
     EXPECT_EQ(HighlightedEntries(s), std::vector<int>{c.expected}) << c.what;
@@ -236,12 +238,12 @@ TEST(FilePickerKeys, MovesWrapOnFullAndPartialPages) {
 TEST(FilePickerKeys, EnterOrTheLeftButtonTakesAFileEscOrTheRightButtonCancels) {
   struct Case {
     int key;
-    std::string expected;
+    picker::PickResult expected;
   };
-  const Case cases[] = {{key::kEnter, "A01.DAT"},
-                        {key::kLeftButton, "A01.DAT"},
-                        {key::kEsc, picker::kCancelText},
-                        {key::kRightButton, picker::kCancelText}};
+  const Case cases[] = {{key::kEnter, Chosen("A01.DAT")},
+                        {key::kLeftButton, Chosen("A01.DAT")},
+                        {key::kEsc, kCancelled},
+                        {key::kRightButton, kCancelled}};
   for (const Case& c : cases) {
     PickerRig rig;
     MakeNumberedFiles(3);
@@ -258,7 +260,7 @@ TEST(FilePickerKeys, WithoutEscAllowedEscAndTheRightButtonDoNothing) {
   rig.settings.escAllowed = false;
   rig.terminal.keys({key::kEsc, key::kRightButton, key::kEnter});
 
-  EXPECT_EQ(rig.run("*.DAT"), "A01.DAT");
+  EXPECT_EQ(rig.run("*.DAT"), Chosen("A01.DAT"));
 
   EXPECT_TRUE(rig.atKey(1) == rig.atKey(0));
   EXPECT_TRUE(rig.atKey(2) == rig.atKey(0));
@@ -271,7 +273,7 @@ TEST(FilePickerEmpty, NoMatchingFileSaysSoAndEveryWayOutCancels) {
       MakeFile("A.DAT");
       rig.terminal.keys({key::kUp, key::kPgDn, key::kPgUp, 'x', ending});
 
-      EXPECT_EQ(rig.run("*.PIK"), picker::kCancelText) << ending;
+      EXPECT_EQ(rig.run("*.PIK"), kCancelled) << ending;
 
       const ui::Screen& s = rig.screen();
       EXPECT_EQ(InfoLine(s), std::string(21, ' ') + "No File(s)" + std::string(21, ' '));
@@ -287,7 +289,7 @@ TEST(FilePickerEmpty, WithoutEscAllowedOnlyEnterOrTheLeftButtonLeaves) {
   PickerRig rig;
   rig.settings.escAllowed = false;
   rig.terminal.keys({key::kEsc, key::kRightButton, key::kEnter, 'x'});
-  EXPECT_EQ(rig.run("*.PIK"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.PIK"), kCancelled);
   EXPECT_EQ(rig.terminal.pendingKeys(), 1u);
 }
 
@@ -297,7 +299,7 @@ TEST(FilePickerEmpty, ADirectoryThatCannotBeReadListsNothing) {
   ui::FaultyFileSystem faulty(*rig.files);
   faulty.directoryUnreadable(true);
   rig.terminal.keys({key::kEnter});
-  EXPECT_EQ(picker::FilePicker(rig.console, faulty, rig.memory, rig.settings, rig.path, "*.DAT"), picker::kCancelText);
+  EXPECT_EQ(picker::FilePicker(rig.console, faulty, rig.memory, rig.settings, rig.path, "*.DAT"), kCancelled);
   EXPECT_NE(InfoLine(rig.screen()).find("No File(s)"), std::string::npos);
 }
 
@@ -310,7 +312,7 @@ TEST(FilePickerDirectories, SteppingInListsEverythingAndTheWayUpGoesBack) {
   MakeFile("NOTES.TXT");
   rig.terminal.keys({key::kLeft, key::kRight, key::kEnter, key::kLeft, key::kEnter, key::kEsc});
 
-  EXPECT_EQ(rig.run("*.*"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.*"), kCancelled);
 
   const ui::Screen& start = rig.atKey(0);
   EXPECT_EQ(ShownName(start, 1), "..");
@@ -353,7 +355,7 @@ TEST(FilePickerDirectories, AFileTakenInASubdirectoryLeavesUsThere) {
   MakeFile("NOTES.TXT");
   rig.terminal.keys({key::kEnter, key::kRight, key::kEnter});
 
-  EXPECT_EQ(rig.run("G*"), "README");
+  EXPECT_EQ(rig.run("G*"), Chosen("README"));
 
   EXPECT_EQ(HighlightedEntries(rig.atKey(0)), std::vector<int>{1}) << "GAMES is the only match";
   EXPECT_EQ(ShownName(rig.atKey(1), 3), "README") << "the mask is now *.*";
@@ -365,7 +367,7 @@ TEST(FilePickerDirectories, OnAMonochromeTerminalAHighlightedDirectoryIsWhiteOnB
   PickerRig rig(false);
   MakeDirectory("GAMES");
   rig.terminal.keys({key::kEsc});
-  EXPECT_EQ(rig.run("*.*"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.*"), kCancelled);
   EXPECT_TRUE(testing_support::Shows(rig.screen(), 27, 6, "\x10GAMES       \x11", Attr(ui::kWhite, ui::kBlack)));
   EXPECT_TRUE(testing_support::Shows(rig.screen(), 14, 6, " ..", kBlackOnGrey));
 }
@@ -380,7 +382,7 @@ TEST(FilePickerDirectories, ADirectoryThatCannotBeEnteredBeepsAndStays) {
   rig.path = "/home/";
   rig.terminal.keys({key::kEnter, key::kRight, key::kEnter});
 
-  EXPECT_EQ(rig.run("*.*"), "B.DAT");
+  EXPECT_EQ(rig.run("*.*"), Chosen("B.DAT"));
 
   EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
   EXPECT_TRUE(rig.atKey(1) == rig.atKey(0)) << "same listing, same highlight";
@@ -399,7 +401,7 @@ TEST(FilePickerDirectories, ADirectoryThatCannotBeListedBeepsAndStays) {
   rig.path = "/home/";
   rig.terminal.keys({key::kEnter, key::kRight, key::kEnter});
 
-  EXPECT_EQ(rig.run("*.*"), "B.DAT") << "not an empty listing that only lets the user cancel";
+  EXPECT_EQ(rig.run("*.*"), Chosen("B.DAT")) << "not an empty listing that only lets the user cancel";
 
   EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
   EXPECT_TRUE(rig.atKey(1) == rig.atKey(0)) << "same listing, same highlight";
@@ -415,7 +417,7 @@ TEST(FilePickerDirectories, TheWayUpToTheRootGivesTheRootPath) {
   rig.path = "/home/";
   rig.terminal.keys({key::kLeft, key::kEnter, key::kEsc});
 
-  EXPECT_EQ(rig.run("*.*"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.*"), kCancelled);
 
   EXPECT_EQ(Trimmed(InfoLine(rig.atKey(1))), "Directory /");
   const ui::Screen& root = rig.atKey(2);
@@ -449,18 +451,18 @@ TEST(FilePickerStart, TheHighlightStartsOnTheFirstEntryInTheRootOrWithTheSkipOff
     rig.path = c.path;
     rig.settings.skipFirstEntry = c.skip;
     rig.terminal.keys({key::kEnter});
-    EXPECT_EQ(rig.run("*.*"), std::string(1, static_cast<char>('A' + c.expected - 1)) + ".DAT") << c.what;
+    EXPECT_EQ(rig.run("*.*"), Chosen(std::string(1, static_cast<char>('A' + c.expected - 1)) + ".DAT")) << c.what;
     EXPECT_EQ(HighlightedEntries(rig.atKey(0)), std::vector<int>{c.expected}) << c.what;
   }
 }
 
-TEST(FilePickerStart, APathThatCannotBeMadeCurrentOrTooLittleMemoryGivesEmptyAndDrawsNothing) {
+TEST(FilePickerStart, APathThatCannotBeMadeCurrentOrTooLittleMemoryIsReportedAndDrawsNothing) {
   {
     PickerRig rig;
     FillWithPattern(rig.console.screen);
     const ui::Screen before = rig.console.screen;
     rig.path += "/missing";
-    EXPECT_EQ(rig.run("*.DAT"), "");
+    EXPECT_EQ(rig.run("*.DAT").outcome, picker::PickOutcome::DirectoryUnavailable);
     EXPECT_TRUE(rig.console.screen == before);
     EXPECT_EQ(rig.files->currentDirectory(), rig.dir.path());
   }
@@ -471,7 +473,7 @@ TEST(FilePickerStart, APathThatCannotBeMadeCurrentOrTooLittleMemoryGivesEmptyAnd
     const ui::Screen before = rig.console.screen;
     rig.memory.largestBlock = 3035;
     rig.path += "/GAMES";
-    EXPECT_EQ(rig.run("*.DAT"), "");
+    EXPECT_EQ(rig.run("*.DAT").outcome, picker::PickOutcome::NotEnoughMemory);
     EXPECT_TRUE(rig.console.screen == before);
     EXPECT_EQ(rig.path, rig.dir.path() + "/GAMES/");
     EXPECT_EQ(rig.files->currentDirectory(), rig.dir.path() + "/GAMES") << "the path was made current first";
@@ -481,7 +483,7 @@ TEST(FilePickerStart, APathThatCannotBeMadeCurrentOrTooLittleMemoryGivesEmptyAnd
     MakeFile("A.DAT");
     rig.memory.largestBlock = 3036;
     rig.terminal.keys({key::kEnter});
-    EXPECT_EQ(rig.run("*.DAT"), "A.DAT");
+    EXPECT_EQ(rig.run("*.DAT"), Chosen("A.DAT"));
     EXPECT_EQ(rig.path, rig.dir.path() + "/") << "the path gains its trailing slash";
   }
 }
@@ -496,7 +498,7 @@ TEST(FilePickerNames, OddAndLongNamesAreCutToTheCellAndTakenAsTheyAre) {
   MakeFile(control);
   rig.terminal.keys({key::kRight, key::kRight, key::kLeft, key::kLeft, key::kEnter});
 
-  EXPECT_EQ(rig.run("*.*"), accented);
+  EXPECT_EQ(rig.run("*.*"), Chosen(accented));
 
   const ui::Screen& s = rig.atKey(0);
   EXPECT_EQ(EntryCells(s, 1), " ..          \x10");
@@ -521,7 +523,7 @@ TEST(FilePickerNames, ControlCharacterNamesReturnTheRealName) {
   const std::string control = "ctl\x01x.dat";
   MakeFile(control);
   rig.terminal.keys({key::kEnter});
-  EXPECT_EQ(rig.run("*.dat"), control);
+  EXPECT_EQ(rig.run("*.dat"), Chosen(control));
 }
 
 TEST(FilePickerTitle, ALongPathLeavesTheMaskAloneOnTheTopEdge) {
@@ -531,7 +533,7 @@ TEST(FilePickerTitle, ALongPathLeavesTheMaskAloneOnTheTopEdge) {
   rig.tree.directories[deep] = {File("A.DAT")};
   rig.path = deep + "/";
   rig.terminal.keys({key::kEsc});
-  EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.DAT"), kCancelled);
   EXPECT_EQ(rig.console.screen.text(13, 4, 55), "\xda *.DAT " + std::string(46, '\xc4') + "\xbf");
 }
 
@@ -545,7 +547,7 @@ TEST(FilePickerLayout, OtherSettingsMoveTheEntriesAndANarrowWindowKeepsItsTitleI
   rig.settings.frame = ui::FrameStyle::Double;
   rig.terminal.keys({key::kPgDn, key::kDown, key::kPgDn, key::kEsc});
 
-  EXPECT_EQ(rig.run("*.DAT"), picker::kCancelText);
+  EXPECT_EQ(rig.run("*.DAT"), kCancelled);
 
   // Frame from (13, 4) to (28, 8); entries on rows 5 to 7 at column 14.
   const ui::Screen& s = rig.atKey(0);

@@ -8,8 +8,8 @@
 #include "picker/file_picker.h"
 #include "picker/picker_moves.h"
 #include "picker/picker_texts.h"
-#include "ui/keys.h"
-#include "ui/local_time.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/clock.h"
 
 namespace {
 

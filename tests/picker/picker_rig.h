@@ -9,20 +9,32 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "picker/file_picker.h"
-#include "support/rig.h"
+#include "support/temp_files.h"
 #include "support/widgets.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/platform.h"
-#include "ui/scripted_terminal.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
+#include "testing/scripted_terminal.h"
+
+namespace picker {
+inline void PrintTo(const PickResult& result, std::ostream* os) {
+  static const char* const kOutcomes[] = {"chosen", "cancelled", "directory unavailable", "not enough memory"};
+  *os << kOutcomes[static_cast<int>(result.outcome)] << (result.chosen() ? " " + result.name : std::string());
+}
+}  // namespace picker
 
 namespace picker_test {
+
+inline picker::PickResult Chosen(const std::string& name) { return {picker::PickOutcome::Chosen, name}; }
+inline const picker::PickResult kCancelled{picker::PickOutcome::Cancelled, ""};
 
 using ui::Attr;
 
@@ -84,7 +96,7 @@ struct PickerRig {
     path = files->currentDirectory();
   }
 
-  std::string run(const std::string& mask) {
+  picker::PickResult run(const std::string& mask) {
     return picker::FilePicker(console, *files, memory, settings, path, mask);
   }
   const ui::Screen& atKey(std::size_t i) const { return terminal.atKey.at(i); }
@@ -163,7 +175,7 @@ inline ui::DirEntry Directory(const std::string& name) { return ui::DirEntry{nam
 struct TreeRig {
   explicit TreeRig(bool colour = true) : terminal(colour), console(terminal) { terminal.keepScreensAtKeys = true; }
 
-  std::string run(const std::string& mask) { return picker::FilePicker(console, tree, memory, settings, path, mask); }
+  picker::PickResult run(const std::string& mask) { return picker::FilePicker(console, tree, memory, settings, path, mask); }
   const ui::Screen& atKey(std::size_t i) const { return terminal.atKey.at(i); }
 
   ui::ScriptedTerminal terminal;

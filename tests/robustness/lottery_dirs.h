@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "store/records.h"
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace robustness {
 

@@ -20,11 +20,13 @@
 #include "frame/program.h"
 #include "app/shell.h"
 #include "lottery_dirs.h"
+#include "testing/faulty_file_system.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/keys.h"
-#include "ui/platform.h"
-#include "ui/scripted_terminal.h"
+#include "ui/platform/files.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/platform.h"
+#include "testing/scripted_terminal.h"
 
 namespace robustness {
 
@@ -223,6 +225,25 @@ class SandboxFileSystem : public ui::FileSystem {
   }
   std::int64_t size(int handle) override { return Pass(inner_.size(handle)); }
   bool close(int handle) override { return Pass(inner_.close(handle)); }
+  int createTemporary(const std::string& target, std::string& tempName) override {
+    if (!Refuse(target)) return Pass(inner_.createTemporary(target, tempName));
+    setError(ui::doserr::kPathNotFound);
+    return -1;
+  }
+  bool sync(int handle) override { return Pass(inner_.sync(handle)); }
+  bool rename(const std::string& from, const std::string& to) override {
+    if (!Refuse(from) && !Refuse(to)) return Pass(inner_.rename(from, to));
+    setError(ui::doserr::kPathNotFound);
+    return false;
+  }
+  bool remove(const std::string& name) override {
+    if (!Refuse(name)) return Pass(inner_.remove(name));
+    setError(ui::doserr::kPathNotFound);
+    return false;
+  }
+  bool resize(int handle, std::uint64_t bytes) override { return Pass(inner_.resize(handle, bytes)); }
+  bool lock(int handle) override { return Pass(inner_.lock(handle)); }
+  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
   template <typename T>
@@ -272,7 +293,7 @@ class MonkeyTerminal : public ui::ScriptedTerminal {
     if (trace_) Trace(key);
     return key;
   }
-  void present(const ui::Screen& screen) override {
+  void present(const ui::Grid& screen) override {
     ui::ScriptedTerminal::present(screen);
     CountOutput();
   }

@@ -16,7 +16,7 @@
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "ui/dialogs.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace stats_test {
 
@@ -86,7 +86,6 @@ inline void StartWith(Rig& rig, const Lottery& lottery, int historyDepth = 0,
   program.lottery.currentNumbers = program.lottery.historyLast.numbers;
   program.history.depth = historyDepth;
   program.history.text = historyDepth > 0 ? "On (-" + std::to_string(historyDepth) + ") " : "Off      ";
-  frame::SetVisibleCountText(program);
   ui::DrawStandardBackground(rig.console);
   frame::OpenRow25(rig.console);
   frame::DrawStatusLine(program);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store_test_support.h"
-#include "support/rig.h"
+#include "support/platform_rig.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -29,7 +29,7 @@ class DrawingTableTest : public StoreTest {
     return LoadOpen();
   }
   bool LoadOpen() {
-    return store::LoadDrawingTable(rig.console, rig.memory, rig.program.data, table, drawingCount);
+    return store::LoadDrawingTable(rig.console, rig.memory, data(), table, drawingCount);
   }
 
   store::DrawingTable table;
@@ -104,11 +104,12 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
   for (const Scheme scheme : {Scheme{true, ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kWhite, ui::kGreen)},
                               Scheme{false, ui::Attr(ui::kWhite, ui::kLightGrey), ui::Attr(ui::kBlack, ui::kLightGrey)}}) {
     SCOPED_TRACE(scheme.colour ? "colour" : "monochrome");
-    testing_support::Rig rig(scheme.colour);
+    testing_support::PlatformRig rig(scheme.colour);
+    store::LotteryFile data(rig.files);
     rig.terminal.keepScreensAtKeys = true;
     WriteLottery("OHIO.DAT", {InUseImage("01/01/01"), InUseImage("02/02/02")});
     store::LotteryConfig config{"Ohio", 0, 0, 0};
-    ASSERT_TRUE(store::OpenLotteryFile(rig.console, rig.program.data, config));
+    ASSERT_TRUE(store::OpenLotteryFile(rig.console, data, config));
     const ui::Screen before = rig.console.screen;
     const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
 
@@ -116,7 +117,7 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
     rig.terminal.keys({ui::key::kEnter});
     store::DrawingTable table;
     int drawingCount = 42;
-    EXPECT_FALSE(store::LoadDrawingTable(rig.console, rig.memory, rig.program.data, table, drawingCount));
+    EXPECT_FALSE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
     EXPECT_EQ(drawingCount, 42);
     EXPECT_FALSE(table.loaded);
     EXPECT_TRUE(table.drawings.empty());
@@ -139,7 +140,7 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
 
     // The block the table needs exactly is enough.
     rig.memory.largestBlock = 3 * 33;
-    EXPECT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, rig.program.data, table, drawingCount));
+    EXPECT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
     EXPECT_EQ(drawingCount, 2);
   }
 }

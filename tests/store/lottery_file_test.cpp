@@ -57,16 +57,17 @@ TEST_F(StoreTest, CreateFailureShowsItsMessage) {
 
 TEST(OpenLotteryFile, MatchesTheNameWithoutRegardToCase) {
   for (const std::string name : {"ohio.dat", "OHIO.DAT", "Ohio.dat"}) {
-    testing_support::Rig rig;
+    testing_support::PlatformRig rig;
+    store::LotteryFile data(rig.files);
     WriteLottery(name, {kDrawingA});
     store::LotteryConfig config{"Ohio", 0, 0, 0};
-    ASSERT_TRUE(store::OpenLotteryFile(rig.console, rig.program.data, config)) << name;
+    ASSERT_TRUE(store::OpenLotteryFile(rig.console, data, config)) << name;
     EXPECT_EQ(config.highest, 49) << name;
     EXPECT_EQ(config.lowest, 1) << name;
     EXPECT_EQ(config.count, 6) << name;
     EXPECT_EQ(config.name, "Ohio");
-    EXPECT_EQ(rig.program.data.header.recordCount, 2) << name;
-    EXPECT_TRUE(store::CloseLotteryFile(rig.program.data));
+    EXPECT_EQ(data.header.recordCount, 2) << name;
+    EXPECT_TRUE(store::CloseLotteryFile(data));
   }
 }
 
@@ -378,13 +379,14 @@ std::vector<DamagedCase> DamagedCases() {
 TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
   for (const DamagedCase& c : DamagedCases()) {
     SCOPED_TRACE(c.what);
-    testing_support::Rig rig;
+    testing_support::PlatformRig rig;
+    store::LotteryFile data(rig.files);
     rig.terminal.keepScreensAtKeys = true;
     rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
     WriteFileBytes("OHIO.DAT", c.file);
     store::LotteryConfig config{"Ohio", 0, 0, 0};
 
-    ASSERT_EQ(store::OpenLotteryFile(rig.console, rig.program.data, config), c.opens);
+    ASSERT_EQ(store::OpenLotteryFile(rig.console, data, config), c.opens);
     if (c.message.empty()) {
       EXPECT_TRUE(rig.terminal.atKey.empty());
     } else {
@@ -392,15 +394,15 @@ TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
       EXPECT_EQ(store_tests::MessageLines(rig.terminal.atKey[0]), c.message);
     }
     if (c.opens) {
-      EXPECT_EQ(rig.program.data.header.freeHead, c.freeHeadAfterOpen);
+      EXPECT_EQ(data.header.freeHead, c.freeHeadAfterOpen);
       store::DrawingTable table;
       int drawingCount = -1;
-      ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, rig.program.data, table, drawingCount));
+      ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
       EXPECT_EQ(drawingCount, c.drawingsLoaded);
       store::SortDrawingTable(table, store::SortOrder::Descending);
-      EXPECT_TRUE(store::CloseLotteryFile(rig.program.data));
+      EXPECT_TRUE(store::CloseLotteryFile(data));
     } else {
-      EXPECT_FALSE(rig.program.data.file.isOpen());
+      EXPECT_FALSE(data.file.isOpen());
     }
     EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);
   }

@@ -7,9 +7,9 @@
 
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
-#include "support/rig.h"
+#include "support/platform_rig.h"
 #include "support/store_files.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace store_tests {
 
@@ -54,23 +54,20 @@ inline Lines ErrorBoxLines(const ui::Screen& screen) { return BoxLines(screen, 1
 
 class StoreTest : public ::testing::Test {
  protected:
-  StoreTest() {
-    rig.terminal.keepScreensAtKeys = true;
-    rig.program.lottery.config = store::LotteryConfig{"Ohio", 49, 1, 6};
-  }
+  StoreTest() { rig.terminal.keepScreensAtKeys = true; }
 
   ui::Console& console() { return rig.console; }
-  store::LotteryFile& data() { return rig.program.data; }
-  store::LotteryConfig& config() { return rig.program.lottery.config; }
-  bool Open() { return store::OpenLotteryFile(rig.console, rig.program.data, rig.program.lottery.config); }
+  store::LotteryFile& data() { return data_; }
+  store::LotteryConfig& config() { return config_; }
+  bool Open() { return store::OpenLotteryFile(rig.console, data_, config_); }
   std::vector<std::uint8_t> FileBytes() { return testing_support::ReadFileBytes("OHIO.DAT"); }
 
   // Adds a drawing as Update does: reserve a record, then store the drawing in it. -1 when refused.
   int Add(const store::RecordImage& drawing) {
     store::RecordImage image = drawing;
     int number = 0;
-    if (!store::ReserveRecord(rig.console, rig.program.data, number)) return -1;
-    if (!store::TakeFreeRecord(rig.console, rig.program.data, image, number)) return -1;
+    if (!store::ReserveRecord(rig.console, data_, number)) return -1;
+    if (!store::TakeFreeRecord(rig.console, data_, image, number)) return -1;
     return number;
   }
 
@@ -81,7 +78,11 @@ class StoreTest : public ::testing::Test {
   std::size_t BoxesShown() const { return rig.terminal.atKey.size(); }
   Lines Message(std::size_t index) const { return MessageLines(rig.terminal.atKey.at(index)); }
 
-  testing_support::Rig rig;
+  testing_support::PlatformRig rig;
+
+ private:
+  store::LotteryFile data_{rig.files};
+  store::LotteryConfig config_{"Ohio", 49, 1, 6};
 };
 
 }  // namespace store_tests

@@ -1,66 +1,9 @@
 #include "support/rig.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 namespace testing_support {
 
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-  previous_ = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "pickwell-test-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = buffer.data();
-  fs::current_path(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::current_path(previous_, ec);
-  // Directories a test made unreadable must be opened up again before removal.
-  for (auto it = fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  }
-  fs::remove_all(path_, ec);
-}
-
-Rig::Rig(bool colour)
-    : terminal(colour),
-      realFiles(ui::MakePosixFileSystem()),
-      files(*realFiles),
-      platform{terminal, files, printer, clock, random, memory},
-      console(terminal),
-      program(platform, console) {
+Rig::Rig(bool colour) : PlatformRig(colour), program(platform, console) {
   program.shell.currentDirectory = dir.path();
 }
-
-bool Rig::shows(int col, int r, const std::string& expected, std::uint8_t attr) const {
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    ui::Cell c = console.screen.at(col + static_cast<int>(i), r);
-    if (c.ch != static_cast<std::uint8_t>(expected[i]) || c.attr != attr) return false;
-  }
-  return true;
-}
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFileBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-bool FileExists(const std::string& name) { return fs::exists(name); }
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
 #include "support/store_files.h"
 
-#include "support/rig.h"
+#include "support/temp_files.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/console.h"
-#include "ui/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace testing_support {
 
@@ -13,9 +13,9 @@ namespace testing_support {
 class FrameRecordingTerminal : public ui::ScriptedTerminal {
  public:
   explicit FrameRecordingTerminal(bool colour = true) : ui::ScriptedTerminal(colour) {}
-  void present(const ui::Screen& screen) override {
+  void present(const ui::Grid& screen) override {
     ui::ScriptedTerminal::present(screen);
-    frames.push_back(screen);
+    frames.push_back(ui::Screen(screen));
   }
   std::vector<ui::Screen> frames;
 };

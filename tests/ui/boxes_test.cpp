@@ -3,7 +3,7 @@
 
 #include "support/widgets.h"
 #include "ui/boxes.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "support/widgets.h"
 #include "ui/form.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/widgets.h"
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 #include "ui/menu.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "support/widgets.h"
+#include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/screen.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/rig.h"
-#include "ui/files.h"
+#include "support/temp_files.h"
+#include "ui/platform/files.h"
 
 namespace {
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/rig.h"
-#include "ui/files.h"
+#include "support/temp_files.h"
+#include "testing/faulty_file_system.h"
+#include "ui/platform/files.h"
 
 namespace {
 
@@ -15,6 +19,13 @@ using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 using Bytes = std::vector<std::uint8_t>;
 using ui::FileOp;
+
+std::vector<std::string> DirectoryNames() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class FaultyTest : public ::testing::Test {
  protected:
@@ -52,30 +63,38 @@ TEST_F(FaultyTest, PassesCallsThroughWithTheInnerErrorCodes) {
 
 TEST_F(FaultyTest, EachKindOfCallFailsWithACodeAndDoesNothing) {
   std::uint8_t buffer[2] = {0xEE, 0xEE};
+  std::string temp;
   struct Case {
     FileOp op;
     const char* label;
+    std::function<bool(ui::FileSystem&, int)> call;
+    int code;
   };
-  for (Case c : {Case{FileOp::Create, "create"}, Case{FileOp::Open, "open"}, Case{FileOp::Seek, "seek"},
-                 Case{FileOp::Read, "read"}, Case{FileOp::Write, "write"}, Case{FileOp::Close, "close"}}) {
+  const Case cases[] = {
+      {FileOp::Create, "create", [](ui::FileSystem& f, int) { return f.create("OTHER.DAT") >= 0; }, ui::doserr::kAccessDenied},
+      {FileOp::Create, "temporary", [&](ui::FileSystem& f, int) { return f.createTemporary("OTHER.DAT", temp) >= 0; }, ui::doserr::kAccessDenied},
+      {FileOp::Open, "open", [](ui::FileSystem& f, int) { return f.open("SAMPLE.DAT") >= 0; }, ui::doserr::kFileNotFound},
+      {FileOp::Seek, "seek", [](ui::FileSystem& f, int h) { return f.seek(h, 4); }, ui::doserr::kReadFault},
+      {FileOp::Read, "read", [&](ui::FileSystem& f, int h) { return f.read(h, buffer, 2); }, ui::doserr::kReadFault},
+      {FileOp::Write, "write", [](ui::FileSystem& f, int h) { return f.write(h, "zz", 2); }, ui::doserr::kWriteFault},
+      {FileOp::Close, "close", [](ui::FileSystem& f, int h) { return f.close(h); }, ui::doserr::kWriteFault},
+      {FileOp::Sync, "sync", [](ui::FileSystem& f, int h) { return f.sync(h); }, ui::doserr::kWriteFault},
+      {FileOp::Rename, "rename", [](ui::FileSystem& f, int) { return f.rename("SAMPLE.DAT", "OTHER.DAT"); }, ui::doserr::kAccessDenied},
+      {FileOp::Remove, "remove", [](ui::FileSystem& f, int) { return f.remove("SAMPLE.DAT"); }, ui::doserr::kAccessDenied},
+      {FileOp::Resize, "resize", [](ui::FileSystem& f, int h) { return f.resize(h, 1); }, ui::doserr::kWriteFault},
+      {FileOp::Lock, "lock", [](ui::FileSystem& f, int h) { return f.lock(h); }, ui::doserr::kLockViolation},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     faulty.reset();
     int h = openSample();
     ASSERT_GE(h, 0);
     ASSERT_TRUE(faulty.seek(h, 2));
     faulty.failAfter(c.op);
-    bool ok = true;
-    switch (c.op) {
-      case FileOp::Create: ok = faulty.create("OTHER.DAT") >= 0; break;
-      case FileOp::Open: ok = faulty.open("SAMPLE.DAT") >= 0; break;
-      case FileOp::Seek: ok = faulty.seek(h, 4); break;
-      case FileOp::Read: ok = faulty.read(h, buffer, 2); break;
-      case FileOp::Write: ok = faulty.write(h, "zz", 2); break;
-      case FileOp::Close: ok = faulty.close(h); break;
-    }
+    bool ok = c.call(faulty, h);
     EXPECT_FALSE(ok);
-    EXPECT_NE(faulty.error(), 0);
-    EXPECT_FALSE(FileExists("OTHER.DAT"));
+    EXPECT_EQ(faulty.error(), c.code);
+    EXPECT_TRUE(temp.empty());
     EXPECT_EQ(Bytes(buffer, buffer + 2), (Bytes{0xEE, 0xEE}));
     if (c.op == FileOp::Close) {
       // The inner handle was released all the same.
@@ -89,6 +108,7 @@ TEST_F(FaultyTest, EachKindOfCallFailsWithACodeAndDoesNothing) {
       ASSERT_TRUE(faulty.close(h));
     }
     EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"SAMPLE.DAT"});
   }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "support/rig.h"
-#include "ui/platform.h"
+#include "support/temp_files.h"
+#include "ui/platform/platform.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/rig.h"
-#include "ui/files.h"
+#include "support/temp_files.h"
+#include "testing/faulty_file_system.h"
+#include "ui/platform/files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/curses_colours.h"
+#include "ui/platform/curses_colours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/curses_keys.h"
+#include "ui/platform/curses_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 #include "ui/screen.h"
-#include "ui/terminal.h"
+#include "ui/platform/terminal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/local_time.h"
+#include "ui/platform/clock.h"
 
 #include <time.h>
 
@@ -6,6 +6,17 @@
 #include <climits>
 
 namespace ui {
+
+LocalTime SystemClock::now() const { return ToLocalTime(std::time(nullptr)); }
+
+std::uint32_t SystemClock::seed() const {
+  struct timespec ts {};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  auto secs = static_cast<std::uint64_t>(ts.tv_sec);
+  auto nanos = static_cast<std::uint64_t>(ts.tv_nsec);
+  std::uint64_t mixed = (secs * 0x9E3779B97F4A7C15ull) ^ (nanos * 0xBF58476D1CE4E5B9ull);
+  return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+}
 
 LocalTime ToLocalTime(std::time_t moment) {
   struct tm parts {};

@@ -1,37 +1,12 @@
-#include "ui/files.h"
+#include "testing/faulty_file_system.h"
 
 #include <cstdint>
 #include <limits>
-#include <string_view>
+#include <map>
 
 namespace ui {
 
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Wildcard match without regard to case. One backtracking point is enough for "*", which keeps the
-// work proportional to mask length times name length even for masks full of stars.
-bool GlobMatches(std::string_view mask, std::string_view name) {
-  std::size_t m = 0, n = 0;
-  std::size_t starAt = std::string_view::npos, resumeAt = 0;
-  while (n < name.size()) {
-    if (m < mask.size() && mask[m] == '*') {
-      starAt = m++;
-      resumeAt = n;
-    } else if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
-      ++m;
-      ++n;
-    } else if (starAt != std::string_view::npos) {
-      m = starAt + 1;
-      n = ++resumeAt;
-    } else {
-      return false;
-    }
-  }
-  while (m < mask.size() && mask[m] == '*') ++m;
-  return m == mask.size();
-}
 
 // Error codes the decorator leaves for an injected failure, one per kind of call.
 int InjectedError(FileOp op) {
@@ -42,37 +17,18 @@ int InjectedError(FileOp op) {
     case FileOp::Read: return doserr::kReadFault;
     case FileOp::Write: return doserr::kWriteFault;
     case FileOp::Close: return doserr::kWriteFault;
+    case FileOp::Sync: return doserr::kWriteFault;
+    case FileOp::Rename: return doserr::kAccessDenied;
+    case FileOp::Remove: return doserr::kAccessDenied;
+    case FileOp::Lock: return doserr::kLockViolation;
+    case FileOp::Resize: return doserr::kWriteFault;
   }
   return doserr::kAccessDenied;
 }
 
 int IndexOf(FileOp op) { return static_cast<int>(op); }
 
-// An offset no file can reach: the file system refuses it and sets its own error code.
-constexpr std::uint64_t kImpossibleOffset = std::numeric_limits<std::uint64_t>::max();
-
 }  // namespace
-
-bool MaskMatches(const std::string& mask, const std::string& name) {
-  if (GlobMatches(mask, name)) return true;
-  // As in DOS, a trailing ".*" also takes names without an extension, so "*.*" lists every name.
-  std::string_view view(mask);
-  if (view.size() >= 2 && view.substr(view.size() - 2) == ".*") {
-    return GlobMatches(view.substr(0, view.size() - 2), name);
-  }
-  return false;
-}
-
-// ---- FileSystem ----
-
-int FileSystem::findNext(DirSearch& search) {
-  if (search.holds()) ++search.next;
-  int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
-  setError(result);
-  return result;
-}
-
-// ---- FaultyFileSystem ----
 
 void FaultyFileSystem::failAfter(FileOp op, int skip, bool persistent) {
   rules_[IndexOf(op)] = Rule{true, skip < 0 ? 0 : skip, persistent};
@@ -227,55 +183,62 @@ bool FaultyFileSystem::close(int handle) {
   return ok;
 }
 
-// ---- RecordFile ----
-
-RecordFile::~RecordFile() {
-  if (isOpen()) fs_.close(handle_);
+int FaultyFileSystem::createTemporary(const std::string& target, std::string& tempName) {
+  tempName.clear();
+  if (shouldFail(FileOp::Create)) return -1;
+  int handle = inner_.createTemporary(target, tempName);
+  setError(inner_.error());
+  if (handle >= 0) positions_[handle] = 0;
+  return handle;
 }
 
-bool RecordFile::create(const std::string& name) {
-  if (isOpen() && !close()) return false;
-  handle_ = fs_.create(name);
-  return isOpen();
+bool FaultyFileSystem::sync(int handle) {
+  if (shouldFail(FileOp::Sync)) return false;
+  bool ok = inner_.sync(handle);
+  setError(inner_.error());
+  return ok;
 }
 
-bool RecordFile::open(const std::string& name) {
-  if (isOpen() && !close()) return false;
-  handle_ = fs_.open(name);
-  return isOpen();
+bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
+  if (shouldFail(FileOp::Rename)) return false;
+  bool ok = inner_.rename(from, to);
+  setError(inner_.error());
+  return ok;
 }
 
-bool RecordFile::seek(std::int64_t record) {
-  std::uint64_t offset = kImpossibleOffset;
-  if (record >= 0 && (recordSize_ == 0 || static_cast<std::uint64_t>(record) <= kImpossibleOffset / recordSize_)) {
-    offset = static_cast<std::uint64_t>(record) * recordSize_;
+bool FaultyFileSystem::remove(const std::string& name) {
+  if (shouldFail(FileOp::Remove)) return false;
+  bool ok = inner_.remove(name);
+  setError(inner_.error());
+  return ok;
+}
+
+// Growing a file takes space as a write does; cutting it back gives none back, to keep the count simple.
+bool FaultyFileSystem::resize(int handle, std::uint64_t bytes) {
+  if (shouldFail(FileOp::Resize)) return false;
+  const std::int64_t now = diskLimited_ ? inner_.size(handle) : 0;
+  const std::uint64_t length = now < 0 ? 0 : static_cast<std::uint64_t>(now);
+  const std::uint64_t growth = diskLimited_ && bytes > length ? bytes - length : 0;
+  if (growth > diskLeft_) {
+    setError(doserr::kDiskFull);
+    return false;
   }
-  return fs_.seek(handle_, offset);
+  bool ok = inner_.resize(handle, bytes);
+  setError(inner_.error());
+  if (ok) diskLeft_ -= growth;
+  return ok;
 }
 
-bool RecordFile::read(void* buffer, std::size_t records) {
-  std::size_t limit = std::numeric_limits<std::size_t>::max();
-  // An impossible length makes the file system refuse the read before it touches the buffer.
-  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
-  return fs_.read(handle_, buffer, bytes);
+bool FaultyFileSystem::lock(int handle) {
+  if (shouldFail(FileOp::Lock)) return false;
+  bool ok = inner_.lock(handle);
+  setError(inner_.error());
+  return ok;
 }
 
-bool RecordFile::write(const void* buffer, std::size_t records) {
-  std::size_t limit = std::numeric_limits<std::size_t>::max();
-  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
-  return fs_.write(handle_, buffer, bytes);
-}
-
-std::int64_t RecordFile::sizeInRecords() {
-  std::int64_t bytes = fs_.size(handle_);
-  if (bytes < 0 || recordSize_ == 0) return -1;
-  return bytes / static_cast<std::int64_t>(recordSize_);
-}
-
-bool RecordFile::close() {
-  int handle = handle_;
-  handle_ = -1;
-  return fs_.close(handle);
+void FaultyFileSystem::unlock(int handle) {
+  inner_.unlock(handle);
+  setError(inner_.error());
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
-#include "ui/curses_colours.h"
+#include "ui/platform/curses_colours.h"
 
-#include "ui/screen.h"
+#include "ui/platform/grid.h"
 
 namespace ui::curses_colours {
 namespace {

@@ -1,6 +1,4 @@
-#include "ui/platform.h"
-
-#include "ui/local_time.h"
+#include "ui/platform/printer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,30 +14,11 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 extern char** environ;
 
 namespace ui {
-
-// ---- Clock and random numbers ----
-
-LocalTime SystemClock::now() const { return ToLocalTime(std::time(nullptr)); }
-
-std::uint32_t SystemClock::seed() const {
-  struct timespec ts {};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  auto secs = static_cast<std::uint64_t>(ts.tv_sec);
-  auto nanos = static_cast<std::uint64_t>(ts.tv_nsec);
-  std::uint64_t mixed = (secs * 0x9E3779B97F4A7C15ull) ^ (nanos * 0xBF58476D1CE4E5B9ull);
-  return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
-}
-
-int StdRandom::uniform(int low, int high) {
-  if (low > high) std::swap(low, high);
-  return std::uniform_int_distribution<int>(low, high)(engine_);
-}
-
-// ---- Printer: the print spooler ----
 
 namespace {
 
@@ -268,18 +247,6 @@ bool SpoolerPrinter::print(const std::string& text) {
   in.closeWrite();
   bool exitedCleanly = ExitedCleanly(child, deadline);
   return handedOver && exitedCleanly;
-}
-
-// ---- Memory ----
-
-bool SystemMemory::canAllocate(std::size_t bytes) const {
-  constexpr std::size_t kLargestBlock = std::size_t{256} * 1024 * 1024;
-  if (bytes > kLargestBlock) return false;
-  // Kept in a volatile so the trial allocation is really made.
-  void* volatile trial = std::malloc(bytes == 0 ? 1 : bytes);
-  bool ok = trial != nullptr;
-  std::free(trial);
-  return ok;
 }
 
 }  // namespace ui

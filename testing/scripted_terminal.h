@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/keys.h"
-#include "ui/terminal.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/terminal.h"
+#include "ui/screen.h"
 
 namespace ui {
 
@@ -20,7 +21,7 @@ class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(bool colour = true) : colour_(colour) {}
 
-  void present(const Screen& screen) override;
+  void present(const Grid& grid) override;
   int readKey() override;
   void tone(int hz, int ms) override { tones.emplace_back(hz, ms); }
   void pause(int ms) override { pauses.push_back(ms); }

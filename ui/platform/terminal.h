@@ -2,7 +2,7 @@
 // What the program needs of a terminal. The ncurses one runs the real program; the scripted one runs tests.
 #include <memory>
 
-#include "ui/screen.h"
+#include "ui/platform/grid.h"
 
 namespace ui {
 
@@ -10,7 +10,7 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
   // Shows the grid and its cursor. The terminal keeps a copy to redraw after a resize.
-  virtual void present(const Screen& screen) = 0;
+  virtual void present(const Grid& grid) = 0;
   // Blocks until a key (a code of ui/keys.h) is pressed.
   virtual int readKey() = 0;
   virtual void tone(int hz, int ms) = 0;

@@ -18,6 +18,7 @@ constexpr int kInvalidHandle = 6;
 constexpr int kNoMoreFiles = 18;
 constexpr int kReadFault = 30;
 constexpr int kWriteFault = 29;
+constexpr int kLockViolation = 33;  // another program holds the file
 constexpr int kDiskFull = 101;
 constexpr int kDriveNotReady = 152;
 }  // namespace doserr
@@ -51,7 +52,9 @@ struct DirSearch {
 // Masks match without regard to case; "*" and "?" are wildcards and "*.*" matches every name.
 bool MaskMatches(const std::string& mask, const std::string& name);
 
-enum class FileOp { Create, Open, Seek, Read, Write, Close };
+// Kinds of call, for injected faults. Create covers createTemporary too.
+enum class FileOp { Create, Open, Seek, Read, Write, Close, Sync, Rename, Remove, Lock, Resize };
+constexpr int kFileOpKinds = 11;
 
 class FileSystem {
  public:
@@ -82,62 +85,51 @@ class FileSystem {
   virtual std::int64_t size(int handle) = 0;  // -1 on failure
   virtual bool close(int handle) = 0;
 
+  // The steps of replacing a file safely (see WriteFileWhole). A file system that cannot take them
+  // keeps these defaults, which fail with kAccessDenied.
+  //
+  // A new, empty read-write file beside `target` (same directory), made exclusively and never through a
+  // symbolic link, under a hidden name (".TARGET.tmp-XXXXXX") that no listing of *.DAT and the like shows.
+  // Its permissions are those of an existing plain target; a target marked read-only is refused.
+  // Gives the handle and sets `tempName`, or -1.
+  virtual int createTemporary(const std::string& target, std::string& tempName);
+  // Flushes the file's data to the disk.
+  virtual bool sync(int handle);
+  // Puts `from` in place of `to` in one step and flushes the directory. `to` is looked up without regard
+  // to case, so an existing file whose name differs only in case is the one replaced; a symbolic link
+  // named `to` is itself replaced, never followed.
+  virtual bool rename(const std::string& from, const std::string& to);
+  virtual bool remove(const std::string& name);
+  // Cuts the file back (or extends it with zeros) to `bytes`; the position stays where it was.
+  virtual bool resize(int handle, std::uint64_t bytes);
+  // An advisory, exclusive lock on the open file, without waiting: false with kLockViolation when another
+  // handle holds one, in this program or another. Locks belong to the handle: a second open() of the same
+  // file gets a handle of its own that conflicts with the first. Closing the handle releases its lock.
+  virtual bool lock(int handle);
+  virtual void unlock(int handle);
+
  protected:
   void setError(int code) { error_ = code; }
+  bool unsupported() {
+    setError(doserr::kAccessDenied);
+    return false;
+  }
 
  private:
+  friend bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
   int error_ = doserr::kNone;
 };
 
+// Makes `name` hold exactly these bytes, or leaves it as it was: the bytes go to a temporary file beside it,
+// which is flushed and then renamed over the name, so the name shows the old file or the whole new one and
+// never a part, even after a crash. Serves for brand-new files as for replacing one. The name is looked up
+// as everywhere: an existing file whose name differs only in case is the one replaced. A symbolic link of
+// that name is replaced by the new file; the file it points at (if any) is not touched.
+// On failure: false, fs.error() tells why, and no temporary file is left.
+bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+
 // The real file system.
 std::unique_ptr<FileSystem> MakePosixFileSystem();
-
-// Wraps another file system and makes chosen calls fail, for tests of every error path.
-class FaultyFileSystem : public FileSystem {
- public:
-  explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
-
-  // The call of this kind after `skip` successful ones fails (once, or every time from then on).
-  void failAfter(FileOp op, int skip = 0, bool persistent = false);
-  // Writes that would make files grow by more than this many more bytes fail with kDiskFull; bytes
-  // written over a file's existing ones take no space. A write that does not fit writes nothing.
-  void diskFullAfter(std::uint64_t bytes);
-  // Makes directory reads fail with kDriveNotReady.
-  void directoryUnreadable(bool on) { dirUnreadable_ = on; }
-  void reset();
-  int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
-
-  int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
-  std::string currentDirectory() override;
-  bool changeDirectory(const std::string& path) override;
-  bool exists(const std::string& name) override;
-  int create(const std::string& name) override;
-  int open(const std::string& name) override;
-  bool seek(int handle, std::uint64_t offset) override;
-  bool read(int handle, void* buffer, std::size_t bytes) override;
-  bool write(int handle, const void* buffer, std::size_t bytes) override;
-  std::int64_t size(int handle) override;
-  bool close(int handle) override;
-
- private:
-  struct Rule {
-    bool armed = false;
-    int skip = 0;
-    bool persistent = false;
-  };
-  bool shouldFail(FileOp op);
-  std::uint64_t growthOf(int handle, std::size_t bytes);
-
-  FileSystem& inner_;
-  Rule rules_[6];
-  int calls_[6] = {};
-  bool diskLimited_ = false;
-  std::uint64_t diskLeft_ = 0;
-  // Where each handle opened here stands. A handle not in it (opened elsewhere, or after a transfer
-  // that failed part way) counts every byte it writes as growth.
-  std::map<int, std::uint64_t> positions_;
-  bool dirUnreadable_ = false;
-};
 
 // A file of fixed-size records over a FileSystem handle.
 class RecordFile {

@@ -1,6 +1,7 @@
 // The file system on POSIX: DOS-style calls with DOS error codes, names found without regard to case.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,9 +12,10 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <string_view>
 
-#include "ui/files.h"
+#include "ui/platform/files.h"
 
 namespace ui {
 
@@ -185,12 +187,44 @@ bool ParentExists(const std::string& path) {
   return stat(ParentOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// File systems that cannot sync (EINVAL, EROFS) have nothing more to flush.
+bool SyncFailed(int result) { return result != 0 && errno != EINVAL && errno != EROFS; }
+
 // Makes a new directory entry survive a crash: the entry lives in the directory, not in the file.
-void SyncDirectoryOf(const std::string& path) {
+bool SyncDirectoryOf(const std::string& path) {
   int fd = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
+  if (fd < 0) return false;
+  bool ok = !SyncFailed(fsync(fd));
   ::close(fd);
+  return ok;
+}
+
+std::string BaseNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// ".NAME.tmp-" and six random letters or digits, beside the target. Long names are cut so the whole
+// stays within what a directory entry can hold.
+std::string TemporaryNameFor(const std::string& target) {
+  constexpr std::size_t kKeptBytes = 200;
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string name = "." + BaseNameOf(target).substr(0, kKeptBytes) + ".tmp-";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return target.find('/') == std::string::npos ? name : ParentOf(target) + "/" + name;
+}
+
+int RenameError(int err) {
+  switch (err) {
+    case ENOENT: return doserr::kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return doserr::kPathNotFound;
+    case ENOSPC:
+    case EDQUOT: return doserr::kDiskFull;
+    default: return doserr::kAccessDenied;
+  }
 }
 
 class PosixFileSystem : public FileSystem {
@@ -210,6 +244,13 @@ class PosixFileSystem : public FileSystem {
   bool write(int handle, const void* buffer, std::size_t bytes) override;
   std::int64_t size(int handle) override;
   bool close(int handle) override;
+  int createTemporary(const std::string& target, std::string& tempName) override;
+  bool sync(int handle) override;
+  bool rename(const std::string& from, const std::string& to) override;
+  bool remove(const std::string& name) override;
+  bool resize(int handle, std::uint64_t bytes) override;
+  bool lock(int handle) override;
+  void unlock(int handle) override;
 
  private:
   bool known(int handle) const { return handles_.count(handle) != 0; }
@@ -319,7 +360,7 @@ int PosixFileSystem::create(const std::string& name) {
     setError(code);
     return -1;
   }
-  SyncDirectoryOf(name);
+  SyncDirectoryOf(name);  // a name that may be lost in a crash is no reason to give up the file
   handles_[fd] = true;
   return fd;
 }
@@ -394,12 +435,104 @@ bool PosixFileSystem::close(int handle) {
   bool written = it->second;
   handles_.erase(it);
   int code = doserr::kNone;
-  // File systems that cannot sync (EINVAL, EROFS) have nothing more to flush.
-  if (written && fdatasync(handle) != 0 && errno != EINVAL && errno != EROFS) code = WriteError(errno);
+  if (written && SyncFailed(fdatasync(handle))) code = WriteError(errno);
   // Linux releases the descriptor even when close reports EINTR, so it is never retried.
   if (::close(handle) != 0 && errno != EINTR && code == doserr::kNone) code = WriteError(errno);
   setError(code);
   return code == doserr::kNone;
+}
+
+// O_EXCL makes a fresh file or fails, and never follows a symbolic link, dangling or not, of that name.
+int PosixFileSystem::createTemporary(const std::string& target, std::string& tempName) {
+  tempName.clear();
+  if (!UsableName(target)) {
+    setError(doserr::kPathNotFound);
+    return -1;
+  }
+  std::optional<mode_t> keptMode;
+  struct stat st {};
+  if (lstat(ResolveName(target).c_str(), &st) == 0) {
+    // A read-only file stays as it is, as DOS keeps it; a directory cannot be replaced by a file.
+    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0)) {
+      setError(doserr::kAccessDenied);
+      return -1;
+    }
+    if (S_ISREG(st.st_mode)) keptMode = st.st_mode & 0777;
+  }
+  constexpr int kAttempts = 64;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string name = TemporaryNameFor(target);
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      setError(errno == ENOENT && !ParentExists(name) ? doserr::kPathNotFound : OpenError(errno));
+      return -1;
+    }
+    if (keptMode) fchmod(fd, *keptMode);  // at worst the new file has the usual permissions
+    handles_[fd] = true;
+    tempName = std::move(name);
+    setError(doserr::kNone);
+    return fd;
+  }
+  setError(doserr::kAccessDenied);
+  return -1;
+}
+
+bool PosixFileSystem::sync(int handle) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (SyncFailed(fsync(handle))) return fail(WriteError(errno));
+  handles_[handle] = false;  // nothing more for close to flush
+  setError(doserr::kNone);
+  return true;
+}
+
+// A failure to flush the directory after the rename is reported, though the new file already has the name:
+// it may lose that name in a crash.
+bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
+  if (!UsableName(from) || !UsableName(to)) return fail(doserr::kFileNotFound);
+  const std::string target = ResolveName(to);
+  if (::rename(ResolveName(from).c_str(), target.c_str()) != 0) return fail(RenameError(errno));
+  if (!SyncDirectoryOf(target)) return fail(doserr::kWriteFault);
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::remove(const std::string& name) {
+  if (!UsableName(name)) return fail(doserr::kFileNotFound);
+  if (unlink(ResolveName(name).c_str()) != 0) return fail(RenameError(errno));
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::resize(int handle, std::uint64_t bytes) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (bytes > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return fail(doserr::kDiskFull);
+  handles_[handle] = true;
+  while (ftruncate(handle, static_cast<off_t>(bytes)) != 0) {
+    if (errno != EINTR) return fail(WriteError(errno));
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+// flock, not fcntl: an fcntl lock would be dropped when any other handle of the file in this program closes.
+bool PosixFileSystem::lock(int handle) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  while (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return fail(errno == EWOULDBLOCK ? doserr::kLockViolation : doserr::kAccessDenied);
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+void PosixFileSystem::unlock(int handle) {
+  if (!known(handle)) {
+    setError(doserr::kInvalidHandle);
+    return;
+  }
+  flock(handle, LOCK_UN);
+  setError(doserr::kNone);
 }
 
 }  // namespace

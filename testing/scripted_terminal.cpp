@@ -1,10 +1,9 @@
-#include "ui/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace ui {
 
-void ScriptedTerminal::present(const Screen& screen) {
-  shown = screen;
-  shown.cursor = screen.cursor;
+void ScriptedTerminal::present(const Grid& grid) {
+  static_cast<Grid&>(shown) = grid;
   ++presents;
 }
 

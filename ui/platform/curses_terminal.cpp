@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "ui/cp437.h"
-#include "ui/curses_colours.h"
-#include "ui/curses_keys.h"
-#include "ui/keys.h"
-#include "ui/terminal.h"
+#include "ui/platform/cp437.h"
+#include "ui/platform/curses_colours.h"
+#include "ui/platform/curses_keys.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/terminal.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
@@ -147,7 +147,7 @@ class CursesTerminal : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  void present(const Screen& screen) override {
+  void present(const Grid& screen) override {
     endOnSignal();
     kept_ = screen;
     if (gSession.open) draw();
@@ -274,7 +274,7 @@ class CursesTerminal : public Terminal {
     int rows = 0;
     int cols = 0;
     getmaxyx(stdscr, rows, cols);
-    tooSmall_ = rows < Screen::kRows || cols < Screen::kCols;
+    tooSmall_ = rows < Grid::kRows || cols < Grid::kCols;
     if (tooSmall_) {
       drawSizeNotice(cols, rows);
       wipeFirst_ = true;
@@ -285,17 +285,17 @@ class CursesTerminal : public Terminal {
       werase(stdscr);
       wipeFirst_ = false;
     }
-    for (int row = 1; row <= Screen::kRows; ++row) drawRow(row);
+    for (int row = 1; row <= Grid::kRows; ++row) drawRow(row);
     placeCursor();
     wrefresh(stdscr);
   }
 
   void drawRow(int row) {
-    std::array<cchar_t, Screen::kCols + 1> line{};
-    for (int col = 1; col <= Screen::kCols; ++col) {
+    std::array<cchar_t, Grid::kCols + 1> line{};
+    for (int col = 1; col <= Grid::kCols; ++col) {
       setCell(line[static_cast<std::size_t>(col - 1)], kept_.at(col, row));
     }
-    mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), Screen::kCols);
+    mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), Grid::kCols);
   }
 
   void setCell(cchar_t& target, Cell cell) {
@@ -330,7 +330,7 @@ class CursesTerminal : public Terminal {
 
   void placeCursor() {
     const Cursor& cursor = kept_.cursor;
-    const bool onGrid = cursor.col >= 1 && cursor.col <= Screen::kCols && cursor.row >= 1 && cursor.row <= Screen::kRows;
+    const bool onGrid = cursor.col >= 1 && cursor.col <= Grid::kCols && cursor.row >= 1 && cursor.row <= Grid::kRows;
     if (cursor.visible && onGrid) {
       wmove(stdscr, cursor.row - 1, cursor.col - 1);
       curs_set(1);
@@ -341,8 +341,8 @@ class CursesTerminal : public Terminal {
 
   void drawSizeNotice(int cols, int rows) {
     werase(stdscr);
-    const std::string needed = "Pickwell needs a terminal of at least " + std::to_string(Screen::kCols) + " x " +
-                               std::to_string(Screen::kRows) + ".";
+    const std::string needed = "Pickwell needs a terminal of at least " + std::to_string(Grid::kCols) + " x " +
+                               std::to_string(Grid::kRows) + ".";
     const std::string has =
         "This one is " + std::to_string(cols) + " x " + std::to_string(rows) + ": please make it larger.";
     if (rows >= 1) mvwaddnstr(stdscr, 0, 0, needed.c_str(), cols);
@@ -361,7 +361,7 @@ class CursesTerminal : public Terminal {
   int clickCol_ = 0;  // the cell of the button press that gave the last key, 0 when none
   int clickRow_ = 0;
   std::deque<int> pending_;
-  Screen kept_;
+  Grid kept_;
 };
 
 void SetUpInput() {

@@ -1,4 +1,4 @@
-#include "ui/curses_keys.h"
+#include "ui/platform/curses_keys.h"
 
 #include <array>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/keys.h"
+#include "ui/platform/keys.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1

@@ -1,0 +1,66 @@
+#pragma once
+// A test double: a file system that makes chosen calls fail.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "ui/platform/files.h"
+
+namespace ui {
+
+// Wraps another file system and makes chosen calls fail, for tests of every error path.
+class FaultyFileSystem : public FileSystem {
+ public:
+  explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+
+  // The call of this kind after `skip` successful ones fails (once, or every time from then on).
+  void failAfter(FileOp op, int skip = 0, bool persistent = false);
+  // Writes that would make files grow by more than this many more bytes fail with kDiskFull; bytes
+  // written over a file's existing ones take no space. A write that does not fit writes nothing.
+  void diskFullAfter(std::uint64_t bytes);
+  // Makes directory reads fail with kDriveNotReady.
+  void directoryUnreadable(bool on) { dirUnreadable_ = on; }
+  void reset();
+  int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
+
+  int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
+  std::string currentDirectory() override;
+  bool changeDirectory(const std::string& path) override;
+  bool exists(const std::string& name) override;
+  int create(const std::string& name) override;
+  int open(const std::string& name) override;
+  bool seek(int handle, std::uint64_t offset) override;
+  bool read(int handle, void* buffer, std::size_t bytes) override;
+  bool write(int handle, const void* buffer, std::size_t bytes) override;
+  std::int64_t size(int handle) override;
+  bool close(int handle) override;
+  int createTemporary(const std::string& target, std::string& tempName) override;
+  bool sync(int handle) override;
+  bool rename(const std::string& from, const std::string& to) override;
+  bool remove(const std::string& name) override;
+  bool resize(int handle, std::uint64_t bytes) override;
+  // A failed lock stands for another program holding the file.
+  bool lock(int handle) override;
+  void unlock(int handle) override;
+
+ private:
+  struct Rule {
+    bool armed = false;
+    int skip = 0;
+    bool persistent = false;
+  };
+  bool shouldFail(FileOp op);
+  std::uint64_t growthOf(int handle, std::size_t bytes);
+
+  FileSystem& inner_;
+  Rule rules_[kFileOpKinds];
+  int calls_[kFileOpKinds] = {};
+  bool diskLimited_ = false;
+  std::uint64_t diskLeft_ = 0;
+  // Where each handle opened here stands. A handle not in it (opened elsewhere, or after a transfer
+  // that failed part way) counts every byte it writes as growth.
+  std::map<int, std::uint64_t> positions_;
+  bool dirUnreadable_ = false;
+};
+
+}  // namespace ui
