@@ -199,21 +199,33 @@ TEST(StartUp, AnEmptyLotteryShowsZeroDrawingsAndNoDate) {
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
                              "History Off      " + " ");
-  for (const std::string& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
+  for (const store::NumberText& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
 }
 
 TEST(StartUp, TheLargestFileTheFormatHoldsIsLoadedWhole) {
   Rig rig;
   std::vector<Drawing> drawings(store::kMaxRecords - 1, Drawing{"03/04/95"});
-  drawings[20000].date = "12/31/99";   // the latest, in the middle of the file
-  drawings.back().date = "06/30/99";
-  drawings.front().date = "01/01/00";  // a two-digit year 00 sorts before every other year
+  drawings[20000].date = "01/01/00";  // the latest, in the middle of the file
+  drawings.back().date = "12/31/99";
+  drawings.front().date = "06/30/99";
   WriteLottery("BIG.DAT", drawings);
   rig.terminal.keys({kAnyKey});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.text(3, 25, 22), "32766 Drawings on file");
-  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 12/31/99");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/01/00");
   EXPECT_EQ(rig.program.lottery.drawingCount, 32766);
+}
+
+TEST(StartUp, AHistoryAcrossTwoThousandShowsItsRealLatestDrawing) {
+  Rig rig;
+  Drawing latest{"07/04/01"};
+  latest.numbers[0] = "42";
+  WriteLottery("OHIO.DAT", {Drawing{"12/31/99"}, latest, Drawing{"03/14/98"}, Drawing{"01/01/00"}, Drawing{"06/15/99"},
+                            Drawing{"02/28/01"}});
+  rig.terminal.keys({kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/04/01");
+  EXPECT_EQ(rig.program.lottery.currentNumbers[0], "42");
 }
 
 TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
@@ -338,8 +350,6 @@ const std::vector<std::string> kItems = {
 
 // The menu's box: the widest item ("F8    Select Another Lottery", 28 columns) and a margin of 5 on each
 // side make 38 columns, centred: columns 22 to 59. Items stand from column 27 on rows 9 to 17.
-constexpr int kMenuLeft = 22;
-constexpr int kMenuRight = 59;
 constexpr int kItemCol = 27;
 constexpr int kItemWidth = 28;
 int ItemRow(int item) { return 8 + item; }

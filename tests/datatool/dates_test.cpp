@@ -1,0 +1,102 @@
+// Dates: the two-digit-year window of stored dates, and the forms results files write dates in.
+#include <gtest/gtest.h>
+
+#include "data/csv_rows.h"
+#include "data/result_dates.h"
+#include "store/drawing_dates.h"
+
+namespace datatool_tests {
+namespace {
+
+using datatool::DateProblem;
+using datatool::DayMonthOrder;
+
+TEST(StoredDates, TwoDigitYearsNameTheYearsFrom1969To2068) {
+  EXPECT_EQ(store::YearOfTwoDigits(0), 2000);
+  EXPECT_EQ(store::YearOfTwoDigits(68), 2068);
+  EXPECT_EQ(store::YearOfTwoDigits(69), 1969);
+  EXPECT_EQ(store::YearOfTwoDigits(99), 1999);
+  EXPECT_LT(store::DateOrderKey(*store::ParseStoredDate("12/31/99")), store::DateOrderKey(*store::ParseStoredDate("01/01/00")));
+  EXPECT_EQ(store::StoredDateText({2004, 2, 29}), "02/29/04");
+  EXPECT_EQ(store::IsoDateText({1969, 7, 20}), "1969-07-20");
+}
+
+TEST(StoredDates, OnlyRealDaysWrittenMMDDYYAreStrictlyStored) {
+  struct Case {
+    const char* text;
+    bool strict;
+    bool loose;
+  };
+  for (const Case& c : {Case{"02/29/04", true, true}, Case{"02/29/03", false, false}, Case{"5/7/89", false, true},
+                        Case{"05/07/9", false, true}, Case{"05/07/", false, false}, Case{"13/01/99", false, false},
+                        Case{"00/10/99", false, false}, Case{"ab/cd/ef", false, false}, Case{"05/07/1989", false, false},
+                        Case{"", false, false}}) {
+    EXPECT_EQ(store::ParseStoredDate(c.text).has_value(), c.strict) << c.text;
+    EXPECT_EQ(store::ReadStoredDateLoosely(c.text).has_value(), c.loose) << c.text;
+  }
+}
+
+struct CellCase {
+  const char* cell;
+  DayMonthOrder order;
+  DateProblem problem;
+  store::CalendarDate date;
+  const char* form;
+};
+
+TEST(ResultDates, TheFormsResultsFilesUse) {
+  const CellCase cases[] = {
+      {"06/12/1982", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "MM/DD/YYYY"},
+      {"06/12/82", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "MM/DD/YY"},
+      {"6/1/05", DayMonthOrder::MonthFirst, DateProblem::None, {2005, 6, 1}, "MM/DD/YY"},
+      {"12/06/1982", DayMonthOrder::DayFirst, DateProblem::None, {1982, 6, 12}, "DD/MM/YYYY"},
+      {"1982-06-12", DayMonthOrder::DayFirst, DateProblem::None, {1982, 6, 12}, "YYYY-MM-DD"},
+      {"2020-09-26T00:00:00.000", DayMonthOrder::MonthFirst, DateProblem::None, {2020, 9, 26}, "YYYY-MM-DD"},
+      {"12.06.1982", DayMonthOrder::DayFirst, DateProblem::None, {1982, 6, 12}, "DD.MM.YYYY"},
+      {"12-Jun-1982", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "DD-Mon-YYYY"},
+      {"12 June 1982", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "DD Mon YYYY"},
+      {"June 12, 1982", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "Month DD, YYYY"},
+      {"Sept. 3, 2001", DayMonthOrder::MonthFirst, DateProblem::None, {2001, 9, 3}, "Mon. DD, YYYY"},
+      {"Saturday, June 12, 1982", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "Month DD, YYYY"},
+      {"06/12/1982 12:00:00 AM", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 6, 12}, "MM/DD/YYYY"},
+      {"02/29/2021", DayMonthOrder::MonthFirst, DateProblem::NoSuchDay, {}, ""},
+      {"13/12/2021", DayMonthOrder::MonthFirst, DateProblem::NoSuchDay, {}, ""},
+      {"06/12/1950", DayMonthOrder::MonthFirst, DateProblem::OutsideWindow, {}, ""},
+      {"06/12/2070", DayMonthOrder::MonthFirst, DateProblem::OutsideWindow, {}, ""},
+      {"03 17 22", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+      {"06/12-1982", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+      {"Smarch 12, 1982", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+      {"06/12/198", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+      {"$1,000,000", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+      {"", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+  };
+  for (const CellCase& c : cases) {
+    const datatool::DateReading reading = datatool::ReadDateCell(c.cell, c.order);
+    EXPECT_EQ(reading.problem, c.problem) << c.cell;
+    if (c.problem != DateProblem::None) continue;
+    EXPECT_EQ(reading.date, c.date) << c.cell;
+    EXPECT_EQ(reading.form, c.form) << c.cell;
+  }
+}
+
+TEST(CsvRows, EachRowKnowsTheLineItStartsOn) {
+  std::vector<datatool::CsvRow> rows;
+  std::string error;
+  ASSERT_TRUE(datatool::ReadCsvRows("a,b\r\n\r\n\"two\nlines\",c\rlast,\"x\"\"y\"", ',', rows, error));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].line, 1);
+  EXPECT_EQ(rows[1].line, 3);
+  EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"two\nlines", "c"}));
+  EXPECT_EQ(rows[2].line, 5);
+  EXPECT_EQ(rows[2].cells, (std::vector<std::string>{"last", "x\"y"}));
+}
+
+TEST(CsvRows, TheSeparatorMostLinesUse) {
+  EXPECT_EQ(datatool::GuessSeparator("Lotto\nJune 12, 1982;1;2;3\nJune 16, 1982;4;5;6\n"), ';');
+  EXPECT_EQ(datatool::GuessSeparator("\"June 12, 1982\",1,2,3\n"), ',');
+  EXPECT_EQ(datatool::GuessSeparator("a\tb\tc\n"), '\t');
+  EXPECT_EQ(datatool::GuessSeparator("1982-06-12 1 2 3\n"), datatool::kBlanks);
+}
+
+}  // namespace
+}  // namespace datatool_tests

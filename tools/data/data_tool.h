@@ -1,0 +1,26 @@
+#pragma once
+// pickwell-data: the command line, its four commands and what they print.
+#include <functional>
+#include <iosfwd>
+
+#include "ui/platform/files.h"
+
+namespace datatool {
+
+struct ToolEnvironment {
+  ui::FileSystem& files;
+  std::istream& in;   // a results file named "-"
+  std::ostream& out;
+  std::ostream& err;
+  std::function<bool()> interrupted = [] { return false; };  // a signal asked the tool to stop
+};
+
+// Exit statuses.
+constexpr int kDone = 0;
+constexpr int kFailed = 1;      // nothing written; check: the file has faults
+constexpr int kPartly = 2;      // written, but rows were refused or drawings left out
+constexpr int kInterrupted = 130;
+
+int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env);
+
+}  // namespace datatool
