@@ -115,8 +115,9 @@ const store::DrawingTable& HalfDrawnLottery() {
   static const store::DrawingTable table = [] {
     store::DrawingTable t = Lottery();
     for (store::DrawingRecord& drawing : t.drawings) {
-      for (std::string& number : drawing.numbers) {
-        if (number > "49") number = TwoDigits(std::stoi(number) - 49);
+      for (auto& number : drawing.numbers) {
+        const std::string text = number.str();
+        if (text > "49") number = TwoDigits(std::stoi(text) - 49);
       }
     }
     store::SortDrawingTable(t, store::SortOrder::Descending);
