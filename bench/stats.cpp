@@ -240,7 +240,12 @@ void LiteralReport(benchmark::State& state) {
   stats::Tallies tallies;
   literal::FrequencyTally(table, kScope, tallies);
   const int threshold = stats::OverdueThreshold(tallies.tallyMax);
-  for (auto _ : state) benchmark::DoNotOptimize(LiteralCompute(report, table, tallies, threshold));
+  for (auto _ : state) {
+    state.PauseTiming();
+    LiteralCompute(report == 3 ? 2 : 3, table, tallies, threshold);  // the same report before as for ours
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(LiteralCompute(report, table, tallies, threshold));
+  }
   state.SetLabel(kReportNames[report]);
 }
 
