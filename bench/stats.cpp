@@ -21,10 +21,10 @@
 #include "store/drawing_table.h"
 #include "tests/stats/literal_stats.h"
 #include "ui/console.h"
-#include "testing/platform_doubles.h"
-#include "testing/scripted_terminal.h"
 #include "ui/platform/files.h"
 #include "ui/platform/platform.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
@@ -115,9 +115,8 @@ const store::DrawingTable& HalfDrawnLottery() {
   static const store::DrawingTable table = [] {
     store::DrawingTable t = Lottery();
     for (store::DrawingRecord& drawing : t.drawings) {
-      for (auto& number : drawing.numbers) {
-        const std::string text = number.str();
-        if (text > "49") number = TwoDigits(std::stoi(text) - 49);
+      for (store::NumberText& number : drawing.numbers) {
+        if (number.view() > "49") number = TwoDigits(std::stoi(number.str()) - 49);
       }
     }
     store::SortDrawingTable(t, store::SortOrder::Descending);
@@ -240,12 +239,7 @@ void LiteralReport(benchmark::State& state) {
   stats::Tallies tallies;
   literal::FrequencyTally(table, kScope, tallies);
   const int threshold = stats::OverdueThreshold(tallies.tallyMax);
-  for (auto _ : state) {
-    state.PauseTiming();
-    LiteralCompute(report == 3 ? 2 : 3, table, tallies, threshold);  // the same report before as for ours
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(LiteralCompute(report, table, tallies, threshold));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(LiteralCompute(report, table, tallies, threshold));
   state.SetLabel(kReportNames[report]);
 }
 

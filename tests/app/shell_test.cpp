@@ -231,6 +231,7 @@ TEST(StartUp, AHistoryAcrossTwoThousandShowsItsRealLatestDrawing) {
 TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
   Rig rig;
   std::filesystem::create_directory("OLD.DAT");
+  std::filesystem::create_directory("TEXAS.DAT");  // listed before the file, its name differing only in case
   WriteLottery("texas.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));  // no picker: the one file is loaded
@@ -460,9 +461,10 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
-// What leaves a function again at once: the statistics menu's Esc and Enter.
+// What leaves a function again at once: the statistics menu's Esc and Enter, Esc at the Quick Picks total.
 std::vector<int> KeysLeaving(int item) {
   if (item == 2) return {kEsc, kEnter};
+  if (item == 3) return {kEsc};
   return {};
 }
 
@@ -483,6 +485,7 @@ TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
   Rig rig;
   WriteLottery("ohio.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey, ui::key::kDown, ui::key::kDown, ui::key::kUp, ui::key::kDown, kEnter});
+  for (int key : KeysLeaving(3)) rig.terminal.keys({key});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ExpectHighlightOn(rig, 3, kMenuColours[0]);
   EXPECT_EQ(rig.program.shell.menuChoice, 3);

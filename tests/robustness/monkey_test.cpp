@@ -51,6 +51,7 @@ const std::vector<Weighted>& KeyWeights() {
 constexpr int kOddKeyWeight = 10;  // any byte as a key code
 constexpr int kFaultWeight = 12;   // one of the injected file faults
 constexpr int kDateWeight = 25;    // a date some starting file holds, typed field by field
+constexpr int kQuickWeight = 8;    // Quick Picks from its total to the save question
 
 // Dates of the starting files (and an empty one), so Modify and Delete find what they look for.
 const std::vector<std::vector<int>>& KnownDates() {
@@ -70,9 +71,20 @@ const T& OneOf(std::mt19937& engine, const std::vector<T>& choices) {
   return choices[static_cast<std::size_t>(Below(engine, static_cast<int>(choices.size())))];
 }
 
-// One key, a typed date, or a fault, appended to the steps.
+// Quick Picks with counts that reach the numbers: a total, the ranges, a few sources, then Enter through
+// the rest; the save question and the name are left to the keys that follow.
+const std::vector<std::vector<int>>& QuickWalks() {
+  static const std::vector<std::vector<int>> walks = {
+      {kF3, '6', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, '6', kEnter, 'y'},
+      {kF3, '1', '0', kEnter, '3', kEnter, '4', kEnter, '2', kEnter, '2', kEnter, '2', kEnter, '2', kEnter},
+      {kF3, '5', kEnter, '5', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, '5', kEnter, '1', kEnter, '7', kEnter},
+  };
+  return walks;
+}
+
+// One key, a typed date, a walk into Quick Picks, or a fault, appended to the steps.
 void AddRandomSteps(std::mt19937& engine, std::vector<Step>& steps) {
-  int total = kOddKeyWeight + kFaultWeight + kDateWeight;
+  int total = kOddKeyWeight + kFaultWeight + kDateWeight + kQuickWeight;
   for (const Weighted& w : KeyWeights()) total += w.weight;
   int pick = Below(engine, total);
   for (const Weighted& w : KeyWeights()) {
@@ -86,6 +98,8 @@ void AddRandomSteps(std::mt19937& engine, std::vector<Step>& steps) {
     steps.push_back(KeyStep(Below(engine, 256)));
   } else if (pick < kOddKeyWeight + kFaultWeight) {
     steps.push_back(FaultStep(static_cast<Fault>(Below(engine, kFaultCount))));
+  } else if (pick < kOddKeyWeight + kFaultWeight + kQuickWeight) {
+    for (int key : OneOf(engine, QuickWalks())) steps.push_back(KeyStep(key));
   } else {
     for (int key : OneOf(engine, KnownDates())) steps.push_back(KeyStep(key));
     // Half the time the deletion question that may follow is answered yes.
