@@ -306,8 +306,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        labels_[run.benchmark_name()] = run.report_label;
+        // A fixed count of iterations shows in the name; the pair is matched without it.
+        std::string name = run.benchmark_name();
+        if (const std::size_t at = name.find("/iterations:"); at != std::string::npos) name.erase(at);
+        times_[name] = run.GetAdjustedRealTime();
+        labels_[name] = run.report_label;
       }
     }
     ConsoleReporter::ReportRuns(runs);

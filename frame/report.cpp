@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/conventions.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using ui::Attr;
 
-constexpr int kRow25 = 25;
+constexpr int kRow25 = ui::kRow25.top;
 constexpr int kPageFullRow = kLastListRow + 1;
 constexpr const char* kWaitText = "Please Wait - Calculating Values";
 constexpr const char* kNotReady = "Printer not ready            ";
@@ -42,25 +43,8 @@ void WriteRow25(ui::Console& console, int col, std::string_view text, std::uint8
 
 }  // namespace
 
-ReportColours ReportColoursOf(const ui::Console& console) {
-  const Palette palette = Colours(console);
-  ReportColours colours{};
-  colours.frame = console.pick(Attr(ui::kBlue, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  colours.listing = Attr(ui::kBlack, ui::kLightGrey);
-  colours.title = console.pick(Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey));
-  colours.key = palette.key;
-  colours.action = palette.action;
-  colours.alarm = console.pick(Attr(ui::kRed + ui::kBlink, ui::kLightGrey), Attr(ui::kBlack + ui::kBlink, ui::kLightGrey));
-  colours.blank = Attr(ui::kLightGrey, ui::kLightGrey);
-  colours.waitBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
-  colours.waitText =
-      console.pick(Attr(ui::kWhite + ui::kBlink, ui::kGreen), Attr(ui::kLightGrey + ui::kBlink, ui::kBlack));
-  colours.messageBox = console.pick(Attr(ui::kWhite, ui::kGreen), Attr(ui::kLightGrey, ui::kBlack));
-  return colours;
-}
-
 void DrawReportRule(ui::Console& console) {
-  const std::uint8_t attr = ReportColoursOf(console).frame;
+  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
   for (int col = kReportFrame.left + 1; col < kReportFrame.right; ++col) {
     Put(console, col, kReportRuleRow, glyph::kHorizontal, attr);
   }
@@ -69,14 +53,14 @@ void DrawReportRule(ui::Console& console) {
 }
 
 void DrawColumnDivider(ui::Console& console) {
-  const std::uint8_t attr = ReportColoursOf(console).frame;
+  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) Put(console, kDividerCol, row, glyph::kVertical, attr);
   Put(console, kDividerCol, kReportRuleRow, glyph::kTeeDown, attr);
   Put(console, kDividerCol, kReportFrame.bottom, glyph::kDoubleBottomTee, attr);
 }
 
 void DrawDivider(ui::Console& console, int col, int top, int bottom) {
-  const std::uint8_t attr = ReportColoursOf(console).frame;
+  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
   for (int row = top; row <= bottom; ++row) {
     Put(console, col, row, row == kReportRuleRow ? glyph::kCross : glyph::kVertical, attr);
   }
@@ -86,7 +70,13 @@ void DrawDivider(ui::Console& console, int col, int top, int bottom) {
 
 void ShowReportLegend(ui::Console& console, std::string_view note) {
   ShowKeyLegend(console, Legend::Report);
-  if (!note.empty()) WriteRow25(console, kNoteCol, note, ReportColoursOf(console).key);
+  if (!note.empty()) WriteRow25(console, kNoteCol, note, ui::Colour(console, ui::Role::KeyName));
+}
+
+void PauseOnRow25(ui::Console& console, std::string_view text) {
+  console.beep();
+  WriteRow25(console, kPauseCol, text, ui::Colour(console, ui::Role::KeyName));
+  ui::ReadKeyWithoutCursor(console);
 }
 
 bool IsReportExitKey(int key) { return key == ui::key::kEsc || key == ui::key::kF10; }
@@ -101,14 +91,14 @@ int WaitForExitKey(ui::Console& console) {
 }
 
 void ClearPrompt(ui::Console& console) {
-  WriteRow25(console, kPromptCol, std::string(kPromptClearWidth, ' '), ReportColoursOf(console).blank);
+  WriteRow25(console, kPromptCol, std::string(kPromptClearWidth, ' '), ReportColour(console, ReportRole::Blank));
 }
 
 }  // namespace
 
 bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::function<std::string()>& text,
                   bool fromPagePrompt) {
-  const std::uint8_t alarm = ReportColoursOf(console).alarm;
+  const std::uint8_t alarm = ReportColour(console, ReportRole::Alarm);
   std::string printout;
   bool made = false;
   // Tests readiness, then hands the text over; says on row 25 what stood in the way.
@@ -138,30 +128,32 @@ bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::functio
 // ---- The report screen ----
 
 ReportScreen::ReportScreen(ui::Console& console, ui::Printer& printer, ReportLayout layout)
-    : console_(console), printer_(printer), layout_(layout), colours_(ReportColoursOf(console)),
-      col_(layout.firstCol) {}
+    : console_(console), printer_(printer), layout_(layout), col_(layout.firstCol) {}
 
 void ReportScreen::open(std::string_view title) {
   console_.saveSlot(2);
   console_.hideCursor();
-  const Rect& f = kReportFrame;
-  console_.screen.fill(f.left, f.top, f.right, f.bottom, ' ', colours_.listing);
-  console_.screen.frame(f.left, f.top, f.right, f.bottom, ui::FrameStyle::Double, colours_.frame);
-  if (!title.empty()) writeTitle(title);
-  DrawReportRule(console_);
+  DrawReportFrame(console_, title);
   if (layout_.divider) DrawColumnDivider(console_);
 }
 
-void ReportScreen::writeTitle(std::string_view title) {
-  console_.screen.writeCentred(kReportFrame.left, kReportFrame.right, kReportTitleRow, title, colours_.title);
+void ReportScreen::writeTitle(std::string_view title) { DrawReportTitle(console_, title); }
+
+void DrawReportFrame(ui::Console& console, std::string_view title) {
+  console.screen.fill(kReportFrame, ' ', ReportColour(console, ReportRole::Listing));
+  console.screen.frame(kReportFrame, ui::FrameStyle::Double, ReportColour(console, ReportRole::Frame));
+  if (!title.empty()) DrawReportTitle(console, title);
+  DrawReportRule(console);
+}
+
+void DrawReportTitle(ui::Console& console, std::string_view title) {
+  console.screen.writeCentred(kReportFrame, kReportTitleRow, title, ReportColour(console, ReportRole::Title));
 }
 
 void ReportScreen::showWaitBox() {
-  const Rect& box = kReportWaitBox;
-  console_.openPopup(box.left, box.top, box.right, box.bottom);
-  console_.screen.fill(box.left, box.top, box.right, box.bottom, ' ', colours_.waitBox);
-  console_.screen.frame(box.left, box.top, box.right, box.bottom, ui::FrameStyle::Single, colours_.waitBox);
-  console_.screen.writeCentred(box.left, box.right, box.top + 1, kWaitText, colours_.waitText);
+  const ui::Rect& box = kReportWaitBox;
+  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ReportColour(console_, ReportRole::WaitBox));
+  console_.screen.writeCentred(box, box.top + 1, kWaitText, ReportColour(console_, ReportRole::WaitText));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console_.present();
 }
@@ -176,23 +168,25 @@ void ReportScreen::openLegendRow() {
 void ReportScreen::showLegend() { ShowReportLegend(console_, note_); }
 
 void ReportScreen::showMessage(std::string_view text) {
-  const Rect& box = kReportMessageBox;
+  const ui::Rect& box = kReportMessageBox;
+  const std::uint8_t attr = ReportColour(console_, ReportRole::MessageBox);
   console_.beep();
-  console_.openPopup(box.left, box.top, box.right, box.bottom);
-  console_.screen.fill(box.left, box.top, box.right, box.bottom, ' ', colours_.messageBox);
-  console_.screen.frame(box.left, box.top, box.right, box.bottom, ui::FrameStyle::Single, colours_.messageBox);
-  console_.screen.writeCentred(box.left, box.right, box.top + 1, text, colours_.messageBox);
+  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr);
+  console_.screen.writeCentred(box, box.top + 1, text, attr);
   ++messages_;
 }
 
-void ReportScreen::write(int col, std::string_view text) { console_.screen.write(col, row_, text, colours_.listing); }
+void ReportScreen::write(int col, std::string_view text) {
+  console_.screen.write(col, row_, text, ReportColour(console_, ReportRole::Listing));
+}
 
 void ReportScreen::writeCentred(std::string_view text) {
-  console_.screen.writeCentred(kReportFrame.left, kReportFrame.right, row_, text, colours_.listing);
+  console_.screen.writeCentred(kReportFrame, row_, text, ReportColour(console_, ReportRole::Listing));
 }
 
 void ReportScreen::clearPage() {
-  console_.screen.fill(layout_.clearLeft, kFirstListRow, layout_.clearRight, kLastListRow, ' ', colours_.listing);
+  console_.screen.fill(ui::Rect{layout_.clearLeft, kFirstListRow, layout_.clearRight, kLastListRow}, ' ',
+                       ReportColour(console_, ReportRole::Listing));
 }
 
 void ReportScreen::redrawLines() {
@@ -209,8 +203,8 @@ bool ReportScreen::nextLine() {
     return true;
   }
   showLegend();
-  WriteRow25(console_, kPromptCol, "Any other key", colours_.key);
-  WriteRow25(console_, kContinueCol, "-Continue scan", colours_.action);
+  WriteRow25(console_, kPromptCol, "Any other key", ui::Colour(console_, ui::Role::KeyName));
+  WriteRow25(console_, kContinueCol, "-Continue scan", ui::Colour(console_, ui::Role::KeyAction));
   redrawLines();
   const int key = console_.readKey();
   if (IsReportExitKey(key)) {

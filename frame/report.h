@@ -1,45 +1,84 @@
 #pragma once
 // Report screens: the framed page, its wait box, the legend row, paging in one or two columns, the end
 // wait, the print request with its retry, and the printed page frame.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "ui/console.h"
-#include "ui/platform/platform.h"
+#include "ui/platform/clock.h"
+#include "ui/platform/printer.h"
 
 namespace frame {
 
-using Rect = ui::Rect;
-
 // Places on the report screen.
-inline constexpr Rect kReportFrame{1, 1, 80, 24};
+inline constexpr ui::Rect kReportFrame{1, 1, 80, 24};
 inline constexpr int kReportTitleRow = 2;
 inline constexpr int kReportRuleRow = 3;
 inline constexpr int kFirstListRow = 4;
 inline constexpr int kLastListRow = 23;
 inline constexpr int kDividerCol = 40;
-inline constexpr Rect kReportWaitBox{20, 12, 60, 14};
-inline constexpr Rect kReportMessageBox{20, 12, 60, 14};
+inline constexpr ui::Rect kReportWaitBox{20, 12, 60, 14};
+inline constexpr ui::Rect kReportMessageBox{20, 12, 60, 14};
 // Row 25 while a report runs: the prompt and messages at 24, the continue text at 37, a report's note at 53.
+inline constexpr int kPauseCol = 3;
 inline constexpr int kPromptCol = 24;
 inline constexpr int kContinueCol = 37;
 inline constexpr int kNoteCol = 53;
 
-struct ReportColours {
-  std::uint8_t frame;         // frame, rules and dividers: blue on light grey
-  std::uint8_t listing;       // the inside and every listed line: black on light grey
-  std::uint8_t title;         // red on light grey
-  std::uint8_t key;           // key names, prompts and notes on row 25
-  std::uint8_t action;        // the rest of row 25
-  std::uint8_t alarm;         // "Printer not ready": blinking red on light grey
-  std::uint8_t blank;         // light grey on light grey, to clear a message
-  std::uint8_t waitBox;       // white on green; light grey on black
-  std::uint8_t waitText;      // blinking
-  std::uint8_t messageBox;    // white on green; light grey on black
+// The colour roles of the report screens, beside the program's shared ones (ui/colours.h): each with its
+// attribute on a colour terminal and on a monochrome one.
+enum class ReportRole {
+  Frame,       // frame, rules and dividers
+  Listing,     // the inside and every listed line
+  Title,       // the title, the summary's column heads
+  Alarm,       // "Printer not ready" on row 25
+  Blank,       // clears a message on row 25
+  WaitBox,     // the wait box
+  WaitText,    // its text
+  MessageBox,  // "There are no cold numbers" and its kind
+  Count
 };
-ReportColours ReportColoursOf(const ui::Console& console);
+
+struct ReportRoleColours {
+  ReportRole role;
+  std::uint8_t colour;
+  std::uint8_t mono;
+};
+
+inline constexpr std::array<ReportRoleColours, static_cast<std::size_t>(ReportRole::Count)> kReportRoles = {{
+    // role                     colour terminal                                monochrome terminal
+    {ReportRole::Frame,         ui::Attr(ui::kBlue, ui::kLightGrey),              ui::Attr(ui::kBlack, ui::kLightGrey)},
+    {ReportRole::Listing,       ui::Attr(ui::kBlack, ui::kLightGrey),             ui::Attr(ui::kBlack, ui::kLightGrey)},
+    {ReportRole::Title,         ui::Attr(ui::kRed, ui::kLightGrey),               ui::Attr(ui::kBlack, ui::kLightGrey)},
+    {ReportRole::Alarm,         ui::Attr(ui::kRed + ui::kBlink, ui::kLightGrey),  ui::Attr(ui::kBlack + ui::kBlink, ui::kLightGrey)},
+    {ReportRole::Blank,         ui::Attr(ui::kLightGrey, ui::kLightGrey),         ui::Attr(ui::kLightGrey, ui::kLightGrey)},
+    {ReportRole::WaitBox,       ui::Attr(ui::kWhite, ui::kGreen),                 ui::Attr(ui::kLightGrey, ui::kBlack)},
+    {ReportRole::WaitText,      ui::Attr(ui::kWhite + ui::kBlink, ui::kGreen),    ui::Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)},
+    {ReportRole::MessageBox,    ui::Attr(ui::kWhite, ui::kGreen),                 ui::Attr(ui::kLightGrey, ui::kBlack)},
+}};
+
+constexpr bool ReportRolesInOrder() {
+  for (std::size_t i = 0; i < kReportRoles.size(); ++i) {
+    if (static_cast<std::size_t>(kReportRoles[i].role) != i) return false;
+  }
+  return true;
+}
+static_assert(ReportRolesInOrder(), "kReportRoles must list the roles in the order of the enum");
+
+inline std::uint8_t ReportColour(const ui::Console& console, ReportRole role) {
+  const ReportRoleColours& row = kReportRoles[static_cast<std::size_t>(role)];
+  return console.pick(row.colour, row.mono);
+}
+
+// The report screen: the inside cleared, the double frame, the title centred on row 2 (when given) and the
+// rule under it.
+void DrawReportFrame(ui::Console& console, std::string_view title);
+// The title alone, centred on row 2 in the title colour.
+void DrawReportTitle(ui::Console& console, std::string_view title);
 
 // Single rules in the frame colour, joined to the frame and to each other.
 void DrawReportRule(ui::Console& console);                         // row 3, columns 2 to 79
@@ -48,6 +87,9 @@ void DrawDivider(ui::Console& console, int col, int top, int bottom);  // crossi
 
 // Key legend of the reports on row 25, and a note of the report at column 53 when it has one.
 void ShowReportLegend(ui::Console& console, std::string_view note = {});
+
+// Error beep, the text at column 3 of row 25 in the key colour, and a wait for any key.
+void PauseOnRow25(ui::Console& console, std::string_view text);
 
 // Whether the user asked to leave a report (Esc) or to print it (F10).
 bool IsReportExitKey(int key);
@@ -112,7 +154,6 @@ class ReportScreen {
   ui::Console& console_;
   ui::Printer& printer_;
   ReportLayout layout_;
-  ReportColours colours_;
   std::string note_;
   std::function<void()> redraw_;
   std::function<std::string()> printout_;

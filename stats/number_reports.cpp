@@ -212,9 +212,7 @@ void OverdueNumbersReport(Session& session) {
     report.setRow(report.row() + 1);
     if (report.row() > frame::kLastListRow) {
       // Its own pause: every key goes on with the list, Esc and F10 included.
-      console.beep();
-      console.screen.write(3, 25, "Press any key to continue", frame::ReportColoursOf(console).key);
-      console.readKey();
+      frame::PauseOnRow25(console, "Press any key to continue");
       report.setRow(frame::kFirstListRow);
       report.clearPage();
       report.showLegend();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "frame/program.h"
-#include "frame/report.h"
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
+#include "ui/platform/clock.h"
 
 namespace stats {
 

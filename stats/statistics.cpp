@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "frame/conventions.h"
+#include "frame/current_lottery.h"
 #include "stats/session.h"
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
-#include "store/lottery_file.h"
 #include "ui/menu.h"
 
 namespace stats {
@@ -55,12 +55,8 @@ void RunReport(Session& session, int choice) {
 bool Enter(Session& session) {
   frame::Program& program = session.program;
   if (!frame::DriveReadyCheck(program, "drive.")) return false;
-  if (!store::OpenLotteryFile(program.console, program.data, program.lottery.config)) return false;
-  if (!store::LoadDrawingTable(program.console, program.platform.memory, program.data, session.table,
-                               program.lottery.drawingCount)) {
-    store::CloseLotteryFile(program.data);
-    return false;
-  }
+  // The drawings are only read, and cannot change while the statistics run: the file is closed at once.
+  if (!frame::LoadCurrentDrawings(program, session.table)) return false;
   session.scope = ScopeOf(program);
   session.frequencyTally();
   session.overdueThreshold = OverdueThreshold(session.tallies().tallyMax);
@@ -69,8 +65,6 @@ bool Enter(Session& session) {
 
 void Leave(Session& session) {
   frame::Program& program = session.program;
-  // The file was only read, so a failing close loses nothing.
-  store::CloseLotteryFile(program.data);
   store::ReleaseDrawingTable(session.table);
   frame::WipeRestore(program);
   program.console.hideCursor();

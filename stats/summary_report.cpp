@@ -56,10 +56,7 @@ std::string Printed(const Session& session, const std::vector<SummaryRow>& rows,
 }
 
 void PauseBeforeClosingLines(Session& session, frame::ReportScreen& report) {
-  ui::Console& console = session.console();
-  console.beep();
-  console.screen.write(3, 25, "Press any key to continue                        ", frame::ReportColoursOf(console).key);
-  console.readKey();
+  frame::PauseOnRow25(session.console(), "Press any key to continue                        ");
   report.setRow(frame::kFirstListRow);
   report.clearPage();
 }
@@ -74,7 +71,7 @@ void DrawingSummaryReport(Session& session) {
   frame::ReportScreen report(console, program.platform.printer, kSummaryLayout);
   report.open("");
   console.screen.write(kHeadsCol, frame::kReportTitleRow, ScreenHeads(program.lottery.config.highest),
-                       frame::ReportColoursOf(console).title);
+                       frame::ReportColour(console, frame::ReportRole::Title));
   report.openLegendRow();
   report.showWaitBox();
 

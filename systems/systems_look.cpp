@@ -23,20 +23,17 @@ std::uint8_t Colour(const ui::Console& console, SystemsRole role) {
 
 char NameFill(const ui::Console& console) { return console.colour() ? '_' : static_cast<char>(250); }
 
-std::uint8_t ListingColour(const ui::Console& console) { return frame::ReportColoursOf(console).listing; }
+std::uint8_t ListingColour(const ui::Console& console) {
+  return frame::ReportColour(console, frame::ReportRole::Listing);
+}
 
+// The title row is cleared first: a shorter title replaces a longer one.
 void DrawWorkTitle(ui::Console& console, const std::string& title) {
-  const frame::ReportColours colours = frame::ReportColoursOf(console);
-  console.screen.fill(2, frame::kReportTitleRow, ui::Screen::kCols - 1, frame::kReportTitleRow, ' ', colours.listing);
-  console.screen.writeCentred(frame::kReportFrame, frame::kReportTitleRow, title, colours.title);
+  console.screen.fill(2, frame::kReportTitleRow, ui::Screen::kCols - 1, frame::kReportTitleRow, ' ',
+                      ListingColour(console));
+  frame::DrawReportTitle(console, title);
 }
 
-void DrawWorkScreen(ui::Console& console, const std::string& title) {
-  const frame::ReportColours colours = frame::ReportColoursOf(console);
-  console.screen.fill(frame::kReportFrame, ' ', colours.listing);
-  console.screen.frame(frame::kReportFrame, ui::FrameStyle::Double, colours.frame);
-  frame::DrawReportRule(console);
-  DrawWorkTitle(console, title);
-}
+void DrawWorkScreen(ui::Console& console, const std::string& title) { frame::DrawReportFrame(console, title); }
 
 }  // namespace systems

@@ -49,7 +49,7 @@ std::uint8_t Colour(const ui::Console& console, WinnersRole role) {
   return console.pick(row.colour, row.mono);
 }
 
-std::uint8_t Listing(const ui::Console& console) { return frame::ReportColoursOf(console).listing; }
+std::uint8_t Listing(const ui::Console& console) { return frame::ReportColour(console, frame::ReportRole::Listing); }
 
 constexpr ui::Rect kNoFilesBox{18, 16, 65, 20};
 constexpr ui::Rect kHintBox{20, 16, 60, 19};
@@ -151,14 +151,7 @@ bool ChooseTicketFile(Check& check) {
 
 // The report screen's frame, rule and title.
 void DrawWorkScreen(Check& check) {
-  ui::Console& console = check.console;
-  const frame::ReportColours colours = frame::ReportColoursOf(console);
-  ui::Screen& screen = console.screen;
-  screen.fill(frame::kReportFrame, ' ', colours.listing);
-  screen.frame(frame::kReportFrame, ui::FrameStyle::Double, colours.frame);
-  frame::DrawReportRule(console);
-  screen.writeCentred(frame::kReportFrame, frame::kReportTitleRow,
-                      WinnersTitle(check.lotteryName, check.date, kTitleRoom), colours.title);
+  frame::DrawReportFrame(check.console, WinnersTitle(check.lotteryName, check.date, kTitleRoom));
 }
 
 void DrawLegend(Check& check) {

@@ -176,3 +176,28 @@ TEST(DrawingHistory, RunningNumbersTakeThreeDigitsOrMore) {
 
 }  // namespace
 }  // namespace stats_test
+
+namespace stats_test {
+namespace {
+
+// Dates on both sides of 2000, stored out of order: the reports take them in their real order.
+TEST(DrawingHistory, AHistoryAcross2000IsListedAndCountedInDateOrder) {
+  Lottery lottery;
+  lottery.drawings = {{"01/05/00", {"05", "06", "07", "08", "09", "10"}},
+                      {"12/28/99", {"01", "02", "03", "04", "05", "06"}},
+                      {"01/02/00", {"01", "12", "13", "14", "15", "16"}},
+                      {"12/31/99", {"01", "22", "23", "24", "25", "26"}}};
+  Rig rig;
+  StartWith(rig, lottery, 1);  // History Mode hides the latest, 01/05/00
+  RunStatistics(rig, {'1', kEsc, '2', kEsc, '7'});
+  EXPECT_EQ(ColumnLines(AtKey(rig, 1), 3, 36),
+            (std::vector<std::string>{"001) 12/28/99  01 02 03 04 05 06", "002) 12/31/99  01 22 23 24 25 26",
+                                      "003) 01/02/00  01 12 13 14 15 16"}));
+  const ui::Screen& frequency = AtKey(rig, 3);
+  EXPECT_NE(frequency.rowText(2).find("For The Last 3 Drawings"), std::string::npos);
+  EXPECT_EQ(Text(frequency, 11, 4, 59), "*01 has been drawn 003 times and was last drawn on 01/02/00");
+  EXPECT_EQ(Text(frequency, 11, 5, 59), " 02 has been drawn 001 time  and was last drawn on 12/28/99");
+}
+
+}  // namespace
+}  // namespace stats_test

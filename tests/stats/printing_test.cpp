@@ -92,3 +92,24 @@ TEST(PrintedPage, CentringAndPageFrame) {
 
 }  // namespace
 }  // namespace stats_test
+
+namespace stats_test {
+namespace {
+
+TEST(ReportScreen, MonochromeColours) {
+  Rig rig(false);
+  StartWith(rig, Small());
+  rig.printer.isReady = false;
+  RunStatistics(rig, {'4', kF10, kEsc, '7'});
+  const ui::Screen& shown = AtKey(rig, 2);
+  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  EXPECT_EQ(shown.at(1, 1).attr, blackOnGrey);                                   // frame
+  EXPECT_TRUE(Shows(shown, 28, 2, "Ohio Lottery Cold Numbers", blackOnGrey));   // title
+  EXPECT_TRUE(Shows(shown, 28, 13, "There are no cold numbers", Attr(ui::kLightGrey, ui::kBlack)));
+  EXPECT_TRUE(Shows(shown, 24, 25, "Printer not ready            ", Attr(ui::kBlack + ui::kBlink, ui::kLightGrey)));
+  EXPECT_TRUE(Shows(shown, 3, 25, "Esc", blackOnGrey));
+  EXPECT_TRUE(rig.printer.printed.empty());
+}
+
+}  // namespace
+}  // namespace stats_test

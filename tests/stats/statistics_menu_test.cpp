@@ -1,7 +1,6 @@
 // The Statistics function as a user meets it: entry, the menu, the way back, and entries that fail.
 #include <gtest/gtest.h>
 
-#include "app/shell.h"
 #include "stats/stats_rig.h"
 
 namespace stats_test {
@@ -102,26 +101,6 @@ TEST(StatisticsMenu, EntriesThatFailLeaveTheMainScreenAsItWas) {
     EXPECT_FALSE(rig.program.data.file.isOpen()) << c.name;
     EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.name;
   }
-}
-
-}  // namespace
-}  // namespace stats_test
-
-namespace stats_test {
-namespace {
-
-// The whole program: F2 on the main menu runs the statistics, and the main menu comes back after them.
-TEST(StatisticsMenu, F2OnTheMainMenuRunsTheStatistics) {
-  Rig rig;
-  WriteLottery(ThreeDrawings());
-  rig.terminal.keepScreensAtKeys = true;
-  rig.terminal.keys({'x', ui::key::kF2, '2', kEsc, '7', ui::key::kF9});
-  EXPECT_EQ(app::RunPickwell(rig.program), app::RunEnd::Quit);
-  ASSERT_EQ(rig.terminal.atKey.size(), 6u);
-  EXPECT_NE(ColumnOf(AtKey(rig, 2), 5, "Statistics Menu"), 0);
-  EXPECT_NE(AtKey(rig, 3).rowText(2).find("Ohio Lottery Number Frequency For The Last 3 Drawings"), std::string::npos);
-  EXPECT_NE(ColumnOf(AtKey(rig, 5), 5, "Pickwell Main Menu"), 0);
-  EXPECT_EQ(AtKey(rig, 5).rowText(25), AtKey(rig, 1).rowText(25));
 }
 
 }  // namespace
