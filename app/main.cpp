@@ -63,6 +63,7 @@ int Run() {
   std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
   ui::SystemClock clock;
   ui::StdRandom random;
+  random.seedFromSystem(clock);
   ui::SpoolerPrinter printer;
   ui::SystemMemory memory;
   ui::Platform platform{*terminal, *files, printer, clock, random, memory};

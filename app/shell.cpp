@@ -117,7 +117,7 @@ void TakeStartingValues(frame::Program& program) {
     lottery.historyLast = lottery.latest;
   } else {
     lottery.latest.date.clear();
-    for (std::string& number : lottery.currentNumbers) number.clear();
+    for (store::NumberText& number : lottery.currentNumbers) number.clear();
   }
   program.history.text = frame::kHistoryOffText;
 }

@@ -1,99 +1,26 @@
-// Open, load and sort the largest data file the format holds (32,766 drawings), against a plain reference
-// in the same run: reading record by record and the diminishing-gap exchange sort over 33-byte entries.
-// Files in date order (the usual case) and with the drawings shuffled are both measured.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
+// Open, load and sort the largest data file the format holds (32,766 drawings, 1970 to 2059), three ways
+// in the same run: the program; a literal rendering of the documented algorithm (a block of 33-byte
+// entries filled by one read per record, then the diminishing-gap exchange sort comparing the date bytes
+// in place and exchanging whole entries); and the floor (one read of the file, a sort of packed integer
+// keys). Files in date order (the usual case) and shuffled are both measured, and the sort alone on a
+// table already in memory.
 #include <memory>
-#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench_support.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "store/records.h"
-#include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/platform/platform.h"
+#include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 
 namespace {
 
-constexpr int kDrawings = store::kMaxRecords - 1;
-const char* const kOrdered = "ORDERED";
-const char* const kShuffled = "SHUFFLED";
-
-std::string TwoDigits(int value) {
-  return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-// One drawing a day from 01/01/70 on; two-digit years wrap after 99, as they do in real files.
-std::vector<store::RecordImage> DrawingImages() {
-  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::vector<store::RecordImage> images;
-  std::mt19937 engine(42u);
-  int year = 70, month = 1, day = 1;
-  for (int i = 0; i < kDrawings; ++i) {
-    store::DrawingRecord drawing;
-    drawing.status = store::kStatusInUse;
-    drawing.date = TwoDigits(month) + "/" + TwoDigits(day) + "/" + TwoDigits(year % 100);
-    for (int n = 0; n < 6; ++n) drawing.numbers[static_cast<std::size_t>(n)] = TwoDigits(1 + static_cast<int>(engine() % 49));
-    drawing.numbers[6] = "00";
-    images.push_back(store::EncodeDrawing(drawing));
-    if (++day > kMonthDays[month - 1]) {
-      day = 1;
-      if (++month > 12) {
-        month = 1;
-        ++year;
-      }
-    }
-  }
-  return images;
-}
-
-void WriteDataFile(const std::string& name, const std::vector<store::RecordImage>& drawings) {
-  store::HeaderRecord header;
-  header.recordCount = static_cast<std::int16_t>(drawings.size() + 1);
-  header.name = name;
-  header.highest = 49;
-  header.lowest = 1;
-  header.count = 6;
-  std::ofstream out(name + ".DAT", std::ios::binary | std::ios::trunc);
-  const store::RecordImage headerImage = store::EncodeHeader(header);
-  out.write(reinterpret_cast<const char*>(headerImage.data()), static_cast<std::streamsize>(headerImage.size()));
-  for (const store::RecordImage& image : drawings) {
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  }
-  if (!out.flush()) {
-    std::fprintf(stderr, "cannot write %s.DAT\n", name.c_str());
-    std::exit(1);
-  }
-}
-
-// The files live in a scratch directory for the whole run.
-struct Scratch {
-  std::filesystem::path path;
-  Scratch() {
-    char pattern[] = "/tmp/pickwell-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::exit(1);
-    path = pattern;
-    std::vector<store::RecordImage> drawings = DrawingImages();
-    WriteDataFile(kOrdered, drawings);
-    std::shuffle(drawings.begin(), drawings.end(), std::mt19937(7u));
-    WriteDataFile(kShuffled, drawings);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::current_path("/", ec);
-    std::filesystem::remove_all(path, ec);
-  }
-};
+using bench_support::kDrawings;
 
 struct Session {
   ui::ScriptedTerminal terminal;  // no keys: a message box would end the run
@@ -104,50 +31,28 @@ struct Session {
   store::LotteryConfig config;
 };
 
-const char* FileOf(const benchmark::State& state) { return state.range(0) == 0 ? kOrdered : kShuffled; }
-
-void OursOpenLoadSort(benchmark::State& state) {
+void Program(benchmark::State& state, const std::string& name) {
   Session session;
-  session.config.name = FileOf(state);
+  session.config.name = name;
+  std::size_t tableBytes = 0;
   for (auto _ : state) {
     store::OpenLotteryFile(session.console, session.data, session.config);
     store::DrawingTable table;
     int count = 0;
     store::LoadDrawingTable(session.console, session.memory, session.data, table, count);
     store::SortDrawingTable(table, store::SortOrder::Ascending);
-    benchmark::DoNotOptimize(table.drawings.back().date.data());
+    benchmark::DoNotOptimize(table.drawings.back().date.bytes.data());
+    tableBytes = table.drawings.capacity() * sizeof(store::DrawingRecord);
     store::ReleaseDrawingTable(table);
     store::CloseLotteryFile(session.data);
     if (count != kDrawings) state.SkipWithError("not every drawing was loaded");
   }
+  state.counters["table_bytes"] = static_cast<double>(tableBytes);
 }
 
-// The reference: entry 0 unused, entries 1..count the in-use records, sorted by whole 33-byte exchanges.
-bool KeyGreater(const store::RecordImage& a, const store::RecordImage& b) {
-  return store::SortKey(store::DrawingDate(a)) > store::SortKey(store::DrawingDate(b));
-}
-
-void GapExchangeSort(std::vector<store::RecordImage>& table, int count) {
-  int gap = 1;
-  while (gap <= count) gap *= 2;
-  while (gap > 1) {
-    gap = (gap - 1) / 2;
-    bool exchanged = true;
-    while (exchanged) {
-      exchanged = false;
-      for (int i = 1; i <= count - gap; ++i) {
-        if (KeyGreater(table[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(i + gap)])) {
-          std::swap(table[static_cast<std::size_t>(i)], table[static_cast<std::size_t>(i + gap)]);
-          exchanged = true;
-        }
-      }
-    }
-  }
-}
-
-void ReferenceOpenLoadSort(benchmark::State& state) {
+void Literal(benchmark::State& state, const std::string& name) {
   Session session;
-  session.config.name = FileOf(state);
+  session.config.name = name;
   for (auto _ : state) {
     store::OpenLotteryFile(session.console, session.data, session.config);
     const int records = session.data.header.recordCount;
@@ -160,50 +65,91 @@ void ReferenceOpenLoadSort(benchmark::State& state) {
         table[static_cast<std::size_t>(++count)] = image;
       }
     }
-    GapExchangeSort(table, count);
+    bench_support::GapExchangeSort(table, count);
     benchmark::DoNotOptimize(table[static_cast<std::size_t>(count)].data());
     store::CloseLotteryFile(session.data);
     if (count != kDrawings) state.SkipWithError("not every drawing was loaded");
   }
 }
 
-BENCHMARK(OursOpenLoadSort)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReferenceOpenLoadSort)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// Prints, after the usual table, how many times faster ours is than the reference on each file.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
+void Floor(benchmark::State& state, const std::string& name) {
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> file = bench_support::ReadWholeFile(name + ".DAT");
+    const std::vector<std::uint64_t> keys = bench_support::SortedPackedKeys(file);
+    benchmark::DoNotOptimize(keys.back());
+    if (keys.size() != static_cast<std::size_t>(kDrawings)) state.SkipWithError("not every drawing was read");
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* arg : {"0", "1"}) {
-      const auto ours = times_.find(std::string("OursOpenLoadSort/shuffled:") + arg);
-      const auto reference = times_.find(std::string("ReferenceOpenLoadSort/shuffled:") + arg);
-      if (ours == times_.end() || reference == times_.end() || ours->second <= 0) continue;
-      std::printf("%s file: ours %.2f ms, reference %.2f ms, reference / ours = %.1f\n",
-                  arg[0] == '0' ? "date-ordered" : "shuffled", ours->second, reference->second,
-                  reference->second / ours->second);
-    }
-  }
+}
 
- private:
-  std::map<std::string, double> times_;
-};
+// ---- The sort alone, on a table already in memory (the copy made before each sort is not timed) ----
+
+std::vector<store::RecordImage> FileRecords(const std::string& name) {
+  const std::vector<std::uint8_t> file = bench_support::ReadWholeFile(name + ".DAT");
+  std::vector<store::RecordImage> records(file.size() / store::kRecordSize);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(i * store::kRecordSize), store::kRecordSize, records[i].begin());
+  }
+  return records;  // entry 0 is the header, unused by the sorts
+}
+
+void ProgramSort(benchmark::State& state, const std::string& name) {
+  const std::vector<store::RecordImage> records = FileRecords(name);
+  store::DrawingTable loaded;
+  for (std::size_t i = 1; i < records.size(); ++i) loaded.drawings.push_back(store::DecodeDrawing(records[i]));
+  for (auto _ : state) {
+    state.PauseTiming();
+    store::DrawingTable table = loaded;
+    state.ResumeTiming();
+    store::SortDrawingTable(table, store::SortOrder::Ascending);
+    benchmark::DoNotOptimize(table.drawings.back().date.bytes.data());
+  }
+}
+
+void LiteralSort(benchmark::State& state, const std::string& name) {
+  const std::vector<store::RecordImage> records = FileRecords(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<store::RecordImage> table = records;
+    state.ResumeTiming();
+    bench_support::GapExchangeSort(table, static_cast<int>(table.size()) - 1);
+    benchmark::DoNotOptimize(table.back().data());
+  }
+}
+
+void FloorSort(benchmark::State& state, const std::string& name) {
+  const std::vector<std::uint8_t> file = bench_support::ReadWholeFile(name + ".DAT");
+  for (auto _ : state) {
+    const std::vector<std::uint64_t> keys = bench_support::SortedPackedKeys(file);
+    benchmark::DoNotOptimize(keys.back());
+  }
+}
+
+void Register(const std::string& operation, void (*run)(benchmark::State&, const std::string&), const std::string& file) {
+  benchmark::RegisterBenchmark(operation.c_str(), run, file)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(bench_support::kRepetitions)
+      ->ReportAggregatesOnly(true)
+      ->MinTime(0.05);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Scratch scratch;
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench_support::Scratch scratch;
+  const std::vector<store::RecordImage> drawings = bench_support::DailyDrawings();
+  bench_support::WriteDataFile("ORDERED", drawings);
+  bench_support::WriteDataFile("SHUFFLED", bench_support::Shuffled(drawings));
+  for (const auto& [file, label] : {std::pair{"ORDERED", "date order"}, std::pair{"SHUFFLED", "shuffled"}}) {
+    const std::string operation = std::string("open+load+sort, ") + label;
+    Register(operation + "/program", Program, file);
+    Register(operation + "/literal", Literal, file);
+    Register(operation + "/floor", Floor, file);
+  }
+  for (const auto& [file, label] : {std::pair{"ORDERED", "date order"}, std::pair{"SHUFFLED", "shuffled"}}) {
+    const std::string operation = std::string("sort alone, ") + label;
+    Register(operation + "/program", ProgramSort, file);
+    Register(operation + "/literal", LiteralSort, file);
+    Register(operation + "/floor", FloorSort, file);
+  }
+  return bench_support::RunAll(argc, argv);
 }

@@ -54,8 +54,8 @@ void Link(ui::FormField& field, int up, int down, int back, int forward) {
 }
 
 // The date part of a stored "MM/DD/YY" text from a position, two characters at most.
-std::string DatePart(const std::string& date, std::size_t from) {
-  return from < date.size() ? date.substr(from, 2) : std::string();
+std::string_view DatePart(std::string_view date, std::size_t from) {
+  return from < date.size() ? date.substr(from, 2) : std::string_view();
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& confi
   lottery.drawingCount = 0;
   lottery.latest = store::EmptyDrawing();
   lottery.historyLast = store::EmptyDrawing();
-  for (std::string& number : lottery.currentNumbers) number.clear();
+  for (store::NumberText& number : lottery.currentNumbers) number.clear();
+  store::ForgetValuesSource(lottery);
   frame::TurnHistoryOff(program);
   frame::ForgetSummary(program);
 }
@@ -23,7 +24,7 @@ void ShowStatusFromMemory(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
   if (lottery.drawingCount == 0) {
     lottery.latest.date.clear();
-    for (std::string& number : lottery.currentNumbers) number.clear();
+    for (store::NumberText& number : lottery.currentNumbers) number.clear();
     return;
   }
   const store::DrawingRecord& shown = program.history.depth > 0 ? lottery.historyLast : lottery.latest;
@@ -41,12 +42,12 @@ void TakeCurrentNumbersFromLatest(frame::Program& program) {
 
 FileDrawings ScanDrawings(frame::Program& program) {
   FileDrawings result;
-  std::string latestKey;
+  store::DateKey latestKey = store::kNoDateKey;
   std::vector<store::DrawingRecord> drawings;
   store::ReadInUseDrawings(program.console, program.data, drawings);
   for (const store::DrawingRecord& drawing : drawings) {
     ++result.inUse;
-    const std::string key = store::SortKey(drawing);
+    const store::DateKey key = store::SortKey(drawing);
     if (result.inUse == 1 || key >= latestKey) {
       latestKey = key;
       result.latest = drawing;
@@ -58,6 +59,24 @@ FileDrawings ScanDrawings(frame::Program& program) {
 void RecomputeLatestDrawing(frame::Program& program) {
   SetLatestDrawing(program, ScanDrawings(program).latest);
   TakeCurrentNumbersFromLatest(program);
+}
+
+void FollowModifiedDrawing(frame::Program& program, store::DateKey before, const store::DrawingRecord& after) {
+  const store::DateKey latest = store::SortKey(program.lottery.latest);
+  const store::DateKey now = store::SortKey(after);
+  if (before < latest && now < latest) {
+    TakeCurrentNumbersFromLatest(program);
+  } else if (before <= latest && now > latest) {
+    // Later than every other drawing: the latest whatever the file order.
+    SetLatestDrawing(program, after);
+    TakeCurrentNumbersFromLatest(program);
+  } else {
+    RecomputeLatestDrawing(program);
+  }
+}
+
+void FollowDeletedDrawing(frame::Program& program, store::DateKey removed) {
+  if (removed >= store::SortKey(program.lottery.latest)) RecomputeLatestDrawing(program);
 }
 
 }  // namespace drawings

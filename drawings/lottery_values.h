@@ -18,8 +18,8 @@ void SetLatestDrawing(frame::Program& program, const store::DrawingRecord& drawi
 void TakeCurrentNumbersFromLatest(frame::Program& program);
 
 // What the open data file holds: the in-use records and the latest of them (the greatest SortKey; among
-// equal dates the last in file order, as the ascending sort at start-up leaves it). A record that cannot
-// be read is reported by ReadRecord and left out, as loading the table does.
+// equal dates the last in file order, as the ascending sort at start-up leaves it). The file is read in
+// one call; a record that cannot be read is reported by ReadRecord and left out, as loading the table does.
 struct FileDrawings {
   int inUse = 0;
   store::DrawingRecord latest = store::EmptyDrawing();
@@ -28,5 +28,11 @@ FileDrawings ScanDrawings(frame::Program& program);
 
 // After a drawing was changed or removed: LatestDrawing (and what follows it) worked out from the file.
 void RecomputeLatestDrawing(frame::Program& program);
+
+// After the drawing dated `before` was rewritten as `after`, or one dated `removed` was deleted: the
+// dates alone tell whether LatestDrawing stays or becomes the rewritten drawing, unless the drawing was
+// the latest or now shares its date; only then is it worked out from the file.
+void FollowModifiedDrawing(frame::Program& program, store::DateKey before, const store::DrawingRecord& after);
+void FollowDeletedDrawing(frame::Program& program, store::DateKey removed);
 
 }  // namespace drawings

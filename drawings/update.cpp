@@ -5,6 +5,7 @@
 #include "frame/conventions.h"
 #include "drawings/drawing_form.h"
 #include "drawings/lottery_values.h"
+#include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -171,10 +172,16 @@ void AddDrawings(UpdateSession& session) {
     if (!RunDrawingForm(session)) break;
     store::DrawingRecord drawing = store::EmptyDrawing();
     AssembleDrawingRecord(session.texts, drawing);
-    if (!StoreNewDrawing(program, drawing)) continue;
+    const bool inStep = store::ValuesAreOf(program.lottery, program.data);
+    if (!StoreNewDrawing(program, drawing)) {
+      // A write that failed part of the way may have left the file other than the values say.
+      store::ForgetValuesSource(program.lottery);
+      continue;
+    }
     program.lottery.drawingCount += 1;
     // An equal date does not replace the latest drawing.
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
+    if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing added - press any key to continue");
     console.closePopup();
   }
@@ -202,17 +209,20 @@ bool ModifyDrawings(UpdateSession& session) {
       continue;
     }
     store::DrawingRecord drawing = found.drawing;
-    session.texts.numbers = drawing.numbers;
+    session.texts.numbers = store::NumberStrings(drawing.numbers);
     if (!RunDrawingForm(session)) break;
     AssembleDrawingRecord(session.texts, drawing);
+    const bool inStep = store::ValuesAreOf(program.lottery, program.data);
     if (!store::WriteRecord(console, program.data, found.number, store::EncodeDrawing(drawing))) {
+      store::ForgetValuesSource(program.lottery);
       ui::ErrorBox(console, "There was an error reading the " + program.lottery.config.name, "lottery data file.",
                    "Press any key to return to the menu...");
       CloseDataFile(program);
       fileOpen = false;
       break;
     }
-    RecomputeLatestDrawing(program);
+    FollowModifiedDrawing(program, store::SortKey(found.drawing), drawing);
+    if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing modified - press any key to continue");
     console.showCursor();
     console.closePopup();
@@ -238,7 +248,11 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
   const int key = console.readKey();
   console.hideCursor();
   bool deleted = false;
-  if ((key == 'y' || key == 'Y') && store::FreeRecord(console, program.data, found.number)) {
+  if (key != 'y' && key != 'Y') {
+    // Nothing is changed.
+  } else if (!store::FreeRecord(console, program.data, found.number)) {
+    store::ForgetValuesSource(program.lottery);
+  } else {
     program.lottery.drawingCount -= 1;
     console.screen.fill(kQuestionRow, ' ', attr);
     console.screen.writeCentred(kQuestionRow, kNoticeRow, "Drawing Deleted - Press any key to continue", attr);
@@ -263,7 +277,10 @@ void DeleteDrawings(UpdateSession& session) {
       ShowNotFound(console, session.texts);
       continue;
     }
-    if (ConfirmAndDelete(session, found)) RecomputeLatestDrawing(program);
+    const bool inStep = store::ValuesAreOf(program.lottery, program.data);
+    if (!ConfirmAndDelete(session, found)) continue;
+    FollowDeletedDrawing(program, store::SortKey(found.drawing));
+    if (inStep) store::MarkValuesOf(program.lottery, program.data);
   }
   TakeCurrentNumbersFromLatest(program);
   console.restoreSlot(kSubFunctionSlot);
@@ -273,14 +290,18 @@ void DeleteDrawings(UpdateSession& session) {
 }
 
 // The count and the latest drawing as the file holds them, so that what Update shows and counts agrees
-// with the file even when an earlier load could not be made. A latest drawing of the same date is kept.
+// with the file even when an earlier load could not be made; values taken from the file as it stands are
+// kept without reading it (Add, Modify and Delete mark them as the file's again after each change that
+// succeeded, when they were before it). A latest drawing of the same date is kept.
 void TakeValuesFromFile(frame::Program& program) {
+  if (store::ValuesAreOf(program.lottery, program.data)) return;
   const FileDrawings onFile = ScanDrawings(program);
   program.lottery.drawingCount = onFile.inUse;
   if (store::SortKey(onFile.latest) != store::SortKey(program.lottery.latest)) {
     SetLatestDrawing(program, onFile.latest);
     if (program.history.depth <= 0) TakeCurrentNumbersFromLatest(program);
   }
+  store::MarkValuesOf(program.lottery, program.data);
 }
 
 bool RefuseUnservedCount(frame::Program& program) {

@@ -98,8 +98,8 @@ void DrawUpdateStatusLine(Program& program) {
   console.screen.write(kUpdateLastDrawingCol, kStatusRow, "Last drawing: " + program.lottery.latest.date, attr);
 }
 
-const std::string& LastDrawingDate(const Program& program) {
-  return program.history.depth > 0 ? program.lottery.historyLast.date : program.lottery.latest.date;
+std::string LastDrawingDate(const Program& program) {
+  return (program.history.depth > 0 ? program.lottery.historyLast.date : program.lottery.latest.date).str();
 }
 
 void ShowKeyLegend(ui::Console& console, Legend legend) {

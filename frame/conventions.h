@@ -44,7 +44,7 @@ void DrawStatusLine(Program& program);
 // The Update form: DrawingCount + " Drawings on file" at 3, "Last drawing: " + LatestDrawing's date at 57.
 void DrawUpdateStatusLine(Program& program);
 // The date the program shows as the last drawing: HistoryLastDrawing's in History Mode, else LatestDrawing's.
-const std::string& LastDrawingDate(const Program& program);
+std::string LastDrawingDate(const Program& program);
 
 enum class Legend { Form, Abort, Report };
 // Clears row 25 and writes the legend.

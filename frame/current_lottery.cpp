@@ -17,7 +17,7 @@ bool LoadCurrentLottery(Program& program) {
   store::DrawingTable table;
   if (!LoadCurrentDrawings(program, table)) return false;
   store::SortDrawingTable(table, store::SortOrder::Ascending);
-  program.lottery.latest = store::LatestOf(table);
+  store::TakeLatestDrawing(program.lottery, table, program.data);
   store::ReleaseDrawingTable(table);
   return true;
 }

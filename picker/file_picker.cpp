@@ -36,6 +36,7 @@ struct Run {
   int highlighted = 0;
   int page = 1;
   bool more = false;
+  bool listed = false;  // the search already holds page 1 of the current directory
 };
 
 Window WindowFor(const PickerSettings& s) {
@@ -158,10 +159,12 @@ void DrawInfoLine(Run& run) {
 
 // ---- Reading ----
 
-// One page of entries from the search, "." left out. Page 1 starts a new search of the directory.
+// One page of entries from the search, "." left out. Page 1 starts a new search of the directory unless
+// one was just made.
 void ReadBatch(Run& run) {
   run.entries.clear();
-  if (run.page == 1) run.files.findFirst(run.mask, run.settings.attributes, run.search);
+  if (run.page == 1 && !run.listed) run.files.findFirst(run.mask, run.settings.attributes, run.search);
+  run.listed = false;
   const auto capacity = static_cast<std::size_t>(PageCapacity(run));
   while (run.entries.size() < capacity && run.search.holds()) {
     const ui::DirEntry& found = run.search.current();
@@ -173,11 +176,15 @@ void ReadBatch(Run& run) {
 
 // Going back starts the search over and passes the earlier pages by; going forward goes on from the
 // last batch.
+// A large or slow directory takes a while, and no key is read until it is listed: show it now.
+void ShowReading(Run& run) {
+  WriteOnTopEdge(run, kReadingText, ui::Attr(run.colours.directoryName, run.colours.background));
+  run.console.present();
+}
+
 void ReadPage(Run& run, int page) {
   DrawWindow(run);
-  WriteOnTopEdge(run, kReadingText, ui::Attr(run.colours.directoryName, run.colours.background));
-  // A large or slow directory takes a while, and no key is read until it is listed: show it now.
-  run.console.present();
+  ShowReading(run);
   run.entries.clear();
   if (page < run.page) {
     run.page = 1;
@@ -206,11 +213,15 @@ void HighlightEntry(Run& run, int entry) {
 
 void MoveHighlight(Run& run, int key) { HighlightEntry(run, MovedBy(key, run.highlighted, Count(run), ShapeOf(run))); }
 
-// A directory made current whose entries cannot be read would show an empty page that only lets the
-// user cancel, so it counts as one that cannot be entered.
-bool CanBeListed(Run& run) {
-  ui::DirSearch probe;
-  return run.files.findFirst(kEveryName, run.settings.attributes, probe) != ui::doserr::kDriveNotReady;
+// Lists the directory just made current for its first page. One whose entries cannot be read would show
+// an empty page that only lets the user cancel, so it counts as one that cannot be entered: the search
+// of the page on screen is kept then.
+bool ListedForFirstPage(Run& run) {
+  ui::DirSearch listing;
+  if (run.files.findFirst(kEveryName, run.settings.attributes, listing) == ui::doserr::kDriveNotReady) return false;
+  run.search = std::move(listing);
+  run.listed = true;
+  return true;
 }
 
 // A directory that cannot be entered leaves the picker where it is, with the error beep.
@@ -221,14 +232,17 @@ void StepInto(Run& run, const ui::DirEntry& directory) {
     return;
   }
   std::string now = run.files.currentDirectory();
-  if (now.empty() || !CanBeListed(run)) {
+  if (!now.empty()) ShowReading(run);
+  if (now.empty() || !ListedForFirstPage(run)) {
     run.files.changeDirectory(DirectoryOf(before));
+    DrawTitle(run);
     run.console.beep();
     return;
   }
   EndWithSlash(now);
   run.path = now;
   run.mask = kEveryName;
+  run.page = 1;
   DrawWindow(run);
   ReadPage(run, 1);
 }
@@ -329,7 +343,7 @@ PickResult FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& m
   if (!memory.canAllocate(kPageStorageBytes)) return PickResult{PickOutcome::NotEnoughMemory, ""};
 
   const PickerSettings normal = NormalisedSettings(settings);
-  Run run{console, files, normal, ColoursFor(console), WindowFor(normal), path, mask, {}, {}, 0, 1, false};
+  Run run{console, files, normal, ColoursFor(console), WindowFor(normal), path, mask, {}, {}, 0, 1, false, false};
   run.entries.reserve(kLargestPage);
   const PointerMovesWhileRunning pointerMoves(console);
   DrawWindow(run);

@@ -1,7 +1,72 @@
 #include "quickpick/quick_picks.h"
 
+#include <algorithm>
+#include <type_traits>
+
+#include "frame/conventions.h"
+#include "frame/current_lottery.h"
+#include "quickpick/candidates.h"
+#include "quickpick/dialogue.h"
+#include "quickpick/layout.h"
+#include "quickpick/pick_builder.h"
+#include "quickpick/pick_file_dialogue.h"
+#include "quickpick/quick_pick_screen.h"
+#include "stats/tallies.h"
+#include "store/drawing_table.h"
+#include "ui/dialogs.h"
+
 namespace quickpick {
 
-void QuickPicks(frame::Program&) {}
+namespace {
+
+static_assert(std::is_same_v<Percents, decltype(stats::StatsState{}.summaryPercents)>,
+              "the suggestions read the summary's percentages as they are kept");
+
+// The numbers of the latest visible drawing, as many as a drawing has.
+std::vector<int> LatestDrawingNumbers(const frame::Program& program) {
+  const int drawn = std::clamp<int>(program.lottery.config.count, 0, store::kMaxNumbers);
+  std::vector<int> numbers;
+  for (int slot = 0; slot < drawn; ++slot) {
+    numbers.push_back(ui::TextToInt(program.lottery.currentNumbers[static_cast<std::size_t>(slot)]));
+  }
+  return numbers;
+}
+
+DialogueSettings SettingsOf(const frame::Program& program) {
+  DialogueSettings settings;
+  settings.drawnCount = program.lottery.config.count;
+  if (program.stats.summaryReady) settings.summary = program.stats.summaryPercents;
+  return settings;
+}
+
+}  // namespace
+
+void QuickPicks(frame::Program& program) {
+  if (!frame::PickSizeGuard(program)) return;
+  if (!frame::DriveReadyCheck(program, "drive.")) return;
+  store::DrawingTable table;
+  if (!frame::LoadCurrentDrawings(program, table)) return;
+
+  ui::Console& console = program.console;
+  const QuickPickColours colours = ColoursOf(console);
+  frame::TakeOverScreen(program);
+  DrawMomentScreen(console, colours);
+  const NumberRanges ranges = RangesOf(program.lottery.config);
+  PickBuilder builder(ranges, BuildCandidates(program, table, ranges), LatestDrawingNumbers(program));
+
+  DrawQuickPickScreen(console, colours, program.lottery.config.name, program.lottery.config.highest);
+  DrawDialogueLegend(program, colours);
+  console.showCursor();
+  const bool completed = RunDialogue(console, colours, builder, program.platform.random, SettingsOf(program));
+  console.hideCursor();
+
+  frame::CloseRow25(console);
+  store::ReleaseDrawingTable(table);
+  if (completed) SavePickFile(program, colours, builder.numbers());
+
+  frame::RestoreScreenWithWipe(program);
+  frame::DrawStatusLine(program);
+  console.hideCursor();
+}
 
 }  // namespace quickpick

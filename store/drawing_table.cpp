@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
-#include <utility>
 
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -13,44 +11,52 @@ namespace store {
 
 namespace {
 
-void AddIfInUse(std::vector<DrawingRecord>& drawings, const RecordImage& image) {
-  if (RecordStatus(image) == kStatusInUse) drawings.push_back(DecodeDrawing(image));
+// A sort entry: the date's key in the high half, the entry's place in the low half, so that sorting the
+// integers is a stable sort of the drawings.
+using PackedKey = std::uint64_t;
+constexpr int kPlaceBits = 32;
+constexpr PackedKey kPlaceMask = (PackedKey{1} << kPlaceBits) - 1;
+constexpr PackedKey kMoved = PackedKey{1} << (kPlaceBits - 1);  // a place no table reaches
+
+std::vector<PackedKey> PackedKeys(const std::vector<DrawingRecord>& drawings, SortOrder order) {
+  std::vector<PackedKey> keys(drawings.size());
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    DateKey key = SortKey(drawings[i]);
+    // Inverting the key sorts latest first while equal dates still keep their places in order.
+    if (order == SortOrder::Descending) key = ~key;
+    keys[i] = (PackedKey{key} << kPlaceBits) | i;
+  }
+  return keys;
 }
 
-// Records 1 to recordCount - 1 in a single read; false (without a message) when that read fails.
-bool LoadInOneRead(LotteryFile& data, std::vector<DrawingRecord>& drawings, int drawingRecords) {
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(drawingRecords) * kRecordSize);
-  if (!data.file.seek(1) || !data.file.read(block.data(), static_cast<std::size_t>(drawingRecords))) {
-    return false;
+// Puts entry (keys[k] & kPlaceMask) at k for every k, following each cycle of the permutation once with
+// a single spare entry; the keys are used up.
+void Rearrange(std::vector<DrawingRecord>& drawings, std::vector<PackedKey>& keys) {
+  for (std::size_t start = 0; start < keys.size(); ++start) {
+    if ((keys[start] & kMoved) != 0) continue;
+    const DrawingRecord spare = drawings[start];
+    std::size_t to = start;
+    for (;;) {
+      const std::size_t from = keys[to] & kPlaceMask;
+      keys[to] |= kMoved;
+      if (from == start) break;
+      drawings[to] = drawings[from];
+      to = from;
+    }
+    drawings[to] = spare;
   }
-  RecordImage image{};
-  for (int i = 0; i < drawingRecords; ++i) {
-    const auto first = block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * kRecordSize);
-    std::copy(first, first + static_cast<std::ptrdiff_t>(kRecordSize), image.begin());
-    AddIfInUse(drawings, image);
-  }
-  return true;
 }
 
-// One record at a time, so each unreadable record gets its own message and is left out.
-void LoadRecordByRecord(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings,
-                        int drawingRecords) {
-  for (int number = 1; number <= drawingRecords; ++number) {
-    RecordImage image{};
-    if (ReadRecord(console, data, number, image)) AddIfInUse(drawings, image);
-  }
+void KeepInUse(std::vector<DrawingRecord>& drawings) {
+  std::erase_if(drawings, [](const DrawingRecord& drawing) { return drawing.status != kStatusInUse; });
 }
 
 }  // namespace
 
 void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings) {
   const int drawingRecords = std::max<int>(data.header.recordCount, 1) - 1;
-  drawings.clear();
-  drawings.reserve(static_cast<std::size_t>(drawingRecords));
-  if (drawingRecords > 0 && !LoadInOneRead(data, drawings, drawingRecords)) {
-    drawings.clear();
-    LoadRecordByRecord(console, data, drawings, drawingRecords);
-  }
+  ReadDrawingRecords(console, data, 1, drawingRecords, drawings);
+  KeepInUse(drawings);
 }
 
 bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
@@ -68,32 +74,42 @@ bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& dat
 }
 
 void SortDrawingTable(DrawingTable& table, SortOrder order) {
-  std::vector<DrawingRecord>& drawings = table.drawings;
-  std::vector<std::string> keys;
-  keys.reserve(drawings.size());
-  for (const DrawingRecord& drawing : drawings) keys.push_back(SortKey(drawing));
-
-  std::vector<std::size_t> positions(drawings.size());
-  std::iota(positions.begin(), positions.end(), std::size_t{0});
-  // Stable in both directions, so drawings of the same date keep their file order.
-  if (order == SortOrder::Ascending) {
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-  } else {
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&keys](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
-  }
-
-  std::vector<DrawingRecord> sorted;
-  sorted.reserve(drawings.size());
-  for (std::size_t position : positions) sorted.push_back(std::move(drawings[position]));
-  drawings = std::move(sorted);
+  std::vector<PackedKey> keys = PackedKeys(table.drawings, order);
+  // Files are mostly kept in date order already.
+  if (std::is_sorted(keys.begin(), keys.end())) return;
+  std::sort(keys.begin(), keys.end());
+  Rearrange(table.drawings, keys);
 }
 
 void ReleaseDrawingTable(DrawingTable& table) {
   std::vector<DrawingRecord>().swap(table.drawings);
   table.loaded = false;
 }
+
+DrawingRecord LatestOf(const DrawingTable& ascending) {
+  return ascending.drawings.empty() ? EmptyDrawing() : ascending.drawings.back();
+}
+
+void TakeLatestDrawing(LotteryState& lottery, const DrawingTable& ascending, const LotteryFile& data) {
+  lottery.latest = LatestOf(ascending);
+  MarkValuesOf(lottery, data);
+}
+
+namespace {
+
+ValuesSource SourceOf(const LotteryState& lottery, const LotteryFile& data) {
+  return ValuesSource{lottery.config.name, data.header.recordCount, data.header.freeHead, lottery.drawingCount};
+}
+
+}  // namespace
+
+bool ValuesAreOf(const LotteryState& lottery, const LotteryFile& data) {
+  return !lottery.source.name.empty() && lottery.source == SourceOf(lottery, data);
+}
+
+void MarkValuesOf(LotteryState& lottery, const LotteryFile& data) { lottery.source = SourceOf(lottery, data); }
+
+void ForgetValuesSource(LotteryState& lottery) { lottery.source = ValuesSource{}; }
 
 void NotEnoughMemoryBox(ui::Console& console) {
   const std::uint8_t frame = ui::Colour(console, ui::Role::MemoryBoxFrame);
@@ -106,10 +122,6 @@ void NotEnoughMemoryBox(ui::Console& console) {
   console.screen.writeCentred(kNotEnoughMemoryBox, 20, "Press any key", text);
   ui::ReadKeyWithoutCursor(console);
   console.closePopup();
-}
-
-DrawingRecord LatestOf(const DrawingTable& ascending) {
-  return ascending.drawings.empty() ? EmptyDrawing() : ascending.drawings.back();
 }
 
 }  // namespace store

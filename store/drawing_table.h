@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "store/lottery_file.h"
+#include "store/lottery_state.h"
 #include "store/records.h"
 #include "ui/platform/platform.h"
 
 namespace store {
 
-// In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]).
+// In-use drawings of the file, indexed from 0 here (entry k of the table is drawings[k - 1]): the file's
+// records as they stand, 33 bytes each.
 struct DrawingTable {
   std::vector<DrawingRecord> drawings;
   bool loaded = false;
@@ -23,11 +25,21 @@ void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<Draw
 bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount);
 enum class SortOrder { Ascending, Descending };
-// Stable by SortKey: equal dates keep file order.
+// By SortKey (the full date), stable: equal dates keep file order in both directions.
 void SortDrawingTable(DrawingTable& table, SortOrder order);
 void ReleaseDrawingTable(DrawingTable& table);
 // The last entry of a table sorted ascending, or the empty image when there is no drawing.
 DrawingRecord LatestOf(const DrawingTable& ascending);
+
+// LatestDrawing from a table just loaded from the open file and sorted ascending; the values are marked
+// as that file's.
+void TakeLatestDrawing(LotteryState& lottery, const DrawingTable& ascending, const LotteryFile& data);
+// Whether DrawingCount and LatestDrawing were taken from the open file as it stands now.
+bool ValuesAreOf(const LotteryState& lottery, const LotteryFile& data);
+// After a change the values were kept in step with, or (forget) one they may not agree with.
+void MarkValuesOf(LotteryState& lottery, const LotteryFile& data);
+void ForgetValuesSource(LotteryState& lottery);
+
 // Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
 inline constexpr ui::Rect kNotEnoughMemoryBox{28, 17, 52, 22};
 void NotEnoughMemoryBox(ui::Console& console);

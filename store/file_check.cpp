@@ -55,7 +55,7 @@ std::string ConfigurationFault(const HeaderRecord& header) {
 }
 
 // One or two digits; -1 otherwise.
-int NumberValue(const std::string& text) {
+int NumberValue(std::string_view text) {
   if (text.empty() || text.size() > 2) return -1;
   int value = 0;
   for (char c : text) {
@@ -65,7 +65,7 @@ int NumberValue(const std::string& text) {
   return value;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + ShownText(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
 
 std::string RangeFault(int place, int value, const HeaderRecord& header) {
   if (value >= header.lowest && value <= header.highest) return {};
@@ -104,7 +104,7 @@ void CheckFreeList(const std::vector<std::uint8_t>& bytes, int counted, const He
 }
 
 // A date text of up to 8 bytes as one number, so that equal texts are equal numbers.
-std::uint64_t PackedDate(const std::string& date) {
+std::uint64_t PackedDate(std::string_view date) {
   std::uint64_t packed = 0;
   for (char c : date) packed = packed << 8 | static_cast<unsigned char>(c);
   return packed << 4 | date.size();
@@ -150,7 +150,7 @@ bool FileCheck::structurallySound() const {
   return std::none_of(faults.begin(), faults.end(), [](const Fault& f) { return IsStructural(f.kind); });
 }
 
-std::string ShownText(const std::string& text) {
+std::string ShownText(std::string_view text) {
   std::string shown;
   for (char c : text) {
     const auto code = static_cast<unsigned char>(c);
@@ -180,7 +180,7 @@ std::vector<std::string> DrawingFaults(const DrawingRecord& drawing, const Heade
   }
   const int places = std::min<int>(header.count, kMaxNumbers);
   for (int k = 0; k < places; ++k) {
-    const std::string& text = drawing.numbers[static_cast<std::size_t>(k)];
+    const std::string_view text = drawing.numbers[static_cast<std::size_t>(k)].view();
     const int value = NumberValue(text);
     if (value < 0) {
       faults.push_back("number " + std::to_string(k + 1) + " " + Quoted(text) + " is no number");

@@ -2,6 +2,7 @@
 // Every fault of a lottery data file's bytes, and a sound file rebuilt from the drawings that can be read.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/drawing_dates.h"
@@ -64,7 +65,7 @@ struct ReadableDrawing {
 bool ReadDrawing(const DrawingRecord& drawing, const HeaderRecord& header, ReadableDrawing& readable);
 
 // A text fit to show: bytes outside printable ASCII as \xNN.
-std::string ShownText(const std::string& text);
+std::string ShownText(std::string_view text);
 // "05/07/89 03 17 22 31 40 45" as stored, for reports of drawings.
 std::string ShownDrawing(const DrawingRecord& drawing, int count);
 

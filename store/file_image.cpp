@@ -51,7 +51,7 @@ std::vector<std::uint8_t> FileBytes(const DataFileImage& image) {
 
 RecordImage LaidOutDrawing(const std::string& date, const std::vector<int>& numbers) {
   DrawingRecord drawing = EmptyDrawing();
-  drawing.link = 0;
+  drawing.setLink(0);
   drawing.status = kStatusInUse;
   drawing.date = date;
   for (std::size_t k = 0; k < drawing.numbers.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "store/lottery_file.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ui/dialogs.h"
@@ -12,6 +13,8 @@ constexpr const char* kToMenu = "Press any key to return to the menu...";
 constexpr const char* kToContinue = "Press any key to continue...";
 constexpr int kMostNumbersServed = kMaxNumbers;
 constexpr int kHighestNumberServed = 99;
+// Records read at a time by a search: a few system calls for a full file, little memory.
+constexpr int kSearchBatch = 2048;
 
 void ShowCreateError(ui::Console& console) {
   ui::MessageBox(console, "There was an error writing to the", "data file.", kToMenu);
@@ -187,7 +190,7 @@ bool CloseLotteryFile(LotteryFile& data) {
 
 bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage& image) {
   RecordImage read{};
-  if (number < 0 || !data.file.seek(number) || !data.file.read(read.data())) {
+  if (number < 0 || !data.file.readAt(number, read.data())) {
     ShowReadError(console);
     return false;
   }
@@ -196,7 +199,7 @@ bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage
 }
 
 bool WriteRecord(ui::Console& console, LotteryFile& data, int number, const RecordImage& image) {
-  if (number < 0 || !data.file.seek(number) || !data.file.write(image.data())) {
+  if (number < 0 || !data.file.writeAt(number, image.data())) {
     ShowWriteError(console);
     return false;
   }
@@ -254,18 +257,33 @@ bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image,
   return true;
 }
 
-FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date) {
+FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, std::string_view date) {
   FoundDrawing result;
-  for (int number = 1; number < data.header.recordCount; ++number) {
-    RecordImage image{};
-    if (!ReadRecord(console, data, number, image)) continue;
-    if (RecordStatus(image) != kStatusInUse || DrawingDate(image) != date) continue;
-    result.found = true;
-    result.number = number;
-    result.drawing = DecodeDrawing(image);
-    return result;
+  std::vector<DrawingRecord> batch;
+  for (int first = 1; first < data.header.recordCount; first += kSearchBatch) {
+    const int count = std::min(kSearchBatch, data.header.recordCount - first);
+    ReadDrawingRecords(console, data, first, count, batch);
+    for (int i = 0; i < count; ++i) {
+      const DrawingRecord& drawing = batch[static_cast<std::size_t>(i)];
+      if (drawing.status != kStatusInUse || drawing.date != date) continue;
+      result.found = true;
+      result.number = first + i;
+      result.drawing = drawing;
+      return result;
+    }
   }
   return result;
+}
+
+void ReadDrawingRecords(ui::Console& console, LotteryFile& data, int first, int count,
+                        std::vector<DrawingRecord>& records) {
+  records.assign(static_cast<std::size_t>(std::max(count, 0)), DrawingRecord{});
+  if (count <= 0 || data.file.readAt(first, records.data(), records.size())) return;
+  for (int i = 0; i < count; ++i) {
+    RecordImage image{};
+    // An unreadable record keeps status 0, which no caller takes for a drawing.
+    if (ReadRecord(console, data, first + i, image)) records[static_cast<std::size_t>(i)] = DecodeDrawing(image);
+  }
 }
 
 }  // namespace store

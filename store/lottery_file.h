@@ -2,6 +2,8 @@
 // The one open lottery data file and its record operations. Each failing operation shows its message
 // where it fails and reports false.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "store/records.h"
 #include "ui/console.h"
@@ -41,6 +43,13 @@ struct FoundDrawing {
   int number = 0;
   DrawingRecord drawing;
 };
-FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, const std::string& date);
+// The first in-use record whose date is the text exactly, in file order. The file is read a batch of
+// records at a time; a record that cannot be read shows ReadRecord's message and the search goes on.
+FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, std::string_view date);
+
+// Records first .. first + count - 1 as they stand, in one read; when that read fails, record by record,
+// each unreadable one getting ReadRecord's message and left with status 0.
+void ReadDrawingRecords(ui::Console& console, LotteryFile& data, int first, int count,
+                        std::vector<DrawingRecord>& records);
 
 }  // namespace store

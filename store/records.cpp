@@ -1,6 +1,9 @@
 #include "store/records.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "ui/dialogs.h"
 
 namespace store {
 
@@ -16,10 +19,8 @@ constexpr std::size_t kHighestOffset = 14;
 constexpr std::size_t kLowestOffset = 15;
 constexpr std::size_t kNumbersCountOffset = 16;
 constexpr std::size_t kDateOffset = 3;
-constexpr std::size_t kDateCapacity = 8;
-constexpr std::size_t kFirstNumberOffset = 12;
-constexpr std::size_t kNumberCapacity = 2;
-constexpr std::size_t kNumberFieldSize = 1 + kNumberCapacity;
+
+static_assert(offsetof(DrawingRecord, status) == kStatusOffset && offsetof(DrawingRecord, date) == kDateOffset);
 
 void PutInt16(RecordImage& image, std::size_t offset, std::int16_t value) {
   const auto bits = static_cast<std::uint16_t>(value);
@@ -40,12 +41,9 @@ void PutText(RecordImage& image, std::size_t offset, std::size_t capacity, const
 }
 
 // Bytes after the length are not meaningful; a length above the capacity is taken as the capacity.
-std::string GetText(const RecordImage& image, std::size_t offset, std::size_t capacity) {
+std::string_view GetText(const RecordImage& image, std::size_t offset, std::size_t capacity) {
   const std::size_t length = std::min<std::size_t>(image[offset], capacity);
-  std::string text;
-  text.reserve(length);
-  for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>(image[offset + 1 + i]));
-  return text;
+  return {reinterpret_cast<const char*>(image.data() + offset + 1), length};
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ HeaderRecord DecodeHeader(const RecordImage& image) {
   header.freeHead = GetInt16(image, kLinkOffset);
   header.status = image[kStatusOffset];
   header.recordCount = GetInt16(image, kCountOffset);
-  header.name = GetText(image, kNameOffset, kNameCapacity);
+  header.name = std::string(GetText(image, kNameOffset, kNameCapacity));
   header.highest = image[kHighestOffset];
   header.lowest = image[kLowestOffset];
   header.count = image[kNumbersCountOffset];
@@ -83,44 +81,32 @@ HeaderRecord DecodeHeader(const RecordImage& image) {
 }
 
 RecordImage EncodeDrawing(const DrawingRecord& drawing) {
-  RecordImage image{};
-  PutInt16(image, kLinkOffset, drawing.link);
-  image[kStatusOffset] = drawing.status;
-  PutText(image, kDateOffset, kDateCapacity, drawing.date);
-  for (std::size_t i = 0; i < drawing.numbers.size(); ++i) {
-    PutText(image, kFirstNumberOffset + i * kNumberFieldSize, kNumberCapacity, drawing.numbers[i]);
-  }
+  DrawingRecord clean;
+  clean.linkBytes = drawing.linkBytes;
+  clean.status = drawing.status;
+  clean.date = drawing.date.view();
+  for (std::size_t i = 0; i < drawing.numbers.size(); ++i) clean.numbers[i] = drawing.numbers[i].view();
+  RecordImage image;
+  std::memcpy(image.data(), &clean, kRecordSize);
   return image;
 }
 
 DrawingRecord DecodeDrawing(const RecordImage& image) {
   DrawingRecord drawing;
-  drawing.link = GetInt16(image, kLinkOffset);
-  drawing.status = image[kStatusOffset];
-  drawing.date = GetText(image, kDateOffset, kDateCapacity);
-  for (std::size_t i = 0; i < drawing.numbers.size(); ++i) {
-    drawing.numbers[i] = GetText(image, kFirstNumberOffset + i * kNumberFieldSize, kNumberCapacity);
-  }
+  std::memcpy(&drawing, image.data(), kRecordSize);
   return drawing;
 }
 
-std::string DrawingDate(const RecordImage& image) { return GetText(image, kDateOffset, kDateCapacity); }
+std::string_view DrawingDate(const RecordImage& image) { return GetText(image, kDateOffset, kDateCapacity); }
 
-std::string SortKey(const std::string& date) {
-  // MM/DD/YY: the year (characters 7-8), the month (1-2), the day (4-5), 0-based here.
-  std::string key;
-  key.reserve(6);
-  for (std::size_t index : {6u, 7u, 0u, 1u, 3u, 4u}) {
-    if (index < date.size()) key.push_back(date[index]);
-  }
-  return key;
+int NumberValue(const NumberText& number) { return ui::TextToInt(number.view()); }
+
+std::array<std::string, kMaxNumbers> NumberStrings(const DrawingNumbers& numbers) {
+  std::array<std::string, kMaxNumbers> strings;
+  for (std::size_t i = 0; i < numbers.size(); ++i) strings[i] = numbers[i].str();
+  return strings;
 }
 
-DrawingRecord EmptyDrawing() {
-  DrawingRecord drawing;
-  drawing.date.clear();
-  for (auto& number : drawing.numbers) number.clear();
-  return drawing;
-}
+DrawingRecord EmptyDrawing() { return DrawingRecord{}; }
 
 }  // namespace store

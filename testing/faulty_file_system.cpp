@@ -39,12 +39,24 @@ void FaultyFileSystem::diskFullAfter(std::uint64_t bytes) {
   diskLeft_ = bytes;
 }
 
+void FaultyFileSystem::unreadableBytes(std::uint64_t offset, std::uint64_t bytes) {
+  unreadable_.push_back(Span{offset, bytes});
+}
+
 void FaultyFileSystem::reset() {
   for (Rule& rule : rules_) rule = Rule{};
   for (int& count : calls_) count = 0;
   diskLimited_ = false;
   diskLeft_ = 0;
   dirUnreadable_ = false;
+  unreadable_.clear();
+}
+
+bool FaultyFileSystem::touchesUnreadable(std::uint64_t offset, std::size_t bytes) const {
+  for (const Span& span : unreadable_) {
+    if (bytes > 0 && offset < span.offset + span.bytes && span.offset < offset + bytes) return true;
+  }
+  return false;
 }
 
 // Counts the attempt and decides whether it is the one to fail; the calls it lets through use up the skip.
@@ -131,6 +143,12 @@ void MoveOn(std::map<int, std::uint64_t>& positions, int handle, bool ok, std::s
 
 bool FaultyFileSystem::read(int handle, void* buffer, std::size_t bytes) {
   if (shouldFail(FileOp::Read)) return false;
+  const auto at = positions_.find(handle);
+  if (at != positions_.end() && touchesUnreadable(at->second, bytes)) {
+    positions_.erase(at);
+    setError(doserr::kReadFault);
+    return false;
+  }
   bool ok = inner_.read(handle, buffer, bytes);
   setError(inner_.error());
   MoveOn(positions_, handle, ok, bytes);
@@ -159,6 +177,45 @@ bool FaultyFileSystem::write(int handle, const void* buffer, std::size_t bytes) 
   }
   bool ok = inner_.write(handle, buffer, bytes);
   setError(inner_.error());
+  MoveOn(positions_, handle, ok, bytes);
+  if (ok && diskLimited_) diskLeft_ -= growth;
+  return ok;
+}
+
+// The file grows by what the write puts past its end, the gap before the offset included.
+std::uint64_t FaultyFileSystem::growthAt(int handle, std::uint64_t offset, std::size_t bytes) {
+  const std::int64_t size = inner_.size(handle);
+  if (size < 0 || bytes > std::numeric_limits<std::uint64_t>::max() - offset) return std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t end = offset + bytes;
+  const auto length = static_cast<std::uint64_t>(size);
+  return end > length ? end - length : 0;
+}
+
+// The place is tracked as if the call were a seek and a transfer; callers seek before going on sequentially.
+bool FaultyFileSystem::readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) {
+  if (shouldFail(FileOp::Seek) || shouldFail(FileOp::Read)) return false;
+  if (touchesUnreadable(offset, bytes)) {
+    positions_.erase(handle);
+    setError(doserr::kReadFault);
+    return false;
+  }
+  bool ok = inner_.readAt(handle, offset, buffer, bytes);
+  setError(inner_.error());
+  if (positions_.count(handle) != 0) positions_[handle] = offset;
+  MoveOn(positions_, handle, ok, bytes);
+  return ok;
+}
+
+bool FaultyFileSystem::writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) {
+  if (shouldFail(FileOp::Seek) || shouldFail(FileOp::Write)) return false;
+  const std::uint64_t growth = diskLimited_ ? growthAt(handle, offset, bytes) : 0;
+  if (growth > diskLeft_) {
+    setError(doserr::kDiskFull);
+    return false;
+  }
+  bool ok = inner_.writeAt(handle, offset, buffer, bytes);
+  setError(inner_.error());
+  if (positions_.count(handle) != 0) positions_[handle] = offset;
   MoveOn(positions_, handle, ok, bytes);
   if (ok && diskLimited_) diskLeft_ -= growth;
   return ok;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/platform/files.h"
 
@@ -20,6 +21,8 @@ class FaultyFileSystem : public FileSystem {
   void diskFullAfter(std::uint64_t bytes);
   // Makes directory reads fail with kDriveNotReady.
   void directoryUnreadable(bool on) { dirUnreadable_ = on; }
+  // Every read that touches these bytes of a file fails with kReadFault, as over a bad sector.
+  void unreadableBytes(std::uint64_t offset, std::uint64_t bytes);
   void reset();
   int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
 
@@ -32,6 +35,9 @@ class FaultyFileSystem : public FileSystem {
   bool seek(int handle, std::uint64_t offset) override;
   bool read(int handle, void* buffer, std::size_t bytes) override;
   bool write(int handle, const void* buffer, std::size_t bytes) override;
+  // A positioned transfer can fail at its positioning (the Seek rule) or at its transfer.
+  bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) override;
+  bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) override;
   std::int64_t size(int handle) override;
   bool close(int handle) override;
   int createTemporary(const std::string& target, std::string& tempName) override;
@@ -51,6 +57,8 @@ class FaultyFileSystem : public FileSystem {
   };
   bool shouldFail(FileOp op);
   std::uint64_t growthOf(int handle, std::size_t bytes);
+  std::uint64_t growthAt(int handle, std::uint64_t offset, std::size_t bytes);
+  bool touchesUnreadable(std::uint64_t offset, std::size_t bytes) const;
 
   FileSystem& inner_;
   Rule rules_[kFileOpKinds];
@@ -61,6 +69,11 @@ class FaultyFileSystem : public FileSystem {
   // that failed part way) counts every byte it writes as growth.
   std::map<int, std::uint64_t> positions_;
   bool dirUnreadable_ = false;
+  struct Span {
+    std::uint64_t offset;
+    std::uint64_t bytes;
+  };
+  std::vector<Span> unreadable_;
 };
 
 }  // namespace ui

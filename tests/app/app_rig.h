@@ -25,7 +25,7 @@ inline constexpr std::uint8_t kWhiteOnGreen = Attr(ui::kWhite, ui::kGreen);
 
 struct Drawing {
   std::string date;
-  std::array<std::string, 7> numbers{"00", "00", "00", "00", "00", "00", "00"};
+  store::DrawingNumbers numbers{"00", "00", "00", "00", "00", "00", "00"};
 };
 
 // A pick-`count` lottery for numbers 1 to 49 holding the drawings in the order given.

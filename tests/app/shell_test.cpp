@@ -199,21 +199,33 @@ TEST(StartUp, AnEmptyLotteryShowsZeroDrawingsAndNoDate) {
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +
                              "History Off      " + " ");
-  for (const std::string& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
+  for (const store::NumberText& number : rig.program.lottery.currentNumbers) EXPECT_EQ(number, "");
 }
 
 TEST(StartUp, TheLargestFileTheFormatHoldsIsLoadedWhole) {
   Rig rig;
   std::vector<Drawing> drawings(store::kMaxRecords - 1, Drawing{"03/04/95"});
-  drawings[20000].date = "12/31/99";   // the latest, in the middle of the file
-  drawings.back().date = "06/30/99";
-  drawings.front().date = "01/01/00";  // a two-digit year 00 sorts before every other year
+  drawings[20000].date = "01/01/00";  // the latest, in the middle of the file
+  drawings.back().date = "12/31/99";
+  drawings.front().date = "06/30/99";
   WriteLottery("BIG.DAT", drawings);
   rig.terminal.keys({kAnyKey});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.text(3, 25, 22), "32766 Drawings on file");
-  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 12/31/99");
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 01/01/00");
   EXPECT_EQ(rig.program.lottery.drawingCount, 32766);
+}
+
+TEST(StartUp, AHistoryAcrossTwoThousandShowsItsRealLatestDrawing) {
+  Rig rig;
+  Drawing latest{"07/04/01"};
+  latest.numbers[0] = "42";
+  WriteLottery("OHIO.DAT", {Drawing{"12/31/99"}, latest, Drawing{"03/14/98"}, Drawing{"01/01/00"}, Drawing{"06/15/99"},
+                            Drawing{"02/28/01"}});
+  rig.terminal.keys({kAnyKey});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/04/01");
+  EXPECT_EQ(rig.program.lottery.currentNumbers[0], "42");
 }
 
 TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
@@ -448,11 +460,19 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
+// What leaves a function again at once: the statistics menu's Esc and Enter, Esc at the Quick Picks total.
+std::vector<int> KeysLeaving(int item) {
+  if (item == 2) return {kEsc, kEnter};
+  if (item == 3) return {kEsc};
+  return {};
+}
+
 TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
   for (int item : {2, 3, 4, 5}) {
     Rig rig;
     WriteLottery("ohio.dat", kOhioDrawings);
     rig.terminal.keys({kAnyKey, F(item)});
+    for (int key : KeysLeaving(item)) rig.terminal.keys({key});
     ASSERT_TRUE(RunUntilKeysRunOut(rig));
     ExpectHighlightOn(rig, item, kMenuColours[0]);
     EXPECT_EQ(rig.text(3, 25, 18), "3 Drawings on file");
@@ -464,6 +484,7 @@ TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
   Rig rig;
   WriteLottery("ohio.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey, ui::key::kDown, ui::key::kDown, ui::key::kUp, ui::key::kDown, kEnter});
+  for (int key : KeysLeaving(3)) rig.terminal.keys({key});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ExpectHighlightOn(rig, 3, kMenuColours[0]);
   EXPECT_EQ(rig.program.shell.menuChoice, 3);

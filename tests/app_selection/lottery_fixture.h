@@ -17,11 +17,13 @@
 
 namespace selection_tests {
 
-// Drawing i (1-based) of a generated history: dates rise with i, all within 1990 up to 336 drawings.
+// Drawing i (1-based) of a generated history: dates rise with i, 40 drawings a year from 1998 on, so a
+// history of more than 80 drawings runs into 2000 (drawing 81 is 01/01/00).
 inline std::string DateOf(int i) {
-  const int month = 1 + ((i - 1) / 28) % 12;
-  const int day = 1 + (i - 1) % 28;
-  const int year = 90 + (i - 1) / 336;
+  constexpr int kPerYear = 40;
+  const int month = 1 + ((i - 1) % kPerYear) / 28;
+  const int day = 1 + ((i - 1) % kPerYear) % 28;
+  const int year = (98 + (i - 1) / kPerYear) % 100;
   return ui::TwoDigitText(month) + "/" + ui::TwoDigitText(day) + "/" + ui::TwoDigitText(year);
 }
 
@@ -100,7 +102,7 @@ struct Values {
   int drawingCount;
   std::string latestDate;
   std::string historyLastDate;
-  std::array<std::string, store::kMaxNumbers> currentNumbers;
+  store::DrawingNumbers currentNumbers;
   int depth;
   std::string historyText;
   std::string countText;
@@ -110,7 +112,7 @@ struct Values {
 
 inline Values ValuesOf(const frame::Program& program) {
   const store::LotteryState& lottery = program.lottery;
-  return {lottery.config.name, lottery.drawingCount, lottery.latest.date, lottery.historyLast.date,
+  return {lottery.config.name, lottery.drawingCount, lottery.latest.date.str(), lottery.historyLast.date.str(),
           lottery.currentNumbers, program.history.depth, program.history.text, frame::CountText(program),
           program.stats.summaryReady};
 }
@@ -121,7 +123,7 @@ inline void PrintTo(const Values& v, std::ostream* os) {
       << ", summaryReady " << v.summaryReady << "}";
 }
 
-inline const std::array<std::string, store::kMaxNumbers> kNoNumbers{};
+inline const store::DrawingNumbers kNoNumbers{};
 
 // A Program over the rig's platform but with a terminal that keeps every grid it is shown, for boxes that
 // are on screen only while no key is read. The file system can be swapped for a wrapper.

@@ -74,7 +74,7 @@ class DataToolTest : public ::testing::Test {
       std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), store::kRecordSize, image.begin());
       if (store::RecordStatus(image) != store::kStatusInUse) continue;
       const store::DrawingRecord drawing = store::DecodeDrawing(image);
-      std::string text = drawing.date;
+      std::string text = drawing.date.str();
       for (int k = 0; k < count; ++k) text += " " + drawing.numbers[static_cast<std::size_t>(k)];
       drawings.push_back(text);
     }

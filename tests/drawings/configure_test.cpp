@@ -246,7 +246,7 @@ TEST(ConfigureNewSystem, FromTheMainMenuANewLotteryBecomesCurrentWithNoDrawings)
   EXPECT_EQ(program.lottery.drawingCount, 0);
   EXPECT_EQ(program.lottery.latest.date, "");
   EXPECT_EQ(program.lottery.historyLast.date, "");
-  for (const std::string& number : program.lottery.currentNumbers) EXPECT_EQ(number, "");
+  for (const store::NumberText& number : program.lottery.currentNumbers) EXPECT_EQ(number, "");
   EXPECT_EQ(program.history.depth, 0);
   EXPECT_EQ(program.history.text, "Off      ");
   EXPECT_FALSE(program.stats.summaryReady);

@@ -23,7 +23,7 @@ struct AssembleCase {
   std::string month, day, year;
   std::vector<std::string> numbers;
   std::string date;
-  std::array<std::string, 7> stored;
+  store::DrawingNumbers stored;
 };
 
 TEST(AssembleDrawingRecord, PadsMonthDayAndNumbersButNotTheYear) {
@@ -40,7 +40,7 @@ TEST(AssembleDrawingRecord, PadsMonthDayAndNumbersButNotTheYear) {
     texts.year = c.year;
     for (std::size_t k = 0; k < c.numbers.size(); ++k) texts.numbers[k] = c.numbers[k];
     store::DrawingRecord record = store::EmptyDrawing();
-    record.link = 17;
+    record.setLink(17);
     record.status = store::kStatusInUse;
     AssembleDrawingRecord(texts, record);
     EXPECT_EQ(record.date, c.date) << c.month << "/" << c.day << "/" << c.year;
@@ -49,7 +49,7 @@ TEST(AssembleDrawingRecord, PadsMonthDayAndNumbersButNotTheYear) {
     EXPECT_EQ(texts.month, ui::ZeroPadTwo(c.month));
     EXPECT_EQ(texts.day, ui::ZeroPadTwo(c.day));
     EXPECT_EQ(texts.year, c.year);
-    EXPECT_EQ(record.link, 17);
+    EXPECT_EQ(record.link(), 17);
     EXPECT_EQ(record.status, store::kStatusInUse);
   }
 }

@@ -77,7 +77,7 @@ TEST(UpdateLotteryData, FirstDrawingOfAnEmptyLotteryGrowsTheFileByOneRecord) {
   EXPECT_EQ(lottery.drawingCount, 1);
   EXPECT_EQ(lottery.latest.date, "05/07/89");
   EXPECT_EQ(lottery.historyLast.date, "05/07/89");
-  EXPECT_EQ(lottery.currentNumbers, (std::array<std::string, 7>{"01", "02", "03", "04", "05", "06", "00"}));
+  EXPECT_EQ(lottery.currentNumbers, (store::DrawingNumbers{"01", "02", "03", "04", "05", "06", "00"}));
   // While Update runs: the Update form of row 25.
   const ui::Screen& atQuit = rig.terminal.atKey.back();
   EXPECT_TRUE(Shows(atQuit, 3, 25, "1 Drawings on file", kKeyName));
@@ -231,6 +231,19 @@ TEST(UpdateLotteryData, AddingADrawingBeforeOrOnTheLatestDateKeepsTheLatest) {
     EXPECT_EQ(rig.program.lottery.latest.numbers[0], "21") << day;
     EXPECT_EQ(rig.program.lottery.currentNumbers[0], "21") << day;
   }
+}
+
+TEST(UpdateLotteryData, ADrawingOfTwoThousandComesAfterOneOfNinetyNine) {
+  Rig rig;
+  StartWithOhio(rig, {InUseImage("01/05/00", kFirst), InUseImage("12/29/99", kSecond)});
+  EXPECT_EQ(rig.program.lottery.latest.date, "01/05/00");
+  ChooseAdd(rig, "12", "31", "99", {"31", "32", "33", "34", "35", "36"});
+  ChooseAdd(rig, "1", "12", "00", {"41", "42", "43", "44", "45", "46"});
+  Quit(rig);
+  UpdateLotteryData(rig.program);
+  EXPECT_EQ(rig.program.lottery.latest.date, "01/12/00");
+  EXPECT_EQ(rig.program.lottery.currentNumbers[0], "41");
+  EXPECT_TRUE(rig.shows(30, 25, "Last drawing: 01/12/00", kKeyName));
 }
 
 TEST(UpdateLotteryData, DeleteThenAddReusesTheFreedRecord) {
@@ -526,6 +539,12 @@ TEST(UpdateLotteryData, LatestDrawingIsWorkedOutAgainAfterModifyOrDelete) {
       {"equal dates: the last in file order",
        {InUseImage("01/17/89", kFirst), InUseImage("01/24/89", kSecond), InUseImage("01/17/89", kThird)},
        Then(DateKeys("1", "24", "89"), {'y', ' ', kEsc}), '3', "01/17/89", "21"},
+      {"an older one moved onto the latest's date, before it in the file",
+       {InUseImage("01/17/89", kFirst), InUseImage("01/24/89", kSecond)},
+       Then(DateKeys("1", "17", "89"), {kTab, '2', '4', kEnd, ' ', kEsc}), '2', "01/24/89", "11"},
+      {"an older one moved onto the latest's date, after it in the file",
+       {InUseImage("01/24/89", kFirst), InUseImage("01/17/89", kSecond)},
+       Then(DateKeys("1", "17", "89"), {kTab, '2', '4', kEnd, ' ', kEsc}), '2', "01/24/89", "11"},
   };
   for (const LatestCase& c : cases) {
     Rig rig;
@@ -541,6 +560,34 @@ TEST(UpdateLotteryData, LatestDrawingIsWorkedOutAgainAfterModifyOrDelete) {
     EXPECT_EQ(lottery.currentNumbers[0], c.latestFirstNumber) << c.what;
     EXPECT_EQ(rig.terminal.atKey.back().text(57, 25, 22), ui::Fit("Last drawing: " + c.latestDate, 22)) << c.what;
     EXPECT_EQ(rig.text(30, 25, 22), ui::Fit("Last drawing: " + c.latestDate, 22)) << c.what;
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
+  }
+}
+
+// Values taken from the file as it stands are kept: the file is read again only where a change may have
+// touched the latest drawing.
+TEST(UpdateLotteryData, ReadsOnlyWhatItNeedsBesidesTheHeader) {
+  struct ReadsCase {
+    const char* what;
+    char choice;
+    std::vector<int> keys;  // after the menu choice
+    int reads;              // besides the header's
+  };
+  const std::vector<ReadsCase> cases = {
+      {"entering and leaving", '4', {}, 0},
+      {"modifying an older drawing: the search", '2', Then(DateKeys("1", "3", "89"), {kTab, kTab, kTab, '4', '4', kEnd, ' ', kEsc}), 1},
+      {"deleting an older drawing: the search and the record", '3', Then(DateKeys("1", "3", "89"), {'y', ' ', kEsc}), 2},
+      {"modifying the latest: the search and the file", '2', Then(DateKeys("1", "17", "89"), {kTab, kTab, kTab, '4', '4', kEnd, ' ', kEsc}), 2},
+  };
+  for (const ReadsCase& c : cases) {
+    Rig rig;
+    StartWithOhio(rig, ThreeDrawings());
+    rig.terminal.keys({c.choice});
+    for (int k : c.keys) rig.terminal.keys({k});
+    if (c.choice != '4') Quit(rig);
+    const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+    UpdateLotteryData(rig.program);
+    EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read) - readsBefore - 1, c.reads) << c.what;
     EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
   }
 }

@@ -1,5 +1,6 @@
 // Drives the whole program with arbitrary keys and file faults: it must never crash, hang or touch memory
-// out of range, and the lottery files it leaves must be sound.
+// out of range, and the lottery and pick files it leaves must be sound (a pick file: 100 bytes, a count of
+// 1 to 99, numbers of the lottery, none twice). The random numbers of Quick Picks come from a fixed seed.
 //
 // Input: the first byte chooses the starting directory (its low five bits, modulo the count of
 // robustness::Start) and the colour scheme (bit 7 set: monochrome); every further byte is a key code of its own value, but for E0 to

@@ -409,6 +409,38 @@ TEST(FilePickerDirectories, ADirectoryThatCannotBeListedBeepsAndStays) {
   EXPECT_EQ(rig.tree.cwd, "/home");
 }
 
+// One listing per page built: stepping into a directory lists it once, and a directory that cannot be
+// listed leaves the search of the page on screen as it was, so paging goes on from it.
+TEST(FilePickerDirectories, SteppingInListsTheDirectoryOnce) {
+  const auto homeWithFiles = [](TreeRig& rig) {
+    rig.tree.directories["/"] = {Directory("home")};
+    std::vector<ui::DirEntry>& home = rig.tree.directories["/home"];
+    home = {Directory(".."), Directory("SEALED"), Directory("SUB")};
+    for (int n = 0; n < 40; ++n) home.push_back(File("F" + std::to_string(10 + n) + ".DAT"));
+    rig.tree.directories["/home/SUB"] = {Directory(".."), File("X.DAT")};
+    rig.tree.directories["/home/SEALED"] = {File("SECRET.DAT")};
+    rig.tree.unreadable = {"/home/SEALED"};
+    rig.tree.cwd = "/home";
+    rig.path = "/home/";
+  };
+  {
+    TreeRig rig;
+    homeWithFiles(rig);
+    rig.terminal.keys({key::kEnter, key::kPgDn, key::kEsc});  // the highlight starts on SEALED
+    EXPECT_EQ(rig.run("*.*"), kCancelled);
+    EXPECT_EQ(ShownName(rig.atKey(2), 1), "F35.DAT") << "page 2 of the listing still on screen";
+    EXPECT_EQ(rig.tree.searches, 2);
+  }
+  {
+    TreeRig rig;
+    homeWithFiles(rig);
+    rig.terminal.keys({key::kRight, key::kEnter, key::kEsc});
+    EXPECT_EQ(rig.run("*.*"), kCancelled);
+    EXPECT_EQ(ShownName(rig.atKey(2), 2), "X.DAT");
+    EXPECT_EQ(rig.tree.searches, 2) << "one for the start, one for the directory stepped into";
+  }
+}
+
 TEST(FilePickerDirectories, TheWayUpToTheRootGivesTheRootPath) {
   TreeRig rig;
   rig.tree.directories["/"] = {Directory("."), Directory("bin"), Directory("home"), File("A.DAT")};

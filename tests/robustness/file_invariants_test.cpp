@@ -62,6 +62,14 @@ Bytes WithDrawingAdded(const Bytes& bytes) {
   return WithInt16(grown, 3, static_cast<int>(grown.size() / kSize));
 }
 
+// A pick file's 100 bytes: the count, the numbers, zeros.
+Bytes Pick(const std::vector<int>& numbers) {
+  Bytes bytes{static_cast<std::uint8_t>(numbers.size())};
+  for (int n : numbers) bytes.push_back(static_cast<std::uint8_t>(n));
+  bytes.resize(100, 0);
+  return bytes;
+}
+
 std::map<std::string, Bytes> Files(std::initializer_list<std::pair<const std::string, Bytes>> files) { return files; }
 
 TEST(FileInvariants, RunsAreJudgedOnWhatTheyChanged) {
@@ -90,7 +98,22 @@ TEST(FileInvariants, RunsAreJudgedOnWhatTheyChanged) {
        Files({{"LOTTO.DAT", WithInt16(Bytes(sample.begin(), sample.begin() + 20 * kSize), 3, 20)}}), true},
       {"a data file gone", Files({{"LOTTO.DAT", sample}}), {}, true},
       {"another file changed", Files({{"NOTES.TXT", notes}}), Files({{"NOTES.TXT", Bytes{'x'}}}), true},
-      {"a pick file made", {}, Files({{"LOTTO.PIK", notes}}), false},
+      {"a sound pick file made", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", Pick({23, 7, 41, 15, 2, 38})}}), false},
+      {"a pick file beside no lottery", {}, Files({{"LUCKY.PIK", Pick({23, 7})}}), true},
+      {"a pick file of another size", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", notes}}), true},
+      {"a pick file of no numbers", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", Pick({})}}), true},
+      {"a pick file counting 100", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", WithByte(Pick({1}), 0, 100)}}), true},
+      {"a pick file with a number twice", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", Pick({4, 9, 4})}}), true},
+      {"a pick file with a number outside the lottery", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", Pick({4, 50})}}), true},
+      {"a pick file with 0", Files({{"LOTTO.DAT", sample}}),
+       Files({{"LOTTO.DAT", sample}, {"LUCKY.PIK", Pick({0, 5})}}), true},
+      {"an unsound pick file left as it was", Files({{"OLD.PIK", notes}}), Files({{"OLD.PIK", notes}}), false},
       {"another kind of file made", {}, Files({{"LOTTO.TXT", notes}}), true},
   };
   for (const Case& c : cases) EXPECT_EQ(!FileViolations(c.before, c.after).empty(), c.blamed) << c.name;

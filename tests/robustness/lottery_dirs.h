@@ -362,10 +362,63 @@ inline bool IsProgramFileName(const std::string& relative) {
   return ui::MaskMatches("*.DAT", name) || ui::MaskMatches("*.PIK", name) || ui::MaskMatches("*.TIK", name);
 }
 
+// ---- Invariants of a pick file ----
+
+inline bool IsPickFileName(const std::string& relative) {
+  return ui::MaskMatches("*.PIK", fs::path(relative).filename().string());
+}
+
+inline store::RecordImage HeaderAt(const Bytes& bytes) {
+  store::RecordImage image{};
+  std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
+  return image;
+}
+
+// The numbers a lottery data file's header allows in a pick file (within 1..99), or nothing for a file
+// too short to have a header.
+struct NumberBounds {
+  int lowest = 1;
+  int highest = 0;
+};
+
+inline std::vector<NumberBounds> LotteriesBeside(const std::string& relative,
+                                                 const std::map<std::string, Bytes>& files) {
+  std::vector<NumberBounds> bounds;
+  const fs::path dir = fs::path(relative).parent_path();
+  for (const auto& [name, bytes] : files) {
+    if (!IsDataFileName(name) || fs::path(name).parent_path() != dir || bytes.size() < store::kRecordSize) continue;
+    const store::HeaderRecord header = store::DecodeHeader(HeaderAt(bytes));
+    bounds.push_back(NumberBounds{std::max<int>(header.lowest, 1), std::min<int>(header.highest, 99)});
+  }
+  return bounds;
+}
+
+// A pick file the program wrote: exactly 100 bytes, a count of 1 to 99, no number twice, and every number
+// one of a lottery of its directory (the one current when it was saved).
+inline std::string PickFileFault(const Bytes& bytes, const std::vector<NumberBounds>& lotteries) {
+  if (bytes.size() != 100) return std::to_string(bytes.size()) + " bytes";
+  const int count = bytes[0];
+  if (count < 1 || count > 99) return "a count of " + std::to_string(count);
+  std::vector<bool> seen(256, false);
+  int lowest = 255, highest = 0;
+  for (int i = 1; i <= count; ++i) {
+    const int number = bytes[static_cast<std::size_t>(i)];
+    if (seen[static_cast<std::size_t>(number)]) return "the number " + std::to_string(number) + " twice";
+    seen[static_cast<std::size_t>(number)] = true;
+    lowest = std::min(lowest, number);
+    highest = std::max(highest, number);
+  }
+  const bool inside = std::any_of(lotteries.begin(), lotteries.end(), [&](const NumberBounds& b) {
+    return lowest >= b.lowest && highest <= b.highest;
+  });
+  if (!inside) return "numbers " + std::to_string(lowest) + " to " + std::to_string(highest) + " fit no lottery there";
+  return "";
+}
+
 // What a run did wrong to the files: a data file that was sound in some way must stay so, a data file
 // whose FreeList head was rewritten must have a sound FreeList, no data file may vanish or shrink (but
-// for a fresh header, after an overwrite the user confirmed), files that are no data files stay as they
-// were, and every new file is of a kind the program makes.
+// for a fresh header, after an overwrite the user confirmed), a pick file written must be sound, files
+// that are no data or pick files stay as they were, and every new file is of a kind the program makes.
 inline std::vector<std::string> FileViolations(const std::map<std::string, Bytes>& before,
                                                const std::map<std::string, Bytes>& after) {
   std::vector<std::string> problems;
@@ -375,6 +428,11 @@ inline std::vector<std::string> FileViolations(const std::map<std::string, Bytes
   for (const auto& [name, bytes] : after) {
     const auto old = before.find(name);
     const bool isNew = old == before.end();
+    if (IsPickFileName(name) && (isNew || old->second != bytes)) {
+      const std::string fault = PickFileFault(bytes, LotteriesBeside(name, after));
+      if (!fault.empty()) problems.push_back(name + ": an unsound pick file: " + fault);
+      continue;
+    }
     if (!IsDataFileName(name)) {
       if (isNew && !IsProgramFileName(name)) problems.push_back(name + ": a file of a kind the program never makes");
       if (!isNew && old->second != bytes) problems.push_back(name + ": a file that is no lottery data file changed");

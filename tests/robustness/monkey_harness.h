@@ -363,6 +363,8 @@ inline const char* EndingName(Ending ending) {
   return "?";
 }
 
+constexpr std::uint32_t kRandomSeed = 1989u;
+
 // The whole program in a scratch directory holding the starting files. When the program ends while the
 // script still has keys, the user starts it again from the scratch directory on the files it left, so a
 // script goes on through several sessions. run() lets every exception other than the terminal's own pass,
@@ -377,6 +379,8 @@ class MonkeyRun {
         platform_{terminal_, files_, printer_, clock_, random_, memory_} {
     WriteStart(start, scratch_.root());
     before_ = Snapshot(scratch_.root());
+    // Quick Picks draws from the one generator: a fixed seed makes every run repeat exactly.
+    random_.seed(kRandomSeed);
   }
 
   // How the last session ended.

@@ -17,8 +17,9 @@ using namespace ui::key;
 constexpr int kKeysPerRun = 400;
 constexpr std::uint32_t kSeeds = 5;
 
-// Keys by weight, heavy on those that lead into the flows and through them (F1 for Update, digits for its
-// items and the fields, End to accept, Esc to leave, y to confirm, Enter), light on the rest.
+// Keys by weight, heavy on those that lead into the flows and through them (F1 for Update, F2 for the
+// statistics and F10 to print, digits for their items and the fields, End to accept, Esc to leave, y to
+// confirm, Enter), light on the rest.
 struct Weighted {
   int weight;
   std::vector<int> keys;  // one of them, with equal chance
@@ -35,6 +36,7 @@ const std::vector<Weighted>& KeyWeights() {
       {30, {kTab}},
       {10, {kShiftTab}},
       {60, {kF2, kF3, kF4, kF5, kF6, kF6, kF7, kF7, kF8, kF8, kF10}},
+      {25, {kF2, kF10}},  // the statistics and printing their reports
       {3, {kF9}},
       {40, {kUp, kDown, kLeft, kRight}},
       {30, {kHome, kPgUp, kPgDn, kIns, kDel}},
@@ -49,6 +51,7 @@ const std::vector<Weighted>& KeyWeights() {
 constexpr int kOddKeyWeight = 10;  // any byte as a key code
 constexpr int kFaultWeight = 12;   // one of the injected file faults
 constexpr int kDateWeight = 25;    // a date some starting file holds, typed field by field
+constexpr int kQuickWeight = 8;    // Quick Picks from its total to the save question
 
 // Dates of the starting files (and an empty one), so Modify and Delete find what they look for.
 const std::vector<std::vector<int>>& KnownDates() {
@@ -68,9 +71,20 @@ const T& OneOf(std::mt19937& engine, const std::vector<T>& choices) {
   return choices[static_cast<std::size_t>(Below(engine, static_cast<int>(choices.size())))];
 }
 
-// One key, a typed date, or a fault, appended to the steps.
+// Quick Picks with counts that reach the numbers: a total, the ranges, a few sources, then Enter through
+// the rest; the save question and the name are left to the keys that follow.
+const std::vector<std::vector<int>>& QuickWalks() {
+  static const std::vector<std::vector<int>> walks = {
+      {kF3, '6', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, '6', kEnter, 'y'},
+      {kF3, '1', '0', kEnter, '3', kEnter, '4', kEnter, '2', kEnter, '2', kEnter, '2', kEnter, '2', kEnter},
+      {kF3, '5', kEnter, '5', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, '5', kEnter, '1', kEnter, '7', kEnter},
+  };
+  return walks;
+}
+
+// One key, a typed date, a walk into Quick Picks, or a fault, appended to the steps.
 void AddRandomSteps(std::mt19937& engine, std::vector<Step>& steps) {
-  int total = kOddKeyWeight + kFaultWeight + kDateWeight;
+  int total = kOddKeyWeight + kFaultWeight + kDateWeight + kQuickWeight;
   for (const Weighted& w : KeyWeights()) total += w.weight;
   int pick = Below(engine, total);
   for (const Weighted& w : KeyWeights()) {
@@ -84,6 +98,8 @@ void AddRandomSteps(std::mt19937& engine, std::vector<Step>& steps) {
     steps.push_back(KeyStep(Below(engine, 256)));
   } else if (pick < kOddKeyWeight + kFaultWeight) {
     steps.push_back(FaultStep(static_cast<Fault>(Below(engine, kFaultCount))));
+  } else if (pick < kOddKeyWeight + kFaultWeight + kQuickWeight) {
+    for (int key : OneOf(engine, QuickWalks())) steps.push_back(KeyStep(key));
   } else {
     for (int key : OneOf(engine, KnownDates())) steps.push_back(KeyStep(key));
     // Half the time the deletion question that may follow is answered yes.

@@ -52,6 +52,11 @@ struct Script {
   }
 };
 
+// Quick Picks up to the save question: 6 numbers, all of them random, in the range 32 and up.
+Script QuickPickToTheQuestion(Script script) {
+  return script.keys({kF3, '6', kEnter, kEnter, kEnter}).repeat(kEnter, 5).keys({'6', kEnter});
+}
+
 struct OddCase {
   std::string name;
   std::vector<Start> starts;
@@ -77,6 +82,9 @@ Script EscStorms(Script script) {
       .keys({kF1, '1'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF1, '2'}).repeat(kEsc, 10).keys({kEnter})
       .keys({kF1, '3'}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF2}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF2, '4'}).repeat(kEsc, 10).keys({kEnter})
+      .keys({kF3}).repeat(kEsc, 10)
       .keys({kF6}).repeat(kEsc, 10)
       .keys({kF7}).repeat(kEsc, 10)
       .keys({kF8}).repeat(kEsc, 10)
@@ -174,7 +182,57 @@ std::vector<OddCase> Cases() {
                        .steps,
                    Expect::LeavesWhole});
 
+  cases.push_back({"a quick pick saved", {Start::Sample, Start::EmptyLottery, Start::OddDates},
+                   QuickPickToTheQuestion(Script().keys({kTitleKey})).keys({'y'}).typed("lucky")
+                       .keys({kEnter, kEsc, kEnter}).steps,
+                   Expect::Quits});
+  cases.push_back({"a quick pick from every lottery", kEveryLottery,
+                   QuickPickToTheQuestion(Script().keys({kTitleKey})).keys({'y'}).typed("lucky").keys({kEnter}).steps,
+                   Expect::LeavesWhole});
+  cases.push_back({"odd names for a pick file", {Start::Sample},
+                   QuickPickToTheQuestion(Script().keys({kTitleKey}))
+                       .keys({'y'}).typed("a/b").keys({kEnter, kAnyKey}).typed("..\\x").keys({kEnter, kAnyKey})
+                       .keys({kEnter, kAnyKey}).repeat('Q', 20).keys({kBackspace}).typed("*?").keys({kEnter, kAnyKey})
+                       .typed("...").keys({kEnter, kEsc, kEnter})
+                       .steps,
+                   Expect::Quits});
+  cases.push_back({"a quick pick with the counts the drawing summary suggests", kEveryLottery,
+                   QuickPickToTheQuestion(Script().keys({kTitleKey, kF2, '6', kEsc, kEsc, kEsc, kEsc, kEnter}))
+                       .keys({'y'}).typed("summary").keys({kEnter}).steps,
+                   Expect::LeavesWhole});
+  cases.push_back({"Enter through pass after pass of Quick Picks", {Start::Sample, Start::EmptyLottery},
+                   Script().keys({kTitleKey, kF3, '6', kEnter}).repeat(kEnter, 60).keys({kEsc, kEsc, kEnter}).steps,
+                   Expect::Quits});
+  cases.push_back({"help, Alt-D and odd keys in Quick Picks", {Start::Sample, Start::PickThree},
+                   Script()
+                       .keys({kTitleKey, kF3, kF1, kHome, '9', '9', '9', kAltD, '4', kEnter}).each(kOddCodes)
+                       .keys({'2', kEnter, '2', kEnter, '1', kEnter, '-', '1', kEnter}).each(kMouse)
+                       .keys({'9', '9', kEnter, '1', kEnter, kEnter, kEnter, '1', kEnter, '0', kEnter, '5', '0'})
+                       .keys({kEnter, '-', '3', kEnter, '1', '5', kEnter, kEnter, kEnter, kEnter})
+                       .steps,
+                   Expect::LeavesWhole});
+
+  // Every statistics report paged, printed at a page prompt and at its end, and left; odd keys at the
+  // page prompts and the end waits.
+  cases.push_back({"every statistics report paged and printed", kEveryLottery,
+                   Script()
+                       .keys({kTitleKey, kF2, '1', ' ', kF1, kF10, '1', kF10, '2', kEnter, ' ', kF10})
+                       .keys({'3', ' ', kF10, '4', kEnter, kF10, '5', ' ', ' ', kEsc, kEsc})
+                       .keys({'6', kAnyKey, ' ', ' ', ' ', kF10, '6', kAnyKey, kEsc, kEsc, kEsc, kEnter})
+                       .keys({kF2}).each(kOddCodes).keys({'6', kAnyKey}).each(kOddCodes).keys({kEsc, kEsc, kEnter})
+                       .steps,
+                   Expect::LeavesWhole});
+
   // File faults at chosen moments.
+  for (Fault fault : {Fault::WritesKeepFailing, Fault::DiskFull, Fault::CreateFails, Fault::CloseFails}) {
+    cases.push_back({"a pick file written while the files fail (" + std::to_string(static_cast<int>(fault)) + ")",
+                     {Start::Sample},
+                     QuickPickToTheQuestion(Script().keys({kTitleKey}))
+                         .keys({'y'}).fault(fault).typed("lucky").keys({kEnter, kAnyKey}).fault(Fault::Healthy)
+                         .typed("lucky").keys({kEnter, kEsc, kEnter})
+                         .steps,
+                     Expect::Quits});
+  }
   cases.push_back({"writes keep failing while adding", {Start::Sample, Start::EmptyLottery, Start::FreeListLoop},
                    Script()
                        .keys({kTitleKey, kF1, '1'}).date("05", "07", "89").fault(Fault::WritesKeepFailing)
@@ -206,7 +264,7 @@ std::vector<OddCase> Cases() {
   cases.push_back({"memory runs short at start-up and in the picker", {Start::Sample, Start::TwoLotteries},
                    Script()
                        .fault(Fault::MemoryTight).keys({kTitleKey, kAnyKey, kAnyKey, kF8, kAnyKey, kF6, kAnyKey})
-                       .keys({kF1, kAnyKey, kAnyKey})
+                       .keys({kF1, kAnyKey, kAnyKey, kF2, kAnyKey, kAnyKey})
                        .steps,
                    Expect::LeavesWhole});
   return cases;

@@ -150,9 +150,10 @@ TEST_F(DrawingTableTest, OddNumberTextsAreKeptAsStored) {
                     InUseImage("", {"AB"})}));
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   ASSERT_EQ(drawingCount, 3);
-  EXPECT_EQ(Dates(table), (std::vector<std::string>{" AB", "01/02/03 -5", "1/2/3 00"}));
-  const store::DrawingRecord& odd = table.drawings[1];
-  EXPECT_EQ(odd.numbers, (std::array<std::string, 7>{"-5", "E", ".", "", "7", "99", "00"}));
+  // No date first, then a date that is not MM/DD/YY, then the valid ones.
+  EXPECT_EQ(Dates(table), (std::vector<std::string>{" AB", "1/2/3 00", "01/02/03 -5"}));
+  const store::DrawingRecord& odd = table.drawings[2];
+  EXPECT_EQ(odd.numbers, (store::DrawingNumbers{"-5", "E", ".", "", "7", "99", "00"}));
 }
 
 TEST_F(DrawingTableTest, ReleaseGivesTheTableBack) {
@@ -165,13 +166,22 @@ TEST_F(DrawingTableTest, ReleaseGivesTheTableBack) {
 
 // --- Sorting ------------------------------------------------------------------------------------------
 
-TEST_F(DrawingTableTest, TwoDigitYearsSortWithoutACentury) {
-  ASSERT_TRUE(Load({InUseImage("12/31/99", {"99"}), InUseImage("01/01/00", {"00"}), InUseImage("06/15/89", {"89"})}));
+TEST_F(DrawingTableTest, AHistoryAcrossTwoThousandSortsByTheFullDate) {
+  // 1998 to 2001, shuffled in the file; the number tells the order the dates really have.
+  const std::vector<std::string> inDateOrder = {"03/14/98", "12/31/98", "06/15/99", "12/31/99",
+                                                "01/01/00", "02/29/00", "07/04/01", "11/30/01"};
+  const std::vector<std::size_t> fileOrder = {4, 0, 7, 2, 5, 3, 1, 6};
+  std::vector<store::RecordImage> records;
+  for (std::size_t i : fileOrder) records.push_back(InUseImage(inDateOrder[i], {ui::TwoDigitText(static_cast<int>(i))}));
+  ASSERT_TRUE(Load(records));
+
+  std::vector<std::string> ascending;
+  for (std::size_t i = 0; i < inDateOrder.size(); ++i) ascending.push_back(inDateOrder[i] + " " + ui::TwoDigitText(static_cast<int>(i)));
   store::SortDrawingTable(table, store::SortOrder::Ascending);
-  EXPECT_EQ(Dates(table), (std::vector<std::string>{"01/01/00 00", "06/15/89 89", "12/31/99 99"}));
-  EXPECT_EQ(store::LatestOf(table).date, "12/31/99");
+  EXPECT_EQ(Dates(table), ascending);
+  EXPECT_EQ(store::LatestOf(table).date, "11/30/01");
   store::SortDrawingTable(table, store::SortOrder::Descending);
-  EXPECT_EQ(Dates(table), (std::vector<std::string>{"12/31/99 99", "06/15/89 89", "01/01/00 00"}));
+  EXPECT_EQ(Dates(table), std::vector<std::string>(ascending.rbegin(), ascending.rend()));
 }
 
 TEST_F(DrawingTableTest, EqualDatesKeepFileOrderInBothDirections) {
@@ -191,8 +201,8 @@ TEST_F(DrawingTableTest, EqualDatesKeepFileOrderInBothDirections) {
     for (std::size_t i = 1; i < table.drawings.size(); ++i) {
       const store::DrawingRecord& previous = table.drawings[i - 1];
       const store::DrawingRecord& current = table.drawings[i];
-      const std::string keyBefore = store::SortKey(previous);
-      const std::string key = store::SortKey(current);
+      const store::DateKey keyBefore = store::SortKey(previous);
+      const store::DateKey key = store::SortKey(current);
       if (keyBefore == key) {
         EXPECT_LT(ui::TextToInt(previous.numbers[0]), ui::TextToInt(current.numbers[0])) << i;
       } else if (order == store::SortOrder::Ascending) {

@@ -309,12 +309,24 @@ TEST_F(StoreTest, FindDrawingByDateInAHeaderOnlyFileReadsNothing) {
 TEST_F(StoreTest, FindDrawingByDateGoesOnPastAnUnreadableRecord) {
   WriteLottery("OHIO.DAT", {InUseImage("02/02/02"), kDrawingA, InUseImage("02/02/02", {"33"})});
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Read);
+  rig.files.unreadableBytes(store::kRecordSize, 1);  // in record 1
   Answer(1);
   const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "02/02/02");
+  ASSERT_EQ(BoxesShown(), 1u);
   EXPECT_EQ(Message(0), store_tests::kReadError);
   ASSERT_TRUE(found.found);
   EXPECT_EQ(found.number, 3);
+}
+
+TEST_F(StoreTest, FindDrawingByDateReadsTheFileInBatchesNotRecordByRecord) {
+  std::vector<store::RecordImage> records(5000, kDrawingA);
+  records.back() = InUseImage("02/02/02", {"33"});
+  WriteLottery("OHIO.DAT", records);
+  ASSERT_TRUE(Open());
+  const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+  const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "02/02/02");
+  EXPECT_EQ(found.number, 5000);
+  EXPECT_LE(rig.files.callsOf(ui::FileOp::Read) - readsBefore, 3);
 }
 
 // --- Damaged and foreign files ----------------------------------------------------------------------

@@ -34,7 +34,7 @@ TEST(Records, HeaderLayoutByteForByte) {
 
 TEST(Records, PickSixDrawingLayoutStores00AsNumberSeven) {
   store::DrawingRecord drawing;
-  drawing.link = -1;
+  drawing.setLink(-1);
   drawing.status = store::kStatusInUse;
   drawing.date = "07/04/89";
   drawing.numbers = {"07", "13", "21", "34", "42", "49", "00"};
@@ -43,7 +43,7 @@ TEST(Records, PickSixDrawingLayoutStores00AsNumberSeven) {
   EXPECT_EQ(BytesOf(store::EncodeDrawing(drawing)), expected);
 
   const store::DrawingRecord back = store::DecodeDrawing(store::EncodeDrawing(drawing));
-  EXPECT_EQ(back.link, -1);
+  EXPECT_EQ(back.link(), -1);
   EXPECT_EQ(back.status, store::kStatusInUse);
   EXPECT_EQ(back.date, drawing.date);
   EXPECT_EQ(back.numbers, drawing.numbers);
@@ -87,20 +87,11 @@ TEST(Records, DecodeIgnoresBytesAfterLengthAndClampsLengths) {
   EXPECT_EQ(encoded[16], 0);
 }
 
-TEST(Records, SortKeyIsYearMonthDay) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"12/31/99", "991231"},
-      {"01/01/00", "000101"},
-      {"01/02/5", "50102"},  // a one-digit year leaves the key one character short
-      {"", ""},
-      {"1/2", "1/"},
-  };
-  for (const auto& [date, key] : cases) EXPECT_EQ(store::SortKey(date), key) << date;
-  EXPECT_LT(store::SortKey("01/01/00"), store::SortKey("12/31/99"));
-}
-
 TEST(Records, FieldAccessorsTouchOnlyTheirBytes) {
-  store::RecordImage image = store::EncodeDrawing(store::DrawingRecord{0, store::kStatusInUse, "01/02/03", {}});
+  store::DrawingRecord drawing;
+  drawing.status = store::kStatusInUse;
+  drawing.date = "01/02/03";
+  store::RecordImage image = store::EncodeDrawing(drawing);
   const store::RecordImage before = image;
   store::SetRecordLink(image, 0x1234);
   store::SetRecordStatus(image, store::kStatusFree);
@@ -115,7 +106,7 @@ TEST(Records, FieldAccessorsTouchOnlyTheirBytes) {
 TEST(Records, EmptyDrawingHasNoDateAndNoNumbers) {
   const store::DrawingRecord empty = store::EmptyDrawing();
   EXPECT_EQ(empty.date, "");
-  for (const std::string& number : empty.numbers) EXPECT_EQ(number, "");
+  for (const store::NumberText& number : empty.numbers) EXPECT_EQ(number, "");
 }
 
 }  // namespace

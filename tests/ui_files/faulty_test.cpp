@@ -112,6 +112,42 @@ TEST_F(FaultyTest, EachKindOfCallFailsWithACodeAndDoesNothing) {
   }
 }
 
+TEST_F(FaultyTest, PositionedTransfersFailAtTheirPositioningOrTheirTransfer) {
+  std::uint8_t buffer[2] = {0xEE, 0xEE};
+  for (FileOp op : {FileOp::Seek, FileOp::Read, FileOp::Write}) {
+    faulty.reset();
+    const int h = openSample();
+    ASSERT_GE(h, 0);
+    faulty.failAfter(op);
+    const bool reading = op != FileOp::Write;
+    EXPECT_FALSE(reading ? faulty.readAt(h, 2, buffer, 2) : faulty.writeAt(h, 2, "zz", 2));
+    EXPECT_NE(faulty.error(), 0);
+    EXPECT_EQ(Bytes(buffer, buffer + 2), (Bytes{0xEE, 0xEE}));
+    EXPECT_TRUE(reading ? faulty.readAt(h, 2, buffer, 2) : faulty.writeAt(h, 2, "zz", 2)) << "once only";
+    ASSERT_TRUE(faulty.close(h));
+    buffer[0] = buffer[1] = 0xEE;
+  }
+  EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{1, 2, 'z', 'z', 5, 6}));
+}
+
+TEST_F(FaultyTest, UnreadableBytesFailEveryReadThatTouchesThem) {
+  const int h = openSample();  // 1 2 3 4 5 6
+  ASSERT_GE(h, 0);
+  faulty.unreadableBytes(3, 1);
+  std::uint8_t three[3] = {};
+  ASSERT_TRUE(faulty.seek(h, 2));
+  EXPECT_FALSE(faulty.read(h, three, 2));
+  EXPECT_FALSE(faulty.readAt(h, 1, three, 3));
+  EXPECT_EQ(faulty.error(), ui::doserr::kReadFault);
+  EXPECT_FALSE(faulty.readAt(h, 3, three, 1)) << "every time";
+  ASSERT_TRUE(faulty.readAt(h, 0, three, 3));
+  EXPECT_EQ(Bytes(three, three + 3), (Bytes{1, 2, 3}));
+  ASSERT_TRUE(faulty.readAt(h, 4, three, 2));
+  EXPECT_EQ(Bytes(three, three + 2), (Bytes{5, 6}));
+  EXPECT_TRUE(faulty.writeAt(h, 3, "w", 1)) << "writes go through";
+  ASSERT_TRUE(faulty.close(h));
+}
+
 TEST_F(FaultyTest, FailsAfterSkippedCallsOnceOrFromThenOn) {
   int h = faulty.create("LOG.DAT");
   ASSERT_GE(h, 0);

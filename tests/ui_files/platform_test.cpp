@@ -80,8 +80,20 @@ class SpoolerTest : public ::testing::Test {
     const char* path = std::getenv("PATH");
     savedPath_ = path != nullptr ? path : "";
     setenv("PATH", dir.path().c_str(), 1);
+    for (Saved& saved : destinations_) {
+      const char* value = std::getenv(saved.name);
+      saved.set = value != nullptr;
+      saved.value = saved.set ? value : "";
+      unsetenv(saved.name);
+    }
   }
-  void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    for (const Saved& saved : destinations_) {
+      if (saved.set) setenv(saved.name, saved.value.c_str(), 1);
+      else unsetenv(saved.name);
+    }
+  }
 
   void script(const std::string& name, const std::string& body) {
     std::string file = dir.path() + "/" + name;
@@ -93,7 +105,13 @@ class SpoolerTest : public ::testing::Test {
   ui::SpoolerPrinter printer;
 
  private:
+  struct Saved {
+    const char* name;
+    bool set = false;
+    std::string value;
+  };
   std::string savedPath_;
+  Saved destinations_[2] = {{"LPDEST", false, ""}, {"PRINTER", false, ""}};
 };
 
 TEST_F(SpoolerTest, ReadyOnlyWithADefaultDestination) {
@@ -116,6 +134,18 @@ TEST_F(SpoolerTest, ReadyOnlyWithADefaultDestination) {
 }
 
 TEST_F(SpoolerTest, NotReadyWithoutLpstat) { EXPECT_FALSE(printer.ready()); }
+
+// lp honours LPDEST and PRINTER, so either one gives it somewhere to send the report; an empty one does not.
+TEST_F(SpoolerTest, ReadyWithADestinationInTheEnvironment) {
+  script("lpstat", "echo 'no system default destination'");
+  for (const char* name : {"LPDEST", "PRINTER"}) {
+    setenv(name, "", 1);
+    EXPECT_FALSE(printer.ready()) << name;
+    setenv(name, "hall", 1);
+    EXPECT_TRUE(printer.ready()) << name;
+    unsetenv(name);
+  }
+}
 
 TEST_F(SpoolerTest, HandsTheTextToLpUnchanged) {
   script("lp", "/bin/cat > '" + dir.path() + "/printed'");

@@ -69,6 +69,26 @@ TEST_F(RecordFileTest, ShortReadFailsAndLeavesTheBuffer) {
   EXPECT_NE(file.error(), 0);
 }
 
+TEST_F(RecordFileTest, PositionedTransfersReachTheirRecordsInOneCallEach) {
+  WriteFileBytes("pos.dat", Bytes(15, 'x'));
+  ui::RecordFile file(files, 5);
+  ASSERT_TRUE(file.open("pos.dat"));
+  ASSERT_TRUE(file.writeAt(1, "BBBBBCCCCC", 2));
+  ASSERT_TRUE(file.writeAt(3, "DDDDD"));  // right after the end: the file grows
+  char got[11] = {};
+  ASSERT_TRUE(file.readAt(2, got, 2));
+  EXPECT_STREQ(got, "CCCCCDDDDD");
+  EXPECT_FALSE(file.readAt(3, got, 2)) << "one record past the end";
+  EXPECT_EQ(file.error(), ui::doserr::kReadFault);
+  EXPECT_FALSE(file.readAt(-1, got));
+  EXPECT_FALSE(file.readAt(INT64_MAX, got));
+  EXPECT_EQ(files.callsOf(FileOp::Read), 4);
+  EXPECT_EQ(files.callsOf(FileOp::Write), 2);
+  ASSERT_TRUE(file.close());
+  EXPECT_EQ(ReadFileBytes("pos.dat"), (Bytes{'x', 'x', 'x', 'x', 'x', 'B', 'B', 'B', 'B', 'B', 'C', 'C', 'C', 'C', 'C',
+                                             'D', 'D', 'D', 'D', 'D'}));
+}
+
 TEST_F(RecordFileTest, CallsOnAClosedFileFail) {
   ui::RecordFile file(files, 5);
   char buffer[5] = {};

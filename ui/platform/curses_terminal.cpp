@@ -383,6 +383,15 @@ bool SetUpColour() {
   return COLORS >= 8 && COLOR_PAIRS >= 16;
 }
 
+// Until the screen has once been left and entered again, ncurses sends what it has after every cursor
+// move, for programs that drive the terminal at a low level: a screen update goes out a row at a time. Once
+// through that, an update goes out in one write as far as ncurses' buffer holds it ((rows + 2) x (columns
+// + 6) bytes: a repaint of the whole screen in colour takes two or three).
+void SendUpdatesWhole() {
+  endwin();
+  wrefresh(stdscr);
+}
+
 bool StartsWith(const char* text, const char* prefix) {
   return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
@@ -408,6 +417,8 @@ std::unique_ptr<Terminal> OpenCursesTerminal() {
     return nullptr;
   }
   set_term(screen);
+  // Looking for typed-ahead keys in the middle of an update would send it in pieces.
+  typeahead(-1);
   gSession.open = true;
   gCaughtSignal = 0;
   SetEndingSignalHandlers(NoteSignal);
@@ -421,6 +432,7 @@ std::unique_ptr<Terminal> OpenCursesTerminal() {
   gSession.xtermMouse = false;
   SetUpInput();
   const bool colour = SetUpColour();
+  SendUpdatesWhole();
   return std::make_unique<CursesTerminal>(colour, unicode);
 }
 

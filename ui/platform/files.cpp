@@ -57,6 +57,14 @@ int FileSystem::findNext(DirSearch& search) {
   return result;
 }
 
+bool FileSystem::readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) {
+  return seek(handle, offset) && read(handle, buffer, bytes);
+}
+
+bool FileSystem::writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) {
+  return seek(handle, offset) && write(handle, buffer, bytes);
+}
+
 int FileSystem::createTemporary(const std::string&, std::string& tempName) {
   tempName.clear();
   unsupported();
@@ -105,25 +113,31 @@ bool RecordFile::open(const std::string& name) {
   return isOpen();
 }
 
-bool RecordFile::seek(std::int64_t record) {
-  std::uint64_t offset = kImpossibleOffset;
+// An impossible offset or length makes the file system refuse the call before it touches the buffer.
+std::uint64_t RecordFile::offsetOf(std::int64_t record) const {
   if (record >= 0 && (recordSize_ == 0 || static_cast<std::uint64_t>(record) <= kImpossibleOffset / recordSize_)) {
-    offset = static_cast<std::uint64_t>(record) * recordSize_;
+    return static_cast<std::uint64_t>(record) * recordSize_;
   }
-  return fs_.seek(handle_, offset);
+  return kImpossibleOffset;
 }
 
-bool RecordFile::read(void* buffer, std::size_t records) {
-  std::size_t limit = std::numeric_limits<std::size_t>::max();
-  // An impossible length makes the file system refuse the read before it touches the buffer.
-  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
-  return fs_.read(handle_, buffer, bytes);
+std::size_t RecordFile::bytesOf(std::size_t records) const {
+  const std::size_t limit = std::numeric_limits<std::size_t>::max();
+  return (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
 }
 
-bool RecordFile::write(const void* buffer, std::size_t records) {
-  std::size_t limit = std::numeric_limits<std::size_t>::max();
-  std::size_t bytes = (recordSize_ != 0 && records > limit / recordSize_) ? limit : records * recordSize_;
-  return fs_.write(handle_, buffer, bytes);
+bool RecordFile::seek(std::int64_t record) { return fs_.seek(handle_, offsetOf(record)); }
+
+bool RecordFile::read(void* buffer, std::size_t records) { return fs_.read(handle_, buffer, bytesOf(records)); }
+
+bool RecordFile::write(const void* buffer, std::size_t records) { return fs_.write(handle_, buffer, bytesOf(records)); }
+
+bool RecordFile::readAt(std::int64_t record, void* buffer, std::size_t records) {
+  return fs_.readAt(handle_, offsetOf(record), buffer, bytesOf(records));
+}
+
+bool RecordFile::writeAt(std::int64_t record, const void* buffer, std::size_t records) {
+  return fs_.writeAt(handle_, offsetOf(record), buffer, bytesOf(records));
 }
 
 std::int64_t RecordFile::sizeInRecords() {

@@ -82,6 +82,10 @@ class FileSystem {
   virtual bool seek(int handle, std::uint64_t offset) = 0;
   virtual bool read(int handle, void* buffer, std::size_t bytes) = 0;  // all bytes or failure
   virtual bool write(int handle, const void* buffer, std::size_t bytes) = 0;
+  // Transfers at an offset, all bytes or failure, one call each where the system has one; the handle's
+  // position is left unspecified. A failed read may have filled any part of the buffer.
+  virtual bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes);
+  virtual bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes);
   virtual std::int64_t size(int handle) = 0;  // -1 on failure
   virtual bool close(int handle) = 0;
 
@@ -145,6 +149,9 @@ class RecordFile {
   bool seek(std::int64_t record);
   bool read(void* buffer, std::size_t records = 1);
   bool write(const void* buffer, std::size_t records = 1);
+  // One positioned transfer of whole records, starting at record `record`.
+  bool readAt(std::int64_t record, void* buffer, std::size_t records = 1);
+  bool writeAt(std::int64_t record, const void* buffer, std::size_t records = 1);
   std::int64_t sizeInRecords();  // -1 on failure
   std::int64_t sizeInBytes() { return fs_.size(handle_); }  // -1 on failure; shows a partial last record
   bool close();
@@ -152,6 +159,9 @@ class RecordFile {
   std::size_t recordSize() const { return recordSize_; }
 
  private:
+  std::uint64_t offsetOf(std::int64_t record) const;
+  std::size_t bytesOf(std::size_t records) const;
+
   FileSystem& fs_;
   std::size_t recordSize_;
   int handle_ = -1;

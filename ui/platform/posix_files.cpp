@@ -242,6 +242,8 @@ class PosixFileSystem : public FileSystem {
   bool seek(int handle, std::uint64_t offset) override;
   bool read(int handle, void* buffer, std::size_t bytes) override;
   bool write(int handle, const void* buffer, std::size_t bytes) override;
+  bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) override;
+  bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) override;
   std::int64_t size(int handle) override;
   bool close(int handle) override;
   int createTemporary(const std::string& target, std::string& tempName) override;
@@ -409,6 +411,45 @@ bool PosixFileSystem::write(int handle, const void* buffer, std::size_t bytes) {
   std::size_t done = 0;
   while (done < bytes) {
     ssize_t put = ::write(handle, at + done, bytes - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return fail(WriteError(errno));
+    if (put == 0) return fail(doserr::kDiskFull);
+    done += static_cast<std::size_t>(put);
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+// Whether a transfer of `bytes` at `offset` can be asked of the system at all.
+bool Addressable(std::uint64_t offset, std::size_t bytes) {
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  return bytes <= static_cast<std::size_t>(SSIZE_MAX) && offset <= kLargest && bytes <= kLargest - offset;
+}
+
+bool PosixFileSystem::readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (!Addressable(offset, bytes)) return fail(kSeekError);
+  auto* at = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t got = ::pread(handle, at + done, bytes - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(ReadError(errno));
+    if (got == 0) return fail(doserr::kReadFault);  // past the end of the file
+    done += static_cast<std::size_t>(got);
+  }
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) {
+  if (!known(handle)) return fail(doserr::kInvalidHandle);
+  if (!Addressable(offset, bytes)) return fail(doserr::kDiskFull);
+  handles_[handle] = true;
+  const auto* at = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t put = ::pwrite(handle, at + done, bytes - done, static_cast<off_t>(offset + done));
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return fail(WriteError(errno));
     if (put == 0) return fail(doserr::kDiskFull);

@@ -12,8 +12,8 @@ class Printer {
   virtual bool print(const std::string& text) = 0;
 };
 
-// Hands each report to the print spooler (`lp`, spawned without a shell); ready when a default
-// destination is configured.
+// Hands each report to the print spooler (`lp`, spawned without a shell); ready when lp has somewhere to
+// send it: a destination named by LPDEST or PRINTER, or a system default destination.
 class SpoolerPrinter : public Printer {
  public:
   bool ready() override;

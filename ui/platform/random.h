@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "ui/platform/clock.h"
+
 namespace ui {
 
 class Random {
@@ -16,6 +18,8 @@ class Random {
 class StdRandom : public Random {
  public:
   void seed(std::uint32_t value) override { engine_.seed(value); }
+  // Once at start-up: the system's entropy mixed with the clock, so no two runs draw alike.
+  void seedFromSystem(const Clock& clock);
   int uniform(int low, int high) override;
 
  private:

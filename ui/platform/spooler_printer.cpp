@@ -208,7 +208,21 @@ bool NamesDefaultDestination(const std::string& output) {
 
 }  // namespace
 
+namespace {
+
+// lp sends a report to the destination these name before it asks for the system default.
+bool NamesDestinationInEnvironment() {
+  for (const char* name : {"LPDEST", "PRINTER"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool SpoolerPrinter::ready() {
+  if (NamesDestinationInEnvironment()) return true;
   Pipe out;
   if (!out.ok()) return false;
   long long deadline = MillisecondsNow() + kSpoolerTimeoutMs;

@@ -1,0 +1,27 @@
+#pragma once
+// Counts proposed from the drawing summary's percentages, for the first pass of the dialogue.
+#include <array>
+
+namespace quickpick {
+
+// The summary's seven percentages: low, middle and high range, then hot, cold, last drawing, overdue.
+using Percents = std::array<double, 7>;
+
+struct RangeSuggestions {
+  int low = 0, middle = 0, high = 0;  // r1, r2, r3
+};
+
+struct SourceSuggestions {
+  int hot = 0, cold = 0, last = 0, over = 0;
+};
+
+// A real rounded to the nearest integer, halves away from zero.
+int RoundHalfAway(double value);
+// The digit after the decimal point once the value is rounded to one decimal, halves away from zero.
+int FirstDecimal(double value);
+
+RangeSuggestions SuggestRanges(const Percents& percents, int total);
+// drawnCount: the numbers of a drawing, which caps the last-drawing count.
+SourceSuggestions SuggestSources(const Percents& percents, int total, int drawnCount);
+
+}  // namespace quickpick

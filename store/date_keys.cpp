@@ -1,0 +1,34 @@
+#include "store/date_keys.h"
+
+#include "store/drawing_dates.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::size_t kDateLength = 8;  // MM/DD/YY
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The two digits at `at`, or -1.
+int TwoDigits(std::string_view text, std::size_t at) {
+  if (!IsDigit(text[at]) || !IsDigit(text[at + 1])) return -1;
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+}  // namespace
+
+// Read at fixed places rather than parsed: it runs once for every drawing each time a table is sorted.
+DateKey SortKey(std::string_view date) {
+  if (date.empty()) return kNoDateKey;
+  if (date.size() != kDateLength || date[2] != '/' || date[5] != '/') return kInvalidDateKey;
+  const int month = TwoDigits(date, 0);
+  const int day = TwoDigits(date, 3);
+  const int twoDigitYear = TwoDigits(date, 6);
+  if (month < 0 || day < 0 || twoDigitYear < 0) return kInvalidDateKey;
+  const int year = YearOfTwoDigits(twoDigitYear);
+  if (!IsCalendarDate(year, month, day)) return kInvalidDateKey;
+  return static_cast<DateKey>(DateOrderKey(CalendarDate{year, month, day}));
+}
+
+}  // namespace store

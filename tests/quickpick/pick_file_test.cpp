@@ -1,0 +1,171 @@
+// Saving the set: the question, the name rules, replacing a file whatever the case of its name, and a
+// failed write that leaves the earlier file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "quick_rig.h"
+#include "quickpick/pick_file_dialogue.h"
+#include "quickpick/quick_picks.h"
+
+namespace quick_test {
+namespace {
+
+using quickpick::NameProblem;
+using ui::key::kEnter;
+using ui::key::kEsc;
+
+std::vector<std::uint8_t> PickBytes(const std::vector<int>& numbers) {
+  std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(numbers.size())};
+  for (int n : numbers) bytes.push_back(static_cast<std::uint8_t>(n));
+  bytes.resize(100, 0);
+  return bytes;
+}
+
+// A set of one favourite, up to the save question.
+void OneFavourite(Rig& rig, int number) {
+  Answers(rig, {"1", "1", "0", "", "", "", "", "1", std::to_string(number)});
+}
+
+// The names in the rig's directory, as they stand.
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(PickFileName, RefusedNames) {
+  EXPECT_EQ(quickpick::PickFileNameProblem(""), NameProblem::Empty);
+  for (const std::string& name : std::vector<std::string>{"A/B", "..\\X", "*", "LU?KY", "A\tB", "\x7f"}) {
+    EXPECT_EQ(quickpick::PickFileNameProblem(name), NameProblem::ForbiddenCharacter) << name;
+  }
+  for (const std::string& name : std::vector<std::string>{"LUCKY", "MY SET", "1-2.3", "..."}) {
+    EXPECT_EQ(quickpick::PickFileNameProblem(name), NameProblem::None) << name;
+  }
+  EXPECT_EQ(quickpick::PickFileName("lucky"), "LUCKY.PIK");
+}
+
+TEST(PickFile, AnythingButYesLeavesWithoutAFile) {
+  for (int answer : {int{'n'}, int{'N'}, kEnter, kEsc, int{' '}}) {
+    Rig rig;
+    StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+    OneFavourite(rig, 7);
+    rig.terminal.keys({answer});
+    quickpick::QuickPicks(rig.program);
+    EXPECT_EQ(Names(), std::vector<std::string>{"OHIO.DAT"}) << answer;
+    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
+  }
+}
+
+TEST(PickFile, YesAndEscAtTheNameLeavesWithoutAFile) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'Y'}).type("LU");
+  rig.terminal.keys({kEsc});
+  quickpick::QuickPicks(rig.program);
+  EXPECT_EQ(Names(), std::vector<std::string>{"OHIO.DAT"});
+}
+
+TEST(PickFile, AFileWhoseNameDiffersOnlyInCaseIsTheOneReplaced) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  testing_support::WriteFileBytes("lucky.pik", PickBytes({1, 2, 3}));
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'y'});
+  Answer(rig, "Lucky");
+  quickpick::QuickPicks(rig.program);
+
+  EXPECT_EQ(Names(), (std::vector<std::string>{"OHIO.DAT", "lucky.pik"}));
+  EXPECT_EQ(testing_support::ReadFileBytes("lucky.pik"), PickBytes({7}));
+}
+
+TEST(PickFile, EmptyAndForbiddenNamesAreRefusedWithAMessageAndAnEmptyField) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'y', kEnter, ' '});
+  Answer(rig, "a*");
+  rig.terminal.keys({' '});
+  Answer(rig, "ok");
+  quickpick::QuickPicks(rig.program);
+
+  EXPECT_EQ(Names(), (std::vector<std::string>{"OHIO.DAT", "OK.PIK"}));
+  EXPECT_EQ(testing_support::ReadFileBytes("OK.PIK"), PickBytes({7}));
+  const int empty = KeyShowing(rig, 22, 20, "Please type a name for the file.");
+  ASSERT_GE(empty, 0);
+  EXPECT_TRUE(Shows(AtKey(rig, empty), 22, 22, "Press any key to reenter...", kGreenBox));
+  const int forbidden = KeyShowing(rig, 22, 20, "A file name cannot hold the");
+  ASSERT_GE(forbidden, 0);
+  EXPECT_EQ(AtKey(rig, forbidden).text(22, 21, 36), "characters / \\ * ? or control codes.");
+  EXPECT_TRUE(Shows(AtKey(rig, forbidden + 1), 55, 22, "________", kEditing));
+  // The question's beep, then one for each refusal.
+  EXPECT_EQ(rig.terminal.tones.size(), 6u);
+}
+
+TEST(PickFile, AFailedWriteKeepsTheEarlierFileAndAsksAgain) {
+  struct Case {
+    const char* what;
+    ui::FileOp op;
+    std::string secondLine;
+  };
+  for (const Case& c : std::vector<Case>{{"the rename fails", ui::FileOp::Rename, "LUCKY.PIK."},
+                                          {"the flush fails", ui::FileOp::Sync, "LUCKY.PIK."},
+                                          {"the close fails", ui::FileOp::Close, "LUCKY.PIK."}}) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+    testing_support::WriteFileBytes("LUCKY.PIK", PickBytes({1, 2, 3}));
+    OneFavourite(rig, 7);
+    rig.terminal.keys({'y'});
+    Answer(rig, "lucky");
+    rig.terminal.keys({' ', kEsc});
+    rig.files.failAfter(c.op, c.op == ui::FileOp::Close ? 1 : 0, true);
+    quickpick::QuickPicks(rig.program);
+
+    EXPECT_EQ(testing_support::ReadFileBytes("LUCKY.PIK"), PickBytes({1, 2, 3}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"LUCKY.PIK", "OHIO.DAT"}));
+    const int message = KeyShowing(rig, 22, 20, "There was an error writing the file");
+    ASSERT_GE(message, 0);
+    EXPECT_EQ(AtKey(rig, message).text(22, 21, static_cast<int>(c.secondLine.size())), c.secondLine);
+    EXPECT_TRUE(Shows(AtKey(rig, message + 1), 55, 22, "________", kEditing));
+  }
+}
+
+TEST(PickFile, AFullDiskIsSaidAndLeavesNoFile) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'y'});
+  Answer(rig, "lucky");
+  rig.terminal.keys({' ', kEsc});
+  rig.files.diskFullAfter(0);
+  quickpick::QuickPicks(rig.program);
+
+  EXPECT_EQ(Names(), std::vector<std::string>{"OHIO.DAT"});
+  const int message = KeyShowing(rig, 22, 20, "There was an error writing the file");
+  ASSERT_GE(message, 0);
+  EXPECT_EQ(AtKey(rig, message).text(22, 21, 28), "LUCKY.PIK: the disk is full.");
+}
+
+TEST(PickFile, TheSetIsKeptForAnotherTryAfterAFailedWrite) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'y'});
+  Answer(rig, "lucky");
+  rig.terminal.keys({' '});
+  Answer(rig, "lucky");
+  rig.files.failAfter(ui::FileOp::Write);
+  quickpick::QuickPicks(rig.program);
+
+  EXPECT_EQ(Names(), (std::vector<std::string>{"LUCKY.PIK", "OHIO.DAT"}));
+  EXPECT_EQ(testing_support::ReadFileBytes("LUCKY.PIK"), PickBytes({7}));
+}
+
+}  // namespace
+}  // namespace quick_test

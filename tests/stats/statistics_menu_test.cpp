@@ -1,0 +1,128 @@
+// The Statistics function as a user meets it: entry, the menu, the way back, and entries that fail.
+#include <gtest/gtest.h>
+
+#include "app/shell.h"
+#include "stats/stats_rig.h"
+
+namespace stats_test {
+namespace {
+
+const std::uint8_t kMenuItem = Attr(ui::kLightGrey, ui::kBlue);
+const std::uint8_t kHighlight = Attr(ui::kWhite, ui::kRed);
+const std::uint8_t kMenuTitle = Attr(ui::kWhite, ui::kBlue);
+
+Lottery ThreeDrawings() { return DailyLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {1, 8, 20, 30, 40, 49}}); }
+
+// The column where a text stands on a row, or 0.
+int ColumnOf(const ui::Screen& screen, int row, const std::string& text) {
+  const std::size_t at = screen.rowText(row).find(text);
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+TEST(StatisticsMenu, OpensOnTheStatisticsScreenAndEscEnterGivesTheScreenBack) {
+  Rig rig;
+  StartWith(rig, ThreeDrawings());
+  const ui::Screen before = rig.console.screen;
+  RunStatistics(rig, {kEsc, kEnter});
+
+  const ui::Screen& menu = AtKey(rig, 0);
+  EXPECT_NE(ColumnOf(menu, 5, "Statistics Menu"), 0);
+  EXPECT_NE(ColumnOf(menu, 6, "Ohio Lottery"), 0);
+  const char* const items[] = {"1    Drawing history", "2    Number frequency", "3    Hot numbers",
+                               "4    Cold numbers",    "5    Overdue numbers",  "6    Drawing summary",
+                               "7    Quit"};
+  const int col = ColumnOf(menu, 9, items[0]);
+  ASSERT_NE(col, 0);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_TRUE(Shows(menu, col, 9 + i, items[i], i == 0 ? kHighlight : kMenuItem)) << items[i];
+  }
+  EXPECT_EQ(menu.at(ColumnOf(menu, 5, "Statistics Menu"), 5).attr, kMenuTitle);
+  EXPECT_EQ(menu.at(2, 2).ch, ui::cp437::kLightShade);  // the statistics screen's own background
+  EXPECT_TRUE(Shows(menu, 3, 25, "3 Drawings on file", kRed));
+  EXPECT_TRUE(Shows(menu, 30, 25, "Last drawing: 01/03/89", kRed));
+
+  EXPECT_TRUE(Shows(AtKey(rig, 1), col, 15, items[6], kHighlight));  // Esc only moves to Quit
+  EXPECT_EQ(rig.console.screen, before);
+  EXPECT_FALSE(rig.program.data.file.isOpen());
+  EXPECT_EQ(rig.console.popupDepth(), 1);  // the StatusLine's row again
+}
+
+TEST(StatisticsMenu, ADigitStartsItsReportAtOnceAndTheHighlightComesBackToIt) {
+  Rig rig;
+  StartWith(rig, ThreeDrawings());
+  const ui::Screen before = rig.console.screen;
+  RunStatistics(rig, {'4', kEsc, ui::key::kDown, '7'});
+
+  EXPECT_NE(ColumnOf(AtKey(rig, 1), 2, "Ohio Lottery Cold Numbers"), 0);
+  const ui::Screen& back = AtKey(rig, 2);
+  const int col = ColumnOf(back, 12, "4    Cold numbers");
+  ASSERT_NE(col, 0);
+  EXPECT_TRUE(Shows(back, col, 12, "4    Cold numbers", kHighlight));
+  EXPECT_TRUE(Shows(AtKey(rig, 3), col, 13, "5    Overdue numbers", kHighlight));
+  EXPECT_EQ(rig.console.screen, before);
+}
+
+// Each report, left with Esc at its end, leaves the menu screen as it found it: Home then puts the highlight
+// back where it started and the screen is the one the menu first showed.
+TEST(StatisticsMenu, EveryReportGivesTheMenuScreenBackAsItWas) {
+  const Lottery lottery = DailyLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+  for (int report = 1; report <= 6; ++report) {
+    Rig rig;
+    StartWith(rig, lottery);
+    RunStatistics(rig, {'0' + report, kEsc, ui::key::kHome, '7'});
+    ASSERT_EQ(rig.terminal.atKey.size(), 4u) << report;
+    EXPECT_EQ(AtKey(rig, 3), AtKey(rig, 0)) << report;
+    EXPECT_EQ(rig.console.popupDepth(), 1) << report;
+  }
+}
+
+TEST(StatisticsMenu, EntriesThatFailLeaveTheMainScreenAsItWas) {
+  struct Case {
+    const char* name;
+    void (*spoil)(Rig&);
+    const char* message;
+    int row;
+  };
+  const Case cases[] = {
+      {"drive not ready", [](Rig& rig) { rig.files.directoryUnreadable(true); }, "There was an error reading the", 20},
+      {"data file gone", [](Rig&) { std::remove("OHIO.DAT"); }, nullptr, 0},
+      {"no memory for the drawings", [](Rig& rig) { rig.memory.largestBlock = 33; }, "Not enough memory.", 18},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    StartWith(rig, ThreeDrawings());
+    const ui::Screen before = rig.console.screen;
+    c.spoil(rig);
+    RunStatistics(rig, {' '});
+    ASSERT_EQ(rig.terminal.atKey.size(), 1u) << c.name;
+    if (c.message != nullptr) {
+      EXPECT_NE(ColumnOf(AtKey(rig, 0), c.row, c.message), 0) << c.name;
+    }
+    EXPECT_EQ(rig.console.screen, before) << c.name;
+    EXPECT_FALSE(rig.program.data.file.isOpen()) << c.name;
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace stats_test
+
+namespace stats_test {
+namespace {
+
+// The whole program: F2 on the main menu runs the statistics, and the main menu comes back after them.
+TEST(StatisticsMenu, F2OnTheMainMenuRunsTheStatistics) {
+  Rig rig;
+  WriteLottery(ThreeDrawings());
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({'x', ui::key::kF2, '2', kEsc, '7', ui::key::kF9});
+  EXPECT_EQ(app::RunPickwell(rig.program), app::RunEnd::Quit);
+  ASSERT_EQ(rig.terminal.atKey.size(), 6u);
+  EXPECT_NE(ColumnOf(AtKey(rig, 2), 5, "Statistics Menu"), 0);
+  EXPECT_NE(AtKey(rig, 3).rowText(2).find("Ohio Lottery Number Frequency For The Last 3 Drawings"), std::string::npos);
+  EXPECT_NE(ColumnOf(AtKey(rig, 5), 5, "Pickwell Main Menu"), 0);
+  EXPECT_EQ(AtKey(rig, 5).rowText(25), AtKey(rig, 1).rowText(25));
+}
+
+}  // namespace
+}  // namespace stats_test
