@@ -22,7 +22,7 @@ command -v man >/dev/null || fail "man is needed to read the installed manual pa
 for page in pickwell pickwell-wheels pickwell-data; do
   found=$(man -M "$prefix/share/man" -w "$page" 2>/dev/null) || fail "man finds no page $page under $prefix/share/man"
   [[ $found == "$prefix/share/man/man1/$page.1"* ]] || fail "the page $page is at $found, not in man1"
-  MANWIDTH=80 man -l "$found" 2>/dev/null | grep -q "^ *$page - " || fail "man -l $found shows no NAME line for $page"
+  MANWIDTH=80 man -l "$found" 2>/dev/null | grep -Eq "^ *$page +- " || fail "man -l $found shows no NAME line for $page"
 done
 
 # ---- every command answers --help (and --version) from an unrelated directory, and writes nothing there
