@@ -71,6 +71,8 @@ SelectionOutcome SettlePickerResult(frame::Program& program, const picker::PickR
     return SelectionOutcome::NotOpenable;
   }
   program.lottery.config.name = LotteryNameFromFile(result.name);
+  // The file chosen is the file opened, also beside one whose name differs only in case.
+  store::ChooseLotteryFile(program.data, program.lottery.config.name, result.name);
   frame::ForgetSummary(program);
   return LoadChosenLottery(program);
 }

@@ -100,6 +100,8 @@ bool FindStartingLottery(frame::Program& program) {
       return ConfigureFirstLottery(program) && frame::LoadCurrentLottery(program);
     case Found::One:
       program.lottery.config.name = LotteryNameFromFile(data.first);
+      // The file found is the one opened, even beside a directory whose name differs only in case.
+      store::ChooseLotteryFile(program.data, program.lottery.config.name, data.first);
       return frame::LoadCurrentLottery(program);
     case Found::Several:
       program.lottery.config.name = LotteryNameFromFile(data.first);

@@ -21,9 +21,10 @@
 #include "store/drawing_table.h"
 #include "tests/stats/literal_stats.h"
 #include "ui/console.h"
-#include "ui/files.h"
-#include "ui/platform.h"
-#include "ui/scripted_terminal.h"
+#include "ui/platform/files.h"
+#include "ui/platform/platform.h"
+#include "testing/platform_doubles.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
@@ -114,8 +115,8 @@ const store::DrawingTable& HalfDrawnLottery() {
   static const store::DrawingTable table = [] {
     store::DrawingTable t = Lottery();
     for (store::DrawingRecord& drawing : t.drawings) {
-      for (std::string& number : drawing.numbers) {
-        if (number > "49") number = TwoDigits(std::stoi(number) - 49);
+      for (store::NumberText& number : drawing.numbers) {
+        if (number.view() > "49") number = TwoDigits(std::stoi(number.str()) - 49);
       }
     }
     store::SortDrawingTable(t, store::SortOrder::Descending);

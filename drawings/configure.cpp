@@ -183,7 +183,8 @@ bool ConfigureLottery(frame::Program& program, Configuration& result) {
     console.hideCursor();
     return false;
   }
-  if (program.platform.files.exists(result.config.name + ".DAT") && !ConfirmOverwrite(console)) return false;
+  // The name the file is written under, so the question is about the file that would be replaced.
+  if (program.platform.files.exists(result.upperName + ".DAT") && !ConfirmOverwrite(console)) return false;
   if (!store::CreateLotteryFile(console, program.data, result.upperName, result.config)) return false;
   console.hideCursor();
   program.platform.files.clearError();

@@ -37,7 +37,8 @@ void SetLatestDrawing(frame::Program& program, const store::DrawingRecord& drawi
 }
 
 void TakeCurrentNumbersFromLatest(frame::Program& program) {
-  program.lottery.currentNumbers = program.lottery.latest.numbers;
+  const store::LotteryState& lottery = program.lottery;
+  program.lottery.currentNumbers = program.history.depth > 0 ? lottery.historyLast.numbers : lottery.latest.numbers;
 }
 
 FileDrawings ScanDrawings(frame::Program& program) {
@@ -59,6 +60,18 @@ FileDrawings ScanDrawings(frame::Program& program) {
 void RecomputeLatestDrawing(frame::Program& program) {
   SetLatestDrawing(program, ScanDrawings(program).latest);
   TakeCurrentNumbersFromLatest(program);
+}
+
+void RecomputeVisibleDrawings(frame::Program& program) {
+  if (program.history.depth <= 0) return;
+  store::DrawingTable table;
+  store::ReadInUseDrawings(program.console, program.data, table.drawings);
+  store::SortDrawingTable(table, store::SortOrder::Ascending);
+  store::LotteryState& lottery = program.lottery;
+  lottery.drawingCount = static_cast<int>(table.drawings.size());
+  const int visible = lottery.drawingCount - program.history.depth;
+  lottery.historyLast = visible > 0 ? table.drawings[static_cast<std::size_t>(visible - 1)] : store::EmptyDrawing();
+  lottery.currentNumbers = lottery.historyLast.numbers;
 }
 
 void FollowModifiedDrawing(frame::Program& program, store::DateKey before, const store::DrawingRecord& after) {

@@ -14,7 +14,8 @@ void ShowStatusFromMemory(frame::Program& program);
 
 // LatestDrawing becomes the drawing; with History Mode off the latest visible drawing is the same one.
 void SetLatestDrawing(frame::Program& program, const store::DrawingRecord& drawing);
-// CurrentNumbers become LatestDrawing's seven number texts.
+// CurrentNumbers become the latest visible drawing's seven number texts: LatestDrawing's with History
+// Mode off, HistoryLastDrawing's with it on.
 void TakeCurrentNumbersFromLatest(frame::Program& program);
 
 // What the open data file holds: the in-use records and the latest of them (the greatest SortKey; among
@@ -29,6 +30,9 @@ FileDrawings ScanDrawings(frame::Program& program);
 // After a drawing was changed or removed: LatestDrawing (and what follows it) worked out from the file.
 void RecomputeLatestDrawing(frame::Program& program);
 
+// After drawings were added, changed or removed: with History Mode on, the latest visible drawing, the
+// CurrentNumbers and the drawing count worked out again from the drawings on file and the depth.
+void RecomputeVisibleDrawings(frame::Program& program);
 // After the drawing dated `before` was rewritten as `after`, or one dated `removed` was deleted: the
 // dates alone tell whether LatestDrawing stays or becomes the rewritten drawing, unless the drawing was
 // the latest or now shares its date; only then is it worked out from the file.

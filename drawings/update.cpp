@@ -34,7 +34,8 @@ struct UpdateSession {
   frame::Program& program;
   ui::Console& console;
   DrawingTexts texts;
-  int count;  // count of numbers
+  int count;             // count of numbers
+  bool changed = false;  // a drawing was added, modified or deleted
 };
 
 std::uint8_t BoxAttr(const ui::Console& console) { return ui::Colour(console, ui::Role::MessageBox); }
@@ -178,6 +179,7 @@ void AddDrawings(UpdateSession& session) {
       store::ForgetValuesSource(program.lottery);
       continue;
     }
+    session.changed = true;
     program.lottery.drawingCount += 1;
     // An equal date does not replace the latest drawing.
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
@@ -217,10 +219,12 @@ bool ModifyDrawings(UpdateSession& session) {
       store::ForgetValuesSource(program.lottery);
       ui::ErrorBox(console, "There was an error reading the " + program.lottery.config.name, "lottery data file.",
                    "Press any key to return to the menu...");
+      if (session.changed) RecomputeVisibleDrawings(program);
       CloseDataFile(program);
       fileOpen = false;
       break;
     }
+    session.changed = true;
     FollowModifiedDrawing(program, store::SortKey(found.drawing), drawing);
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing modified - press any key to continue");
@@ -279,6 +283,7 @@ void DeleteDrawings(UpdateSession& session) {
     }
     const bool inStep = store::ValuesAreOf(program.lottery, program.data);
     if (!ConfirmAndDelete(session, found)) continue;
+    session.changed = true;
     FollowDeletedDrawing(program, store::SortKey(found.drawing));
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
   }
@@ -317,7 +322,7 @@ bool RefuseUnservedCount(frame::Program& program) {
 void UpdateLotteryData(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
-  if (!store::OpenLotteryFile(console, program.data, program.lottery.config)) return;
+  if (!store::OpenLotteryFileToChange(console, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
   frame::TakeOverScreen(program);
@@ -341,6 +346,7 @@ void UpdateLotteryData(frame::Program& program) {
       break;
     }
   }
+  if (fileOpen && session.changed) RecomputeVisibleDrawings(program);
   if (fileOpen) CloseDataFile(program);
   frame::WipeRestore(program);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The one open lottery data file and its record operations. Each failing operation shows its message
 // where it fails and reports false.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,26 +14,51 @@
 namespace store {
 
 struct LotteryFile {
-  explicit LotteryFile(ui::FileSystem& fs) : file(fs, kRecordSize) {}
+  explicit LotteryFile(ui::FileSystem& files) : fs(files), file(files, kRecordSize) {}
+  ui::FileSystem& fs;
   ui::RecordFile file;
   HeaderRecord header;  // the authority for the free-list head and record count while open
+  // Free records whose link on disk is not the one the FreeList needs (after a crash, or a damaged
+  // list): record number -> link. Written, before the header, by the next WriteHeader.
+  std::map<int, std::int16_t> pendingLinks;
+  bool freeListSound = false;  // the list has been worked out from the records since the file was opened
+  // The file the user chose for a lottery, spelled as the directory spells it. It is opened exactly
+  // while that lottery is current; otherwise the lottery name + ".DAT" is looked up without regard to case.
+  std::string chosenFileName;
+  std::string chosenForLottery;
 };
 
-// Creates (or truncates) NAME.DAT with a fresh header and closes it: a 33-byte file.
+// Makes `fileName` the file that OpenLotteryFile opens for the lottery called `lotteryName`.
+void ChooseLotteryFile(LotteryFile& data, const std::string& lotteryName, const std::string& fileName);
+// The name OpenLotteryFile opens for the lottery.
+std::string LotteryFileName(const LotteryFile& data, const std::string& lotteryName);
+
+// Makes NAME.DAT a new lottery file of one fresh header, 33 bytes, all at once: the file appears whole
+// or not at all (an existing file of that name stays as it was on failure). Refuses, with a message,
+// to replace a file that another program is changing. On success the file is the one chosen for
+// config.name.
 bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::string& upperName,
                        const LotteryConfig& config);
-// Opens config.name + ".DAT" (matched without regard to case), reads the header, sets the three numbers
+// Opens the lottery's file (see LotteryFileName) for reading, reads the header, sets the three numbers
 // of the config. Also refuses a file whose length or header cannot be served, with a message; data past
-// the header's record count is ignored, with a message.
+// the header's record count is ignored, with a message, except free records an append left there, which
+// count as part of the file. A reader never writes to the file.
 bool OpenLotteryFile(ui::Console& console, LotteryFile& data, LotteryConfig& config);
+// As OpenLotteryFile, for a function that changes the file: holds the file's advisory lock until it is
+// closed, refusing with a message when another program holds it. Before the FreeList is first used, it is
+// worked out again from the records so that it reaches every free record and nothing else (held in
+// memory and written with the next header write).
+bool OpenLotteryFileToChange(ui::Console& console, LotteryFile& data, LotteryConfig& config);
 // Closes the file; false (no message of its own) when closing reports an error.
 bool CloseLotteryFile(LotteryFile& data);
 
 bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage& image);
 bool WriteRecord(ui::Console& console, LotteryFile& data, int number, const RecordImage& image);
-// Writes the header image as record 0, retrying (with the retry box) until it succeeds.
+// Writes the pending links, then the header image as record 0, retrying (with the retry box) until it
+// succeeds.
 void WriteHeader(ui::Console& console, LotteryFile& data);
 bool FreeRecord(ui::Console& console, LotteryFile& data, int number);
+// Writes the record at the end of the file; a failed write leaves the file as long as it was.
 bool AppendRecord(ui::Console& console, LotteryFile& data, RecordImage& image);
 // Makes sure the FreeList is not empty; number is its head.
 bool ReserveRecord(ui::Console& console, LotteryFile& data, int& number);

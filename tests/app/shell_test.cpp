@@ -231,6 +231,7 @@ TEST(StartUp, AHistoryAcrossTwoThousandShowsItsRealLatestDrawing) {
 TEST(StartUp, ADirectoryNamedLikeADataFileIsNotALottery) {
   Rig rig;
   std::filesystem::create_directory("OLD.DAT");
+  std::filesystem::create_directory("TEXAS.DAT");  // listed before the file, its name differing only in case
   WriteLottery("texas.dat", kOhioDrawings);
   rig.terminal.keys({kAnyKey});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));  // no picker: the one file is loaded

@@ -8,6 +8,7 @@
 
 #include "frame/conventions.h"
 #include "app/history_mode.h"
+#include "drawings/update.h"
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
@@ -162,6 +163,38 @@ TEST(SelectAnotherLottery, TheLotteryAlreadyCurrentIsReloadedWithHistoryModeOff)
   EXPECT_EQ(program.history.text, "Off      ");
   EXPECT_EQ(frame::CountText(program), "125");
   EXPECT_EQ(m.rig.row(25), FreshStatusLineText(m.rig.program));
+}
+
+// Two files whose names differ only in case: each is the one opened, loaded and changed when chosen.
+TEST(SelectAnotherLottery, TheChosenOfTwoNamesThatDifferOnlyInCaseIsTheOneOpenedAndChanged) {
+  struct Case {
+    std::vector<int> keys;  // the picker lists OHIO.DAT, then ohio.dat (highlighted)
+    const char* changed;
+    const char* untouched;
+    int drawings;
+  };
+  const std::vector<Case> cases = {{{key::kEnter}, "ohio.dat", "OHIO.DAT", 7},
+                                   {{key::kLeft, key::kEnter}, "OHIO.DAT", "ohio.dat", kOhioDrawings}};
+  for (const Case& c : cases) {
+    MenuRig m;
+    WriteLotteryFile("ohio.dat", 7);
+    const std::vector<std::uint8_t> untouched = testing_support::ReadFileBytes(c.untouched);
+    const std::size_t changedSize = testing_support::ReadFileBytes(c.changed).size();
+    for (int k : c.keys) m.rig.terminal.keys({k});
+    m.run();
+    EXPECT_EQ(m.rig.program.lottery.config.name, "Ohio") << c.changed;
+    EXPECT_EQ(m.rig.program.lottery.drawingCount, c.drawings) << c.changed;
+
+    // Update Lottery Data: add 05/07/99 with numbers 1 to 6, then leave.
+    m.rig.terminal.keys({'1'}).type("5").keys({key::kTab}).type("7").keys({key::kTab}).type("99");
+    for (const char* number : {"1", "2", "3", "4", "5", "6"}) m.rig.terminal.keys({key::kTab}).type(number);
+    m.rig.terminal.keys({key::kEnd, ' ', key::kEsc, '4'});
+    drawings::UpdateLotteryData(m.rig.program);
+    EXPECT_EQ(m.rig.terminal.pendingKeys(), 0u) << c.changed;
+    EXPECT_EQ(testing_support::ReadFileBytes(c.untouched), untouched) << c.changed;
+    EXPECT_EQ(testing_support::ReadFileBytes(c.changed).size(), changedSize + store::kRecordSize) << c.changed;
+    EXPECT_EQ(m.rig.program.lottery.drawingCount, c.drawings + 1) << c.changed;
+  }
 }
 
 TEST(SelectAnotherLottery, AFileInASubdirectoryIsOpenedThereAndTheDirectoryStays) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "drawings_rig.h"
 #include "support/picture.h"
 #include "ui/dialogs.h"
@@ -337,6 +340,46 @@ TEST(ConfigureNewSystem, FailedCreationInStartUpModeReportsNoFile) {
   rig.files.failAfter(ui::FileOp::Create);
   rig.terminal.keys({kEnd, ' '});
   EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
+}
+
+std::vector<std::string> DirectoryNames() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A full disk at the first start: one message, no retry, and no file left that would stop the next start.
+TEST(ConfigureNewSystem, ANewLotteryOnAFullDiskLeavesNoFileAndTheNextStartAsksAgain) {
+  Rig rig;
+  rig.terminal.keepScreensAtKeys = true;
+  rig.files.diskFullAfter(0);
+  rig.terminal.keys({kEnd, ' '});
+  EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+  ASSERT_EQ(rig.terminal.atKey.size(), 2u);  // the form, then the one message
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 20, "There was an error writing to the", kGreenBox));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 21, "data file.", kGreenBox));
+  EXPECT_TRUE(DirectoryNames().empty());
+
+  rig.files.reset();
+  rig.terminal.keys({kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 49, 1, 6));
+  EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"NONAME.DAT"});
+}
+
+// A symbolic link named like the new file is replaced; nothing is made where it points.
+TEST(ConfigureNewSystem, ADanglingLinkOfTheNameIsReplacedAndNothingIsMadeOutsideTheDirectory) {
+  Rig rig;
+  StartWithOhioInHistoryMode(rig);
+  std::filesystem::create_directory("outside");
+  std::filesystem::create_symlink("outside/NOWHERE.DAT", "NONAME.DAT");
+  rig.terminal.keys({kEnd, 'y'});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, false));
+  EXPECT_TRUE(std::filesystem::is_empty("outside"));
+  EXPECT_FALSE(std::filesystem::is_symlink("NONAME.DAT"));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 49, 1, 6));
 }
 
 TEST(ConfigureNewSystem, UnreadableDirectoryShowsTheMessageAndNothingElse) {

@@ -41,6 +41,10 @@ void StartWithOhio(Rig& rig, const std::vector<store::RecordImage>& records) {
   rig.terminal.keepScreensAtKeys = true;
 }
 
+// Update takes the file's lock, then opens the file a second time and closes it again to see that no other
+// program put a new file in its place meanwhile; the data file's own close comes after that one.
+constexpr int kProbeCloses = 1;
+
 const char* kWriteError1 = "There was an error writing to the";
 const char* kWriteError2 = "data file. Some data may be lost.";
 const char* kRetry1 = "There was an error writing";
@@ -179,7 +183,7 @@ TEST(UpdateFaults, DeleteOnAFullDiskNeedsNoSpace) {
 TEST(UpdateFaults, FailingCloseIsReportedAndTheProgramGoesOn) {
   Rig rig;
   StartWithOhio(rig, {InUseImage("01/03/89", kNumbers)});
-  rig.files.failAfter(FileOp::Close);
+  rig.files.failAfter(FileOp::Close, kProbeCloses);
   rig.terminal.keys({'4', ' '});
   UpdateLotteryData(rig.program);
   const ui::Screen& box = rig.terminal.atKey.back();
@@ -194,7 +198,7 @@ TEST(UpdateFaults, FailingCloseIsReportedAndTheProgramGoesOn) {
 TEST(UpdateFaults, FailingCloseAfterAnAddKeepsTheDrawingOnFile) {
   Rig rig;
   StartWithOhio(rig, {InUseImage("01/03/89", kNumbers)});
-  rig.files.failAfter(FileOp::Close);
+  rig.files.failAfter(FileOp::Close, kProbeCloses);
   rig.terminal.keys({'1'});
   TypeDrawing(rig, "1", "10", "89", {"11", "12", "13", "14", "15", "16"});
   rig.terminal.keys({' ', kEsc, '4', ' '});
@@ -213,14 +217,15 @@ TEST(UpdateFaults, FileClosedAfterAFailedCorrectionIsClosedOnce) {
   Rig rig;
   StartWithOhio(rig, {InUseImage("01/03/89", kNumbers)});
   rig.files.failAfter(FileOp::Write);
-  rig.files.failAfter(FileOp::Close);
+  rig.files.failAfter(FileOp::Close, kProbeCloses);
   rig.terminal.keys({'2'});
   TypeDate(rig, "1", "3", "89");
   rig.terminal.keys({kEnd, ' ', ' ', ' '});
   UpdateLotteryData(rig.program);
   EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
   EXPECT_TRUE(Shows(rig.terminal.atKey.back(), 22, 20, "There was an error closing the data", kGreenBox));
-  EXPECT_EQ(rig.files.callsOf(FileOp::Close), 2);  // the start-up load's close, then Modify's
+  // The start-up load's close, the lock's second look, then Modify's.
+  EXPECT_EQ(rig.files.callsOf(FileOp::Close), 2 + kProbeCloses);
   EXPECT_EQ(ReadFileBytes("OHIO.DAT"), LotteryBytes("OHIO", 6, {InUseImage("01/03/89", kNumbers)}));
 }
 

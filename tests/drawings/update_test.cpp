@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "drawings_rig.h"
 
 namespace drawings_test {
@@ -576,7 +578,8 @@ TEST(UpdateLotteryData, ReadsOnlyWhatItNeedsBesidesTheHeader) {
   const std::vector<ReadsCase> cases = {
       {"entering and leaving", '4', {}, 0},
       {"modifying an older drawing: the search", '2', Then(DateKeys("1", "3", "89"), {kTab, kTab, kTab, '4', '4', kEnd, ' ', kEsc}), 1},
-      {"deleting an older drawing: the search and the record", '3', Then(DateKeys("1", "3", "89"), {'y', ' ', kEsc}), 2},
+      {"deleting an older drawing: the search, the record and the links of the FreeList", '3',
+       Then(DateKeys("1", "3", "89"), {'y', ' ', kEsc}), 3},
       {"modifying the latest: the search and the file", '2', Then(DateKeys("1", "17", "89"), {kTab, kTab, kTab, '4', '4', kEnd, ' ', kEsc}), 2},
   };
   for (const ReadsCase& c : cases) {
@@ -592,21 +595,69 @@ TEST(UpdateLotteryData, ReadsOnlyWhatItNeedsBesidesTheHeader) {
   }
 }
 
-TEST(UpdateLotteryData, InHistoryModeTheLatestVisibleDrawingStays) {
-  Rig rig;
-  StartWithOhio(rig, ThreeDrawings());
-  frame::Program& program = rig.program;
-  program.history.depth = 1;
-  program.history.text = "On (-1) ";
-  program.lottery.historyLast = store::DecodeDrawing(InUseImage("01/10/89", kSecond));
-  ChooseDelete(rig, "1", "17", "89", 'y');
-  rig.terminal.keys({kEsc});
-  Quit(rig);
-  UpdateLotteryData(program);
-  EXPECT_EQ(program.lottery.latest.date, "01/10/89");
-  EXPECT_EQ(program.lottery.historyLast.date, "01/10/89");
-  EXPECT_EQ(program.lottery.drawingCount, 2);
-  EXPECT_TRUE(rig.shows(3, 25, "1 Drawings on file", kKeyName));
+struct HistoryCase {
+  const char* what;
+  std::vector<store::RecordImage> records;
+  std::function<void(Rig&)> change;
+  int depth;
+  std::string visibleCount;  // on row 25 back in the MainMenu
+  std::string lastVisibleDate;
+  std::string lastVisibleFirstNumber;
+};
+
+// Back in the MainMenu the StatusLine shows what the depth leaves visible of the drawings on file now.
+TEST(UpdateLotteryData, InHistoryModeTheLatestVisibleDrawingIsWorkedOutAgain) {
+  const std::vector<std::string> kFourth = {"31", "32", "33", "34", "35", "36"};
+  const std::vector<HistoryCase> cases = {
+      {"three drawings, depth 1, a fourth added",
+       {InUseImage("01/01/99", kFirst), InUseImage("01/02/99", kSecond), InUseImage("01/03/99", kThird)},
+       [&](Rig& rig) { ChooseAdd(rig, "1", "4", "99", kFourth); }, 1, "3", "01/03/99", "21"},
+      {"an older drawing added", ThreeDrawings(), [](Rig& rig) { ChooseAdd(rig, "1", "1", "89", kFirst); }, 1, "3",
+       "01/10/89", "11"},
+      {"the latest deleted", ThreeDrawings(),
+       [](Rig& rig) {
+         ChooseDelete(rig, "1", "17", "89", 'y');
+         rig.terminal.keys({kEsc});
+       },
+       1, "1", "01/03/89", "01"},
+      {"a hidden drawing moved before the visible one", ThreeDrawings(),
+       [](Rig& rig) {
+         rig.terminal.keys({'2'});
+         TypeDate(rig, "1", "17", "89");
+         rig.terminal.keys({kTab, '0', '5', kEnd, ' ', kEsc});
+       },
+       1, "2", "01/05/89", "21"},
+      {"every drawing hidden after a delete", ThreeDrawings(),
+       [](Rig& rig) {
+         ChooseDelete(rig, "1", "3", "89", 'y');
+         rig.terminal.keys({kEsc});
+       },
+       2, "0", "", ""},
+      {"Add left at once changes nothing", ThreeDrawings(), [](Rig& rig) { rig.terminal.keys({'1', kEsc}); }, 1, "2",
+       "01/10/89", "11"},
+  };
+  for (const HistoryCase& c : cases) {
+    Rig rig;
+    StartWithOhio(rig, c.records);
+    frame::Program& program = rig.program;
+    store::DrawingTable table;
+    for (const store::RecordImage& image : c.records) table.drawings.push_back(store::DecodeDrawing(image));
+    store::SortDrawingTable(table, store::SortOrder::Ascending);
+    program.history.depth = c.depth;
+    program.history.text = "On (-" + std::to_string(c.depth) + ") ";
+    program.lottery.historyLast = table.drawings[table.drawings.size() - static_cast<std::size_t>(c.depth) - 1];
+    program.lottery.currentNumbers = program.lottery.historyLast.numbers;
+    frame::DrawStatusLine(program);
+    c.change(rig);
+    Quit(rig);
+    UpdateLotteryData(program);
+    EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
+    EXPECT_EQ(program.lottery.historyLast.date, c.lastVisibleDate) << c.what;
+    EXPECT_EQ(program.lottery.currentNumbers[0], c.lastVisibleFirstNumber) << c.what;
+    EXPECT_EQ(rig.text(3, 25, 22), ui::Fit(c.visibleCount + " Drawings on file", 22)) << c.what;
+    EXPECT_EQ(rig.text(30, 25, 22), ui::Fit("Last drawing: " + c.lastVisibleDate, 22)) << c.what;
+    EXPECT_TRUE(rig.shows(63, 25, "History " + program.history.text, kKeyName)) << c.what;
+  }
 }
 
 TEST(UpdateLotteryData, CountOfNumbersOutsideThreeToSevenIsRefusedBeforeAnyForm) {

@@ -336,7 +336,6 @@ struct DamagedCase {
   Bytes file;
   bool opens;
   store_tests::Lines message;  // empty: none
-  int freeHeadAfterOpen;
   int drawingsLoaded;
 };
 
@@ -356,83 +355,173 @@ std::vector<DamagedCase> DamagedCases() {
   using namespace store_tests;
   const Bytes shortHeader(20, 0);
   return {
-      {"empty file", {}, false, kReadError, 0, 0},
-      {"shorter than a header", shortHeader, false, kReadError, 0, 0},
-      {"record count 0", FileImage(HeaderImage(0, 0), {kDrawingA}), false, kDamagedCount, 0, 0},
-      {"negative record count", FileImage(HeaderImage(-3, 0), {kDrawingA}), false, kDamagedCount, 0, 0},
-      {"record count above the records", FileImage(HeaderImage(3, 0), {kDrawingA}), false, kDamagedCount, 0, 0},
+      {"empty file", {}, false, kReadError, 0},
+      {"shorter than a header", shortHeader, false, kReadError, 0},
+      {"record count 0", FileImage(HeaderImage(0, 0), {kDrawingA}), false, kDamagedCount, 0},
+      {"negative record count", FileImage(HeaderImage(-3, 0), {kDrawingA}), false, kDamagedCount, 0},
+      {"record count above the records", FileImage(HeaderImage(3, 0), {kDrawingA}), false, kDamagedCount, 0},
       {"count above in a partial tail", WithTail(FileImage(HeaderImage(3, 0), {kDrawingA}), 32), false,
-       kDamagedCount, 0, 0},
-      {"eight numbers", FileImage(HeaderWith(2, 0, 8, 49), {kDrawingA}), false, kTooManyNumbers, 0, 0},
-      {"highest number 100", FileImage(HeaderWith(2, 0, 6, 100), {kDrawingA}), false, kNumbersTooHigh, 0, 0},
+       kDamagedCount, 0},
+      {"eight numbers", FileImage(HeaderWith(2, 0, 8, 49), {kDrawingA}), false, kTooManyNumbers, 0},
+      {"highest number 100", FileImage(HeaderWith(2, 0, 6, 100), {kDrawingA}), false, kNumbersTooHigh, 0},
       {"partial record after the count", WithTail(FileImage(HeaderImage(2, 0), {kDrawingA}), 10), true,
-       kPastTheCount, 0, 1},
-      {"in-use record past the count", FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), true, kPastTheCount,
-       0, 1},
-      {"free record and a partial one past the count", WithTail(FileImage(HeaderImage(2, 0), {kDrawingA, FreeImage(0)}), 1),
-       true, kPastTheCount, 0, 1},
-      {"no numbers", FileImage(HeaderWith(2, 0, 0, 49), {kDrawingA}), true, {}, 0, 1},
-      {"two numbers, highest 99", FileImage(HeaderWith(2, 0, 2, 99), {kDrawingA}), true, {}, 0, 1},
-      {"sound free list", FileImage(HeaderImage(4, 3), {FreeImage(0), kDrawingA, FreeImage(1)}), true, {}, 3, 1},
-      {"negative free-list head", FileImage(HeaderImage(2, -4), {kDrawingA}), true, {}, 0, 1},
-      {"free-list head past the count", FileImage(HeaderImage(3, 3), {kDrawingA, FreeImage(0)}), true,
-       kDamagedFreeList, 0, 1},
-      {"free-list head at an in-use record", FileImage(HeaderImage(3, 1), {kDrawingA, FreeImage(0)}), true,
-       kDamagedFreeList, 0, 1},
-      {"free-list link past the file", FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(900)}), true,
-       kDamagedFreeList, 0, 1},
-      {"free list that loops", FileImage(HeaderImage(4, 1), {FreeImage(3), kDrawingA, FreeImage(1)}), true,
-       kDamagedFreeList, 0, 1},
-      {"free record pointing at itself", FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(2)}), true,
-       kDamagedFreeList, 0, 1},
+       kPastTheCount, 1},
+      {"in-use record past the count", FileImage(HeaderImage(2, 0), {kDrawingA, kDrawingB}), true, kPastTheCount, 1},
+      {"free record and a partial one past the count",
+       WithTail(FileImage(HeaderImage(2, 0), {kDrawingA, FreeImage(0)}), 1), true, kPastTheCount, 1},
+      // What a crash between growing the file and writing its header leaves: part of the file.
+      {"free records past the count", FileImage(HeaderImage(2, 0), {kDrawingA, FreeImage(0), FreeImage(0)}), true, {},
+       1},
+      {"no numbers", FileImage(HeaderWith(2, 0, 0, 49), {kDrawingA}), true, {}, 1},
+      {"two numbers, highest 99", FileImage(HeaderWith(2, 0, 2, 99), {kDrawingA}), true, {}, 1},
+      // Readers never use the FreeList, so damage to it is nothing to tell them about.
+      {"negative free-list head", FileImage(HeaderImage(2, -4), {kDrawingA}), true, {}, 1},
+      {"free-list head at an in-use record", FileImage(HeaderImage(3, 1), {kDrawingA, FreeImage(0)}), true, {}, 1},
+      {"free list that loops", FileImage(HeaderImage(4, 1), {FreeImage(3), kDrawingA, FreeImage(1)}), true, {}, 1},
   };
 }
 
 TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
   for (const DamagedCase& c : DamagedCases()) {
     SCOPED_TRACE(c.what);
-    testing_support::PlatformRig rig;
-    store::LotteryFile data(rig.files);
-    rig.terminal.keepScreensAtKeys = true;
-    rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
-    WriteFileBytes("OHIO.DAT", c.file);
-    store::LotteryConfig config{"Ohio", 0, 0, 0};
+    for (const bool toChange : {false, true}) {
+      SCOPED_TRACE(toChange ? "opened to change" : "opened to read");
+      testing_support::PlatformRig rig;
+      store::LotteryFile data(rig.files);
+      rig.terminal.keepScreensAtKeys = true;
+      rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
+      WriteFileBytes("OHIO.DAT", c.file);
+      store::LotteryConfig config{"Ohio", 0, 0, 0};
 
-    ASSERT_EQ(store::OpenLotteryFile(rig.console, data, config), c.opens);
-    if (c.message.empty()) {
-      EXPECT_TRUE(rig.terminal.atKey.empty());
-    } else {
-      ASSERT_EQ(rig.terminal.atKey.size(), 1u);
-      EXPECT_EQ(store_tests::MessageLines(rig.terminal.atKey[0]), c.message);
+      const bool opened = toChange ? store::OpenLotteryFileToChange(rig.console, data, config)
+                                   : store::OpenLotteryFile(rig.console, data, config);
+      ASSERT_EQ(opened, c.opens);
+      if (c.message.empty()) {
+        EXPECT_TRUE(rig.terminal.atKey.empty());
+      } else {
+        ASSERT_EQ(rig.terminal.atKey.size(), 1u);
+        EXPECT_EQ(store_tests::MessageLines(rig.terminal.atKey[0]), c.message);
+      }
+      if (c.opens) {
+        store::DrawingTable table;
+        int drawingCount = -1;
+        ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
+        EXPECT_EQ(drawingCount, c.drawingsLoaded);
+        store::SortDrawingTable(table, store::SortOrder::Descending);
+        EXPECT_TRUE(store::CloseLotteryFile(data));
+      } else {
+        EXPECT_FALSE(data.file.isOpen());
+      }
+      EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);
     }
-    if (c.opens) {
-      EXPECT_EQ(data.header.freeHead, c.freeHeadAfterOpen);
-      store::DrawingTable table;
-      int drawingCount = -1;
-      ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
-      EXPECT_EQ(drawingCount, c.drawingsLoaded);
-      store::SortDrawingTable(table, store::SortOrder::Descending);
-      EXPECT_TRUE(store::CloseLotteryFile(data));
-    } else {
-      EXPECT_FALSE(data.file.isOpen());
-    }
-    EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);
   }
 }
 
-TEST_F(StoreTest, AfterADamagedFreeListNewDrawingsAreAppended) {
-  const store::RecordImage orphan = FreeImage(0);
-  WriteFileBytes("OHIO.DAT", FileImage(HeaderImage(3, 1), {kDrawingA, orphan}));
-  Answer(1);
-  ASSERT_TRUE(Open());
-  EXPECT_EQ(Message(0), store_tests::kDamagedFreeList);
+// --- The FreeList worked out again when the file is opened to change ------------------------------
 
-  EXPECT_EQ(Add(kDrawingB), 3);
-  EXPECT_EQ(FileBytes(), FileImage(HeaderImage(4, 0), {kDrawingA, orphan, kDrawingB}));
-  ASSERT_TRUE(store::CloseLotteryFile(data()));
-  // The file is sound again: it opens without a word.
+// Whether the file's FreeList, followed from its head, reaches every free record of the counted ones
+// once and nothing else; `why` says what is wrong.
+bool FreeListReachesEveryFreeRecord(const Bytes& bytes, std::string& why) {
+  const store::HeaderRecord header = store::DecodeHeader(RecordAt(bytes, 0));
+  if (bytes.size() != static_cast<std::size_t>(header.recordCount) * store::kRecordSize) {
+    why = "record count " + std::to_string(header.recordCount) + " for " + std::to_string(bytes.size()) + " bytes";
+    return false;
+  }
+  std::vector<bool> reached(static_cast<std::size_t>(header.recordCount), false);
+  for (int number = header.freeHead; number != 0; number = store::RecordLink(RecordAt(bytes, number))) {
+    if (number < 0 || number >= header.recordCount || reached[static_cast<std::size_t>(number)] ||
+        store::RecordStatus(RecordAt(bytes, number)) != store::kStatusFree) {
+      why = "the list reaches record " + std::to_string(number);
+      return false;
+    }
+    reached[static_cast<std::size_t>(number)] = true;
+  }
+  for (int number = 1; number < header.recordCount; ++number) {
+    if (store::RecordStatus(RecordAt(bytes, number)) == store::kStatusFree && !reached[static_cast<std::size_t>(number)]) {
+      why = "free record " + std::to_string(number) + " is on no list";
+      return false;
+    }
+  }
+  return true;
+}
+
+struct FreeListCase {
+  const char* what;
+  Bytes file;
+  std::vector<int> reused;  // the records the next drawings go to, in order, before the file grows
+  int writesOfTheFirstAdd;  // its record, the links it puts right, its header
+};
+
+std::vector<FreeListCase> FreeListCases() {
+  const store::RecordImage A = kDrawingA, B = kDrawingB;
+  return {
+      {"a sound list", FileImage(HeaderImage(5, 3), {FreeImage(0), A, FreeImage(1), B}), {3, 1}, 2},
+      {"a delete cut short before its header: the freed record in front",
+       FileImage(HeaderImage(6, 3), {FreeImage(0), A, FreeImage(1), B, FreeImage(3)}), {5, 3, 1}, 2},
+      {"an add cut short before its header: the list points at the new drawing",
+       FileImage(HeaderImage(7, 2), {A, B, A, FreeImage(6), B, FreeImage(0)}), {4, 6}, 2},
+      {"free records on no list", FileImage(HeaderImage(7, 0), {A, FreeImage(0), A, FreeImage(0), A, FreeImage(0)}),
+       {2, 4, 6}, 3},
+      {"a list that loops", FileImage(HeaderImage(6, 3), {A, B, FreeImage(5), A, FreeImage(3)}), {3, 5}, 3},
+      {"a list into a drawing", FileImage(HeaderImage(4, 3), {A, B, FreeImage(1)}), {3}, 2},
+      {"a head past the count", FileImage(HeaderImage(3, 9), {A, FreeImage(0)}), {2}, 2},
+      {"a negative link", FileImage(HeaderImage(4, 1), {FreeImage(-7), A, FreeImage(0)}), {1, 3}, 2},
+      {"a head into a drawing and nothing free", FileImage(HeaderImage(3, 2), {A, B}), {}, 4},
+      {"free records past the count", FileImage(HeaderImage(2, 0), {A, FreeImage(0), FreeImage(0)}), {2, 3}, 2},
+  };
+}
+
+TEST(FreeListOnOpen, ReachesEveryFreeRecordAndIsWrittenWithTheNextHeader) {
+  for (const FreeListCase& c : FreeListCases()) {
+    SCOPED_TRACE(c.what);
+    testing_support::PlatformRig rig;
+    rig.terminal.keepScreensAtKeys = true;
+    WriteFileBytes("OHIO.DAT", c.file);
+    store::LotteryConfig config{"Ohio", 0, 0, 0};
+    store::LotteryFile data(rig.files);
+    ASSERT_TRUE(store::OpenLotteryFileToChange(rig.console, data, config));
+    EXPECT_TRUE(rig.terminal.atKey.empty());
+    EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);  // nothing written by the open itself
+
+    const std::size_t records = c.file.size() / store::kRecordSize;
+    for (std::size_t i = 0; i <= c.reused.size(); ++i) {
+      const int writesBefore = rig.files.callsOf(ui::FileOp::Write);
+      store::RecordImage image = InUseImage("09/0" + std::to_string(i) + "/99");
+      int number = 0;
+      ASSERT_TRUE(store::ReserveRecord(rig.console, data, number));
+      ASSERT_TRUE(store::TakeFreeRecord(rig.console, data, image, number));
+      const Bytes now = ReadFileBytes("OHIO.DAT");
+      if (i == 0) {
+        EXPECT_EQ(rig.files.callsOf(ui::FileOp::Write) - writesBefore, c.writesOfTheFirstAdd);
+      }
+      if (i < c.reused.size()) {
+        EXPECT_EQ(number, c.reused[i]) << "drawing " << i;
+        EXPECT_EQ(now.size(), records * store::kRecordSize) << "drawing " << i;
+      } else {
+        EXPECT_EQ(number, static_cast<int>(records)) << "the file grows only once every free record is used";
+        EXPECT_EQ(now.size(), (records + 1) * store::kRecordSize);
+      }
+      std::string why;
+      EXPECT_TRUE(FreeListReachesEveryFreeRecord(now, why)) << "after drawing " << i << ": " << why;
+    }
+    EXPECT_TRUE(store::CloseLotteryFile(data));
+    EXPECT_TRUE(rig.terminal.atKey.empty());
+  }
+}
+
+TEST_F(StoreTest, LinksThatCannotBeWrittenWaitForTheNextHeaderWrite) {
+  WriteFileBytes("OHIO.DAT", FileImage(HeaderImage(5, 0), {FreeImage(0), kDrawingA, FreeImage(0), FreeImage(0)}));
   ASSERT_TRUE(Open());
-  EXPECT_EQ(BoxesShown(), 1u);
+  rig.files.failAfter(ui::FileOp::Write, 1);  // the drawing is stored; the first link is not written
+  EXPECT_EQ(Add(kDrawingB), 1);
+  std::string why;
+  EXPECT_FALSE(FreeListReachesEveryFreeRecord(FileBytes(), why));
+  ASSERT_TRUE(store::FreeRecord(console(), data(), 2));
+  EXPECT_TRUE(FreeListReachesEveryFreeRecord(FileBytes(), why)) << why;
+  EXPECT_EQ(Add(kDrawingC), 2);
+  EXPECT_EQ(Add(kDrawingD), 3);
+  EXPECT_EQ(Add(kDrawingE), 4);
+  EXPECT_EQ(BoxesShown(), 0u);
 }
 
 TEST_F(StoreTest, RecordsPastTheCountAreOverwrittenByTheNextDrawing) {

@@ -31,8 +31,8 @@ inline const Lines kTooManyNumbers = {"This lottery draws more than 7", "numbers
                                       "Press any key to return to the menu..."};
 inline const Lines kNumbersTooHigh = {"This lottery has numbers above 99,", "which cannot be served.",
                                       "Press any key to return to the menu..."};
-inline const Lines kDamagedFreeList = {"The list of free records in the", "data file is damaged and ignored.",
-                                       "Press any key to continue..."};
+inline const Lines kInUse = {"The lottery data file is in use by", "another program: try again later.",
+                             "Press any key to return to the menu..."};
 inline const Lines kPastTheCount = {"The lottery data file is damaged:", "data past its record count is ignored.",
                                     "Press any key to continue..."};
 inline const Lines kFileFull = {"The lottery data file is full:", "no more drawings can be added.",
@@ -59,7 +59,8 @@ class StoreTest : public ::testing::Test {
   ui::Console& console() { return rig.console; }
   store::LotteryFile& data() { return data_; }
   store::LotteryConfig& config() { return config_; }
-  bool Open() { return store::OpenLotteryFile(rig.console, data_, config_); }
+  // Opens as Update does, to change the file.
+  bool Open() { return store::OpenLotteryFileToChange(rig.console, data_, config_); }
   std::vector<std::uint8_t> FileBytes() { return testing_support::ReadFileBytes("OHIO.DAT"); }
 
   // Adds a drawing as Update does: reserve a record, then store the drawing in it. -1 when refused.

@@ -154,6 +154,8 @@ class RecordFile {
   bool writeAt(std::int64_t record, const void* buffer, std::size_t records = 1);
   std::int64_t sizeInRecords();  // -1 on failure
   std::int64_t sizeInBytes() { return fs_.size(handle_); }  // -1 on failure; shows a partial last record
+  bool resizeInBytes(std::uint64_t bytes) { return fs_.resize(handle_, bytes); }
+  bool lock() { return fs_.lock(handle_); }  // see FileSystem::lock; closing releases it
   bool close();
   int error() const { return fs_.error(); }
   std::size_t recordSize() const { return recordSize_; }

@@ -1,0 +1,24 @@
+#pragma once
+// A sound FreeList worked out from the records of a data file, whatever a crash or damage left behind.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace store {
+
+// The status and link of every record, by record number; entry 0 (the header) is not used.
+struct RecordLinks {
+  std::vector<std::uint8_t> status;
+  std::vector<std::int16_t> link;
+};
+
+// Every free record exactly once, and nothing else. The list from `head` is kept as far as it is sound;
+// a chain of free records that no list reaches and that leads into the head goes in front (a record freed
+// just before a crash, so the last freed stays the first reused); other such chains follow the list, each
+// in its own order, by their first record.
+std::vector<int> SoundFreeList(const RecordLinks& records, int head);
+
+// The free records whose link on file must change for the records to form `list`: number -> new link.
+std::map<int, std::int16_t> LinksToWrite(const RecordLinks& records, const std::vector<int>& list);
+
+}  // namespace store

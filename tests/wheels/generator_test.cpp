@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "systems/wheel_generator.h"
+#include "systems/wheel_guarantee.h"
+
+namespace {
+
+using systems::wheel::CoverTarget;
+using systems::wheel::FindGuarantee;
+using systems::wheel::SearchSettings;
+using systems::wheel::Strategy;
+using systems::wheel::Wheel;
+
+std::string Name(const CoverTarget& t) {
+  return std::to_string(t.match) + " if " + std::to_string(t.drawn) + " of " + std::to_string(t.numbers) +
+         ", pick-" + std::to_string(t.pick);
+}
+
+// Well formed: the right W and k, k distinct positions 1..W on every ticket, no ticket twice.
+void ExpectWellFormed(const Wheel& wheel, const CoverTarget& target) {
+  EXPECT_EQ(wheel.numbers, target.numbers);
+  EXPECT_EQ(wheel.pick, target.pick);
+  std::set<systems::wheel::Ticket> distinct;
+  for (const auto& ticket : wheel.tickets) {
+    ASSERT_EQ(static_cast<int>(std::set<int>(ticket.begin(), ticket.end()).size()), target.pick) << Name(target);
+    EXPECT_GE(ticket.front(), 1);
+    EXPECT_LE(ticket.back(), target.numbers);
+    distinct.insert(ticket);
+  }
+  EXPECT_EQ(distinct.size(), wheel.tickets.size()) << Name(target);
+}
+
+void ExpectKeeps(const Wheel& wheel, const CoverTarget& target) {
+  ExpectWellFormed(wheel, target);
+  const auto guarantee = FindGuarantee(wheel);
+  EXPECT_TRUE(guarantee.Exact());
+  EXPECT_TRUE(guarantee.Keeps(target.match, target.drawn)) << Name(target);
+}
+
+TEST(Generator, ReachesTheBestKnownSizeOnSmallCellsWithFixedSeeds) {
+  struct Case {
+    CoverTarget target;
+    int tickets;  // the best known covering, or a size found once for "t if p"
+  };
+  const Case cases[] = {
+      {{10, 6, 3, 3}, 10}, {{12, 6, 4, 4}, 41}, {{11, 5, 3, 3}, 20},
+      {{12, 7, 4, 4}, 24}, {{10, 7, 5, 5}, 20}, {{10, 6, 4, 5}, 7},
+  };
+  for (const Case& c : cases) {
+    SearchSettings settings;
+    settings.seed = 7;
+    const auto wheel = systems::wheel::SearchAtCount(c.target, c.tickets, settings);
+    ASSERT_TRUE(wheel.has_value()) << Name(c.target);
+    EXPECT_EQ(static_cast<int>(wheel->tickets.size()), c.tickets);
+    ExpectKeeps(*wheel, c.target);
+  }
+}
+
+TEST(Generator, TheSameSeedGivesTheSameSystemAndAnotherSeedAnother) {
+  const CoverTarget target{14, 6, 3, 3};
+  SearchSettings settings;
+  settings.seed = 11;
+  const auto first = systems::wheel::SearchAtCount(target, 26, settings);
+  const auto again = systems::wheel::SearchAtCount(target, 26, settings);
+  settings.seed = 12;
+  const auto other = systems::wheel::SearchAtCount(target, 26, settings);
+  ASSERT_TRUE(first && again && other);
+  EXPECT_EQ(first->tickets, again->tickets);
+  EXPECT_NE(first->tickets, other->tickets);
+}
+
+TEST(Generator, GivesUpWithinItsBudgetBelowTheLowerBound) {
+  // Schoenheim: C(10,6,3) needs at least ceil(10/6 * ceil(9/5 * ceil(8/4))) = 7 tickets.
+  SearchSettings settings;
+  settings.moves = 20'000;
+  EXPECT_FALSE(systems::wheel::SearchAtCount({10, 6, 3, 3}, 6, settings).has_value());
+}
+
+TEST(Generator, LoweringFromGreedyReachesTheRecordAndAnnealingToo) {
+  const CoverTarget target{12, 6, 3, 3};
+  const Wheel greedy = systems::wheel::GreedyCovering(target);
+  ExpectKeeps(greedy, target);
+  SearchSettings lowering;
+  lowering.moves = 100'000;  // the failure at 14 tickets (below the optimum) ends the lowering
+  const auto lowered = systems::wheel::LowerTicketCount(target, lowering, 0);
+  EXPECT_EQ(lowered.wheel.tickets.size(), 15u);
+  ExpectKeeps(lowered.wheel, target);
+
+  SearchSettings annealing;
+  annealing.strategy = Strategy::Annealing;
+  annealing.seed = 3;
+  const auto annealed = systems::wheel::SearchAtCount(target, 15, annealing);
+  ASSERT_TRUE(annealed.has_value());
+  ExpectKeeps(*annealed, target);
+}
+
+TEST(Generator, ConstructionsAreTheDesignsTheyClaim) {
+  struct Case {
+    CoverTarget target;
+    std::size_t tickets;
+  };
+  const Case cases[] = {
+      {{22, 6, 3, 3}, 77}, {{21, 6, 3, 3}, 77}, {{11, 5, 4, 4}, 66},
+      {{17, 5, 3, 3}, 68}, {{15, 7, 3, 3}, 15}, {{14, 7, 3, 3}, 15},
+  };
+  for (const Case& c : cases) {
+    const auto wheel = systems::wheel::Construction(c.target);
+    ASSERT_TRUE(wheel.has_value()) << Name(c.target);
+    EXPECT_EQ(wheel->tickets.size(), c.tickets) << Name(c.target);
+    ExpectKeeps(*wheel, c.target);
+  }
+  EXPECT_FALSE(systems::wheel::Construction({12, 6, 3, 3}).has_value());
+}
+
+TEST(Generator, FullWheelHoldsEveryTicketOnce) {
+  const Wheel wheel = systems::wheel::FullWheel(9, 6);
+  EXPECT_EQ(wheel.tickets.size(), 84u);
+  ExpectWellFormed(wheel, {9, 6, 6, 6});
+}
+
+TEST(Generator, RefusesTargetsItCannotTake) {
+  EXPECT_FALSE(systems::wheel::Searchable({12, 6, 4, 3}));  // t above p
+  EXPECT_FALSE(systems::wheel::Searchable({12, 6, 3, 7}));  // p above k
+  EXPECT_FALSE(systems::wheel::Searchable({65, 6, 3, 3}));  // more picks than a search holds
+  EXPECT_FALSE(systems::wheel::SearchAtCount({12, 6, 4, 3}, 10, SearchSettings{}).has_value());
+}
+
+}  // namespace
