@@ -14,46 +14,49 @@ namespace {
 
 constexpr const char* kVersion = "PICKWELL, Version 3.2S";
 
-constexpr const char* kHelp =
-    "Usage: pickwell            run it in the directory of your lottery files\n"
-    "       pickwell --help     this text\n"
-    "       pickwell --version  the version\n"
-    "\n"
-    "Keeps the drawings of a numbers lottery (pick-3 to pick-7) and works on them:\n"
-    "statistics, quick picks, number systems (wheels) and the winner's circle, on\n"
-    "a full screen of at least 80 x 25 in UTF-8.\n"
-    "\n"
-    "Keys: F1 to F9 choose in the main menu; in forms End accepts, Esc abandons and\n"
-    "F1 shows the editing keys; in reports any key pages, F10 prints, Esc leaves;\n"
-    "Ctrl-C ends the program anywhere.\n"
-    "\n"
-    "Files, in the current directory: NAME.DAT (a lottery's drawings), NAME.PIK\n"
-    "(quick picks), NAME.TIK (tickets), WHEEL5.SYS, WHEEL6.SYS and WHEEL7.SYS (the\n"
-    "number systems, copied from share/pickwell beside the program on first use).\n"
-    "\n"
-    "Environment: TERM; NO_COLOR (set: monochrome); LPDEST or PRINTER (where lp\n"
-    "prints).\n"
-    "\n"
-    "More in man pickwell. Companions: pickwell-data (CSV import and export, check\n"
-    "and repair of data files), pickwell-wheels (makes and checks number systems).\n";
+constexpr const char* kUsage = "usage: pickwell [--help | --version]\n";
 
-// The program runs without arguments; --help and --version are the courtesies of a command.
+constexpr const char* kHelp = R"(
+Pickwell keeps the drawings of your numbers lotteries and works on them: statistics, quick picks,
+number systems (wheels) and the winner's circle. Start it without arguments in the folder that
+holds your lottery files, in a terminal of at least 80 x 25.
+
+Keys
+  F1-F9, Enter      choose in the main menu; arrows, Home and End move the highlight
+  Esc               leave a screen or abandon a form; in a menu, go to its last item
+  End               accept a form; Tab or Enter and Shift-Tab go to the next and previous field
+  F1 in a form      show the editing keys (Ins, Del, Backspace, Alt-D)
+  F10 on a report   print it
+  Ctrl-Z            suspend; the shell's fg brings Pickwell back
+
+Files, in the current folder
+  *.DAT             lottery data files, one for each lottery
+  *.PIK             pick files, written by Quick Picks
+  *.TIK             ticket files, written by Number Systems and checked by Winner's Circle
+  WHEEL5.SYS, WHEEL6.SYS, WHEEL7.SYS
+                    the number systems for pick-5, 6 and 7 games
+
+Environment
+  TERM              the terminal type: one this system knows, that can place the cursor
+  NO_COLOR          set and not empty: monochrome colours
+  PRINTER, LPDEST   where lp sends printed reports (else the system's default printer)
+  LANG, LC_ALL      a UTF-8 locale shows the line and block characters
+)";
+
+// The program takes no arguments; --help and --version are the courtesies.
 bool HandledArguments(int argc, char** argv, int& exitCode) {
   if (argc <= 1) return false;
-  const std::string argument = argv[1];
-  if (argc == 2 && (argument == "--help" || argument == "-h")) {
-    std::cout << kHelp;
-    exitCode = 0;
-    return true;
-  }
-  if (argc == 2 && argument == "--version") {
+  const std::string argument = argc == 2 ? argv[1] : "";
+  if (argument == "--version") {
     std::cout << kVersion << "\n";
     exitCode = 0;
-    return true;
+  } else if (argument == "--help" || argument == "-h") {
+    std::cout << kUsage << kHelp;
+    exitCode = 0;
+  } else {
+    std::cerr << kUsage << "Pickwell takes no other arguments: run it in the folder that holds your lottery files.\n";
+    exitCode = 2;
   }
-  std::cerr << "pickwell takes no arguments: run it in the directory that holds your lottery files.\n"
-               "pickwell --help says more.\n";
-  exitCode = 2;
   return true;
 }
 

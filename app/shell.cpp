@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include <optional>
 #include <string>
 
 #include "frame/conventions.h"
@@ -184,7 +185,6 @@ bool StartUp(frame::Program& program) {
 ui::BarMenu MakeMainMenu(const frame::Program& program) {
   ui::BarMenu menu;
   menu.title = "Pickwell Main Menu";
-  menu.subtitle = program.lottery.config.name + " Lottery";
   menu.items = {"   Update Lottery Data",  "   Drawing Statistics",   "   Quick Picks",
                 "   Number Systems",       "   Winner's Circle",      "   History Mode",
                 "   Configure New System", "   Select Another Lottery", "   Quit"};
@@ -193,15 +193,22 @@ ui::BarMenu MakeMainMenu(const frame::Program& program) {
   menu.topRow = 5;
   menu.margin = 5;
   menu.rule = true;
+  menu.subtitle = ui::ShownName(program.lottery.config.name, ui::MenuTextRoom(menu), " Lottery");
   menu.colours = frame::MainMenuColours(program.console);
   menu.choice = program.shell.menuChoice;
   return menu;
 }
 
 void MainLoop(frame::Program& program) {
+  std::optional<ui::Rect> shownBox;
   for (;;) {
     // Rebuilt every time, so a lottery chosen or configured meanwhile shows in the subtitle.
     ui::BarMenu menu = MakeMainMenu(program);
+    // The menu is drawn on the background, not as a pop-up: one for a name of another length must not
+    // leave the edges of the one before on the screen.
+    const ui::Rect box = ui::MenuBox(menu);
+    if (shownBox && *shownBox != box) ui::DrawStandardBackground(program.console);
+    shownBox = box;
     program.console.hideCursor();
     const int choice = ui::RunMenu(program.console, menu);
     program.shell.menuChoice = choice;

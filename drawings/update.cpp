@@ -44,7 +44,7 @@ std::uint8_t BoxAttr(const ui::Console& console) { return ui::Colour(console, ui
 ui::BarMenu MakeUpdateMenu(const frame::Program& program) {
   ui::BarMenu menu;
   menu.title = "Update Menu";
-  menu.subtitle = program.lottery.config.name + " Lottery";
+  menu.subtitle = ui::ShownName(program.lottery.config.name, ui::MenuTextRoom(menu), " Lottery");
   menu.items = {"   Add new drawing", "   Modify previous drawing", "   Delete previous drawing", "   Quit"};
   menu.labels = ui::MenuLabels::Digits;
   menu.columns = 1;

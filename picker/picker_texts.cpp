@@ -10,22 +10,9 @@ namespace {
 constexpr char kArrowRight = static_cast<char>(ui::cp437::kArrowRight);
 constexpr char kArrowLeft = static_cast<char>(ui::cp437::kArrowLeft);
 
-bool IsPrintableByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 32 && byte < 127;
-}
-
 std::string CellName(const std::string& name) { return ui::Fit(Printable(name), kNameCells); }
 
 }  // namespace
-
-std::string Printable(const std::string& text) {
-  std::string shown = text;
-  for (char& c : shown) {
-    if (!IsPrintableByte(c)) c = '?';
-  }
-  return shown;
-}
 
 std::string PlainEntryText(const std::string& name) { return " " + CellName(name) + " "; }
 

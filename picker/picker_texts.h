@@ -5,6 +5,7 @@
 
 #include "ui/platform/files.h"
 #include "ui/platform/platform.h"
+#include "ui/screen.h"
 
 namespace picker {
 
@@ -12,7 +13,7 @@ namespace picker {
 constexpr std::size_t kNameCells = 12;
 
 // A name, path or mask as the screen shows it: bytes outside printable ASCII become "?".
-std::string Printable(const std::string& text);
+using ui::Printable;
 
 // " " + name + blanks: 14 cells, the last shared with the next column's first.
 std::string PlainEntryText(const std::string& name);

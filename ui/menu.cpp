@@ -10,6 +10,8 @@ namespace {
 
 // Rows of the menu box above the first item: title, subtitle, rule, an empty row.
 constexpr int kHeadRows = 4;
+// A title or subtitle widens the box at most to this: the screen's edge columns hold the background's frame.
+constexpr int kWidestHeadBox = Screen::kCols - 2;
 
 int ItemCount(const BarMenu& menu) { return static_cast<int>(menu.items.size()); }
 int ColumnCount(const BarMenu& menu) { return menu.columns == 2 ? 2 : 1; }
@@ -51,11 +53,15 @@ struct Layout {
   int firstItemRow;
 };
 
+int HeadWidth(const BarMenu& menu, const std::string& text) {
+  return std::min(static_cast<int>(text.size()), static_cast<int>(MenuTextRoom(menu)));
+}
+
 Layout MakeLayout(const BarMenu& menu) {
   const int margin = Margin(menu);
   const int entry = EntryWidth(menu);
   const int items = ColumnCount(menu) == 2 ? 2 * entry + margin : entry;
-  const int inner = std::max({static_cast<int>(menu.title.size()), static_cast<int>(menu.subtitle.size()), items});
+  const int inner = std::max({HeadWidth(menu, menu.title), HeadWidth(menu, menu.subtitle), items});
   const int width = std::min(inner + 2 * margin, Screen::kCols);
   Layout layout{};
   layout.left = (Screen::kCols - width) / 2 + 1;
@@ -114,14 +120,27 @@ int ItemOfLabelKey(const BarMenu& menu, int key) {
   return item <= count ? item : 0;
 }
 
+void WriteHead(Screen& screen, const BarMenu& menu, const Layout& layout, int row, const std::string& text) {
+  screen.writeCentred(layout.left, layout.right, row, Cut(text, MenuTextRoom(menu)), menu.colours.title);
+}
+
 }  // namespace
+
+std::size_t MenuTextRoom(const BarMenu& menu) {
+  return static_cast<std::size_t>(std::max(kWidestHeadBox - 2 * Margin(menu), 0));
+}
+
+Rect MenuBox(const BarMenu& menu) {
+  const Layout layout = MakeLayout(menu);
+  return Rect{layout.left, layout.top, layout.right, layout.bottom};
+}
 
 void DrawMenu(Console& console, const BarMenu& menu) {
   const Layout layout = MakeLayout(menu);
   Screen& screen = console.screen;
   screen.fill(layout.left, layout.top, layout.right, layout.bottom, ' ', menu.colours.item);
-  screen.writeCentred(layout.left, layout.right, layout.top, menu.title, menu.colours.title);
-  screen.writeCentred(layout.left, layout.right, layout.top + 1, menu.subtitle, menu.colours.title);
+  WriteHead(screen, menu, layout, layout.top, menu.title);
+  WriteHead(screen, menu, layout, layout.top + 1, menu.subtitle);
   if (menu.rule) {
     screen.fill(layout.left, layout.top + 2, layout.right, layout.top + 2, cp437::kHorizontal, menu.colours.rule);
   }

@@ -30,7 +30,8 @@ struct BarMenu {
   int choice = 1;                                // the highlighted item, 1-based; kept between runs
 };
 
-// Layout: a box centred horizontally, as wide as the widest of the title, the subtitle and the items
+// Layout: a box centred horizontally, as wide as the widest of the title, the subtitle (each at most
+// MenuTextRoom) and the items
 // (an item is its label padded to the widest label, a blank and its text; two columns stand `margin`
 // columns apart) plus `margin` columns on each side, filled in the item colour. From topRow: the title
 // centred, the subtitle centred, the rule (code 196 across the box, or an empty row without it), an empty
@@ -46,5 +47,11 @@ struct BarMenu {
 int RunMenu(Console& console, BarMenu& menu);
 // Draws the menu without waiting (for a screen that shows it behind something else).
 void DrawMenu(Console& console, const BarMenu& menu);
+
+// The widest title or subtitle the menu shows; a longer one is cut, so that it keeps the box off the
+// screen's edge columns.
+std::size_t MenuTextRoom(const BarMenu& menu);
+// Where the menu is drawn, from its top row to the empty row under its items.
+Rect MenuBox(const BarMenu& menu);
 
 }  // namespace ui

@@ -72,4 +72,18 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte >= 127) c = '?';
+  }
+  return shown;
+}
+
+std::string ShownName(std::string_view name, std::size_t room, std::string_view rest) {
+  const std::size_t nameRoom = room > rest.size() ? room - rest.size() : 0;
+  return Cut(Printable(Cut(name, nameRoom)) + std::string(rest), room);
+}
+
 }  // namespace ui

@@ -66,4 +66,11 @@ std::string Cut(std::string_view text, std::size_t width);
 std::string Fit(std::string_view text, std::size_t width);  // cut or padded to exactly width
 std::string UpperCase(std::string_view text);
 
+// A name (of a file, a directory, a lottery) as the screen shows it: every byte outside printable ASCII
+// becomes "?", so a name in another character set shows the same wherever it is shown.
+std::string Printable(std::string_view text);
+// A name in the room the screen gives it, followed by `rest` (" Lottery"): the name is cut so that both
+// fit, and `rest` is cut only when it alone is wider than the room.
+std::string ShownName(std::string_view name, std::size_t room, std::string_view rest = {});
+
 }  // namespace ui

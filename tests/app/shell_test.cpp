@@ -468,6 +468,61 @@ std::vector<int> KeysLeaving(int item) {
   return {};
 }
 
+TEST(MainMenu, TheSubtitleShowsTheNamePrintableAndCutSoThatLotteryStays) {
+  struct Case {
+    std::string name;
+    std::string subtitle;
+  };
+  const Case cases[] = {
+      {"Oh\xc3\xa9", "Oh?? Lottery"},
+      {std::string(240, 'z'), std::string(60, 'z') + " Lottery"},  // the 68 columns between the margins
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.program.lottery.config.name = c.name;
+    EXPECT_EQ(app::MakeMainMenu(rig.program).subtitle, c.subtitle);
+  }
+}
+
+// Columns 1 to 80 of rows 4 to 19: the background, and the Ohio menu over columns 22 to 59.
+const std::string kOhioMenuAcrossTheScreen = Drawn(R"(
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░          Pickwell Main Menu          ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░             Ohio Lottery             ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░──────────────────────────────────────░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░                                      ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F1    Update Lottery Data        ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F2    Drawing Statistics         ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F3    Quick Picks                ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F4    Number Systems             ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F5    Winner's Circle            ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F6    History Mode               ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F7    Configure New System       ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F8    Select Another Lottery     ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░     F9    Quit                       ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░                                      ░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+)");
+
+TEST(MainMenu, AVeryLongNameKeepsTheMenuInsideTheFrameAndLeavesNothingBehindWhenItGoes) {
+  Rig rig;
+  WriteLottery("ohio.dat", kOhioDrawings);
+  WriteLottery(std::string(240, 'z') + ".dat", {});
+  rig.terminal.keepScreensAtKeys = true;
+  // Start-up takes the picker's highlight, the long name; the selection from the menu moves to ohio.dat.
+  rig.terminal.keys({kAnyKey, kEnter, F(8), ui::key::kLeft, kEnter});
+  ASSERT_TRUE(RunUntilKeysRunOut(rig));
+  ASSERT_EQ(rig.terminal.atKey.size(), 6u);
+  const ui::Screen& longMenu = rig.terminal.atKey[2];
+  EXPECT_EQ(Picture(longMenu, ui::Rect{1, 4, 80, 7}), Drawn(R"(
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║                              Pickwell Main Menu                              ║
+║     Zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz Lottery     ║
+║──────────────────────────────────────────────────────────────────────────────║
+)"));
+  EXPECT_EQ(Picture(rig.console.screen, ui::Rect{1, 4, 80, 19}), kOhioMenuAcrossTheScreen);
+}
+
 TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
   for (int item : {2, 3, 4, 5}) {
     Rig rig;

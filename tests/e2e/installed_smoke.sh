@@ -27,7 +27,7 @@ done
 
 # ---- every command answers --help (and --version) from an unrelated directory, and writes nothing there
 helps=(
-  "pickwell --help|Usage: pickwell"
+  "pickwell --help|usage: pickwell"
   "pickwell --version|PICKWELL, Version 3.2S"
   "pickwell-data --help|import"
   "pickwell-wheels --help|generate"

@@ -133,6 +133,29 @@ TEST(TextHelpers, PadCutFitAndUpperCase) {
   EXPECT_EQ(ui::UpperCase("New York 4cast!"), "NEW YORK 4CAST!");
 }
 
+TEST(TextHelpers, ANameIsShownPrintableAndCutToItsRoomBeforeWhatFollowsIt) {
+  struct Case {
+    std::string name;
+    std::size_t room;
+    std::string rest;
+    std::string shown;
+  };
+  const std::string longName(240, 'z');
+  const Case cases[] = {
+      {"Ohio", 68, " Lottery", "Ohio Lottery"},
+      {"Oh\xc3\xa9", 68, " Lottery", "Oh?? Lottery"},  // a UTF-8 name: one "?" per byte, as the picker shows it
+      {"a\tb\x7f", 10, "", "a?b?"},
+      {longName, 68, " Lottery", std::string(60, 'z') + " Lottery"},
+      {longName, 12, "", std::string(12, 'z')},
+      {"Ohio", 5, " Lottery", " Lott"},  // no room for the name: what follows is cut
+      {"Ohio", 0, " Lottery", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::ShownName(c.name, c.room, c.rest), c.shown) << testing::PrintToString(c.name) << " in " << c.room;
+  }
+  EXPECT_EQ(ui::Printable("Oh\xc3\xa9.DAT"), "Oh??.DAT");
+}
+
 TEST(Popups, NestAndGiveBackExactlyWhatTheyCovered) {
   ConsoleRig rig;
   Screen& screen = rig.console.screen;

@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,15 @@ class TerminalChild {
     ioctl(master_, TIOCSWINSZ, &size);
   }
 
+  // The modes of the terminal the child runs on, as it has set them (or as they were given back).
+  termios modes() const {
+    termios now{};
+    tcgetattr(master_, &now);
+    return now;
+  }
+
+  void signal(int signalNumber) { kill(pid_, signalNumber); }
+
   // Sends the signal and waits for the child's end; the exit code, or -1.
   int endWith(int signalNumber) {
     kill(pid_, signalNumber);
@@ -158,7 +168,7 @@ class TerminalChild {
   std::optional<int> nextResult(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (results.empty()) {
-      if (Clock::now() >= deadline) return std::nullopt;
+      if (resultsClosed_ || Clock::now() >= deadline) return std::nullopt;
       pump(20);
     }
     const int value = results.front();
@@ -169,14 +179,15 @@ class TerminalChild {
   // Drains what the child draws (so it never blocks on a full terminal) and collects its results.
   void pump(int waitMs) {
     pollfd fds[2] = {{master_, POLLIN, 0}, {results_, POLLIN, 0}};
-    if (poll(fds, 2, waitMs) <= 0) return;
+    if (poll(fds, resultsClosed_ ? 1 : 2, waitMs) <= 0) return;
     char buffer[4096];
     if ((fds[0].revents & POLLIN) != 0) {
       const ssize_t got = read(master_, buffer, sizeof buffer);
       if (got > 0) output_.append(buffer, static_cast<std::size_t>(got));
     }
-    if ((fds[1].revents & POLLIN) != 0) {
+    if (!resultsClosed_ && (fds[1].revents & (POLLIN | POLLHUP)) != 0) {
       const ssize_t got = read(results_, buffer, sizeof buffer);
+      if (got == 0) resultsClosed_ = true;  // the child has ended
       for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(int)) <= got; at += static_cast<ssize_t>(sizeof(int))) {
         int value = 0;
         std::memcpy(&value, buffer + at, sizeof value);
@@ -191,6 +202,7 @@ class TerminalChild {
   bool started_ = false;
   bool hasColour_ = false;
   bool ended_ = false;
+  bool resultsClosed_ = false;
   std::deque<int> results;
   std::string output_;
 };
@@ -319,13 +331,67 @@ TEST(CursesTerminal, ASmallTerminalGetsANoticeAndKeysWaitForTheResize) {
 }
 
 TEST(CursesTerminal, EndingSignalsRestoreTheTerminalAndExitWith128PlusTheSignal) {
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
     TerminalChild child;
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitForOutput("PICKWELL"));
     EXPECT_EQ(child.endWith(signalNumber), 128 + signalNumber) << "signal " << signalNumber;
-    EXPECT_NE(child.output().find("\033[?1049l"), std::string::npos) << "the shell's screen is back";
+    EXPECT_NE(child.output().find("\033[?1049l"), std::string::npos) << "the shell's screen is back, signal " << signalNumber;
     EXPECT_NE(child.output().find("\033[?1003l"), std::string::npos) << "mouse moves are no longer reported";
+    const termios after = child.modes();
+    EXPECT_NE(after.c_lflag & ECHO, 0U) << "echo is back, signal " << signalNumber;
+    EXPECT_NE(after.c_lflag & ICANON, 0U) << "line editing is back, signal " << signalNumber;
+  }
+}
+
+TEST(CursesTerminal, FlowControlIsOffWhileRunningAndBackAfter) {
+  TerminalChild child;
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForOutput("PICKWELL"));
+  EXPECT_EQ(child.modes().c_iflag & IXON, 0U) << "Ctrl-S would stop the output until Ctrl-Q";
+  child.send("\x13z");  // Ctrl-S is no key of the program's
+  EXPECT_EQ(child.nextKey(), std::optional<int>('z'));
+  child.endWith(SIGTERM);
+  EXPECT_NE(child.modes().c_iflag & IXON, 0U) << "the shell's flow control is back";
+}
+
+TEST(CursesTerminal, SigpipeDoesNotEndTheProgram) {
+  TerminalChild child;
+  ASSERT_TRUE(child.started());
+  child.signal(SIGPIPE);
+  child.send("y");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('y'));
+}
+
+// The child runs in a process group no shell watches over, so Ctrl-Z cannot stop it: what shows is the
+// terminal given back and the screen drawn again at once.
+TEST(CursesTerminal, CtrlZGivesTheTerminalBackAndRedrawsOnGoingOn) {
+  TerminalChild child;
+  ASSERT_TRUE(child.started());
+  child.send("m");  // pointer moves on, to see them asked for again
+  ASSERT_EQ(child.nextKey(), std::optional<int>('m'));
+  ASSERT_TRUE(child.waitForOutput("\033[?1003h"));
+  const std::size_t before = child.output().size();
+  child.send("\x1a");
+  ASSERT_TRUE(child.waitForOutput("\033[?1049l", 3000, before)) << "the shell's screen";
+  const std::size_t left = child.output().find("\033[?1049l", before);
+  EXPECT_TRUE(child.waitForOutput("\033[?1003l", 3000, before)) << "no mouse reports while stopped";
+  EXPECT_TRUE(child.waitForOutput("\033[?1049h", 3000, left)) << "the program's screen again";
+  EXPECT_TRUE(child.waitForOutput("PICKWELL", 3000, left)) << "drawn afresh";
+  EXPECT_TRUE(child.waitForOutput("\033[?1003h", 3000, left)) << "pointer moves asked for again";
+  EXPECT_EQ(child.modes().c_lflag & ECHO, 0U) << "the program's modes are back";
+  EXPECT_EQ(child.modes().c_iflag & IXON, 0U);
+  child.send("y");
+  EXPECT_EQ(child.nextKey(), std::optional<int>('y'));
+}
+
+TEST(CursesTerminal, TerminalsThatCannotPlaceTheCursorAreRefusedAsUnknown) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    TerminalChild child({.term = term});
+    EXPECT_FALSE(child.started()) << term;
+    const std::string message = std::string("Pickwell does not know the terminal type \"") + term + "\"";
+    EXPECT_TRUE(child.waitForOutput(message)) << term << ": " << testing::PrintToString(child.output());
+    EXPECT_EQ(child.output().find('\033'), std::string::npos) << term << ": nothing but the message is written";
   }
 }
 

@@ -1,6 +1,7 @@
 // The real terminal: the 80 x 25 grid drawn on ncursesw, keys and mouse read back as DOS key codes.
 #include <langinfo.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +21,9 @@
 #include "ui/platform/curses_colours.h"
 #include "ui/platform/curses_keys.h"
 #include "ui/platform/keys.h"
+#include "ui/platform/session_signals.h"
 #include "ui/platform/terminal.h"
+#include "ui/platform/terminfo.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
@@ -37,9 +40,7 @@ constexpr int kEscapeDelayMs = 25;
 constexpr int kPollMs = 100;
 constexpr int kLongestTone = 5000;
 
-// ncurses is one per process, so its session is too. Signal handlers only touch the flag.
-volatile std::sig_atomic_t gCaughtSignal = 0;
-
+// ncurses is one per process, so its session is too.
 struct Session {
   bool open = false;
   bool linuxConsole = false;
@@ -47,19 +48,6 @@ struct Session {
   std::terminate_handler previousTerminate = nullptr;
 };
 Session gSession;
-
-// Ctrl-\ (SIGQUIT) is typed as easily as Ctrl-C; it must not leave the terminal in the program's modes.
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-void NoteSignal(int signalNumber) { gCaughtSignal = signalNumber; }
-
-void SetEndingSignalHandlers(void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a blocking read returns so the flag is seen at once
-  for (int signalNumber : kEndingSignals) sigaction(signalNumber, &action, nullptr);
-}
 
 void RestoreOnTerminate() {
   CloseCursesTerminal();
@@ -132,6 +120,15 @@ void ReportMouseMoves(bool on) {
   if (on && gSession.xtermMouse) WriteToTerminal(kAnyMotionOn);
 }
 
+// The terminal as the shell had it: cursor, screen and modes back, no mouse reports, the console's bell.
+void LeaveScreenModes() {
+  curs_set(1);
+  endwin();
+  // Whatever the program last asked for, no mouse report may reach the shell.
+  if (gSession.xtermMouse) WriteToTerminal(kAnyMotionOff);
+  if (gSession.linuxConsole) WriteToTerminal("\033[10]\033[11]");  // the console's own bell pitch and length
+}
+
 class CursesTerminal : public Terminal {
  public:
   CursesTerminal(bool colour, bool unicode) : colour_(colour), unicode_(unicode), pairs_(colour ? COLOR_PAIRS : 0) {
@@ -148,14 +145,14 @@ class CursesTerminal : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void present(const Grid& screen) override {
-    endOnSignal();
+    answerSignals();
     kept_ = screen;
     if (gSession.open) draw();
   }
 
   int readKey() override {
     for (;;) {
-      endOnSignal();
+      answerSignals();
       if (!gSession.open) endWithoutTerminal();
       if (tooSmall_) pending_.clear();
       clickCol_ = 0;
@@ -178,7 +175,7 @@ class CursesTerminal : public Terminal {
     }
     beep();
     napms(ms);
-    endOnSignal();
+    answerSignals();
   }
 
   void pause(int ms) override {
@@ -186,7 +183,7 @@ class CursesTerminal : public Terminal {
       wrefresh(stdscr);
       napms(std::clamp(ms, 0, kLongestTone));
     }
-    endOnSignal();
+    answerSignals();
   }
 
   bool hasColour() const override { return colour_; }
@@ -207,11 +204,23 @@ class CursesTerminal : public Terminal {
   }
 
  private:
-  static void endOnSignal() {
-    const int signalNumber = gCaughtSignal;
-    if (signalNumber == 0) return;
-    CloseCursesTerminal();
-    std::exit(128 + signalNumber);
+  // What the signal handlers noted is answered here, between the program's own steps.
+  void answerSignals() {
+    if (const int signalNumber = session_signals::EndingSignal(); signalNumber != 0) {
+      CloseCursesTerminal();
+      std::exit(128 + signalNumber);
+    }
+    if (session_signals::TakeSuspendRequest() && gSession.open) suspend();
+  }
+
+  // Ctrl-Z: the shell has the terminal as it left it while the program is stopped; on going on, the
+  // program's modes come back with the next refresh and the screen is drawn afresh, as the shell has
+  // written over it meanwhile.
+  void suspend() {
+    LeaveScreenModes();
+    session_signals::StopUntilContinued();
+    redrawAfterResize();
+    if (movesOn_) ReportMouseMoves(true);
   }
 
   // No key can come once the terminal is closed; waiting would hang for ever.
@@ -224,7 +233,7 @@ class CursesTerminal : public Terminal {
   static void endOnHangUp() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-      gCaughtSignal = SIGHUP;
+      session_signals::NoteEnding(SIGHUP);
     }
   }
 
@@ -364,11 +373,21 @@ class CursesTerminal : public Terminal {
   Grid kept_;
 };
 
+// Ctrl-S would stop all output until Ctrl-Q, which looks like a hang; the program has no use for either.
+// ncurses keeps the modes as they are now for the program and gives the shell its own back.
+void TurnFlowControlOff() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+}
+
 void SetUpInput() {
-  cbreak();  // not raw: Ctrl-C still raises SIGINT
+  cbreak();  // not raw: Ctrl-C still raises SIGINT and Ctrl-Z suspends
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  TurnFlowControlOff();
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   wtimeout(stdscr, kPollMs);
@@ -392,6 +411,11 @@ void SendUpdatesWhole() {
   wrefresh(stdscr);
 }
 
+void ReportUnknownTerminal(const char* termName) {
+  std::fprintf(stderr, "Pickwell does not know the terminal type \"%s\": set TERM to one this system knows.\n",
+               termName);
+}
+
 bool StartsWith(const char* text, const char* prefix) {
   return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
@@ -409,19 +433,24 @@ std::unique_ptr<Terminal> OpenCursesTerminal() {
     std::fprintf(stderr, "Pickwell cannot tell what terminal this is: set TERM (for example TERM=xterm-256color).\n");
     return nullptr;
   }
+  // A type the system does not know, or one that cannot place the cursor ("dumb"), cannot show a screen.
+  if (!IsFullScreenTerminal(termName)) {
+    ReportUnknownTerminal(termName);
+    return nullptr;
+  }
   const bool unicode = ChooseLocale();
+  // Caught before ncurses starts, so that it leaves these signals to the program.
+  session_signals::Catch();
   SCREEN* screen = newterm(termName, stdout, stdin);
   if (screen == nullptr) {
-    std::fprintf(stderr, "Pickwell does not know the terminal type \"%s\": set TERM to one this system knows.\n",
-                 termName);
+    session_signals::Release();
+    ReportUnknownTerminal(termName);
     return nullptr;
   }
   set_term(screen);
   // Looking for typed-ahead keys in the middle of an update would send it in pieces.
   typeahead(-1);
   gSession.open = true;
-  gCaughtSignal = 0;
-  SetEndingSignalHandlers(NoteSignal);
   static bool exitHooksSet = false;
   if (!exitHooksSet) {
     exitHooksSet = true;
@@ -439,13 +468,8 @@ std::unique_ptr<Terminal> OpenCursesTerminal() {
 void CloseCursesTerminal() {
   if (!gSession.open) return;
   gSession.open = false;
-  curs_set(1);
-  endwin();
-  // Whatever the program last asked for, no mouse report may reach the shell.
-  if (gSession.xtermMouse) WriteToTerminal(kAnyMotionOff);
-  if (gSession.linuxConsole) WriteToTerminal("\033[10]\033[11]");  // the console's own bell pitch and length
-
-  SetEndingSignalHandlers(SIG_DFL);
+  LeaveScreenModes();
+  session_signals::Release();
 }
 
 }  // namespace ui

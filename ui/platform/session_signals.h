@@ -1,0 +1,29 @@
+#pragma once
+// The signals of a full-screen session: those that would end the program with the terminal in its modes,
+// Ctrl-Z, and SIGPIPE. The handlers only note what arrived; the terminal answers at its next wait.
+#include <span>
+
+namespace ui::session_signals {
+
+// The signals a user or the system sends that end the program when nobody catches them: Ctrl-C, Ctrl-\,
+// a hang-up, kill's default, the timer and the two user signals.
+std::span<const int> EndingSignals();
+
+// Catches the ending signals and Ctrl-Z (unless the program was started with it ignored, as where there
+// is no job control) and ignores SIGPIPE, so that a write to a closed pipe fails instead of ending the
+// program. What was in place before is kept for Release. Calling it again while caught does nothing.
+void Catch();
+// Puts back what Catch found.
+void Release();
+
+// The ending signal that arrived since Catch, or 0.
+int EndingSignal();
+// Counts as an ending signal that arrived (a terminal that went away without a hang-up signal).
+void NoteEnding(int signalNumber);
+// True once for each Ctrl-Z that arrived.
+bool TakeSuspendRequest();
+// Stops the program as job control does when Ctrl-Z is not caught, and returns once it is continued.
+// A process group that no shell watches over is not stopped: the call then returns at once.
+void StopUntilContinued();
+
+}  // namespace ui::session_signals
