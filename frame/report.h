@@ -11,9 +11,7 @@
 
 namespace frame {
 
-struct Rect {
-  int left, top, right, bottom;
-};
+using Rect = ui::Rect;
 
 // Places on the report screen.
 inline constexpr Rect kReportFrame{1, 1, 80, 24};

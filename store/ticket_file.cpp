@@ -20,3 +20,12 @@ std::vector<Ticket> DecodeTickets(const std::uint8_t* bytes, std::size_t size) {
 }
 
 }  // namespace store
+
+namespace store {
+
+std::string TicketNumberText(std::uint8_t number) {
+  if (!IsLotteryNumber(number)) return "??";
+  return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
+}
+
+}  // namespace store

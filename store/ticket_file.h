@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace store {
@@ -13,5 +14,10 @@ using Ticket = std::array<std::uint8_t, kTicketSize>;
 
 std::vector<std::uint8_t> EncodeTickets(const std::vector<Ticket>& tickets);
 std::vector<Ticket> DecodeTickets(const std::uint8_t* bytes, std::size_t size);
+
+// Pick, ticket and wheel files come from disk and may hold any byte. A lottery number is 1 to 99.
+constexpr bool IsLotteryNumber(std::uint8_t number) { return number >= 1 && number <= 99; }
+// Two digits with a leading zero ("07"); "??" for a byte that is no lottery number, so layouts hold.
+std::string TicketNumberText(std::uint8_t number);
 
 }  // namespace store

@@ -1,7 +1,131 @@
 #include "systems/number_systems.h"
 
+#include <string>
+
+#include "frame/conventions.h"
+#include "systems/session.h"
+#include "systems/system_files.h"
+#include "systems/systems_look.h"
+#include "ui/dialogs.h"
+
 namespace systems {
 
-void NumberSystems(frame::Program&) {}
+namespace {
+
+constexpr int kPlayItem = 1;
+constexpr int kEditItem = 2;
+constexpr int kSubFunctionSlot = 2;
+constexpr const char* kBackToMenu = "Press any key to return to the menu...";
+
+void ShowOneMomentPlease(ui::Console& console) {
+  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", Colour(console, SystemsRole::WaitText));
+  console.present();
+}
+
+// The wheel file of the lottery's kind, found or copied in, and its 20 labels.
+bool LoadLabels(Session& session) {
+  ui::FileSystem& files = session.program.platform.files;
+  const WheelFileFound found = FindWheelFile(files, session.countDrawn, session.wheelFile);
+  if (found == WheelFileFound::CopyFailed) {
+    ShowError(session, "There was an error writing to the", "number systems file.");
+    return false;
+  }
+  Slots slots;
+  if (found == WheelFileFound::Missing || !ReadSlots(files, session.wheelFile, slots)) {
+    ShowError(session, "There was an error reading the", "number systems file.");
+    return false;
+  }
+  for (int slot = 0; slot < store::kSystemSlots; ++slot) session.labels[slot] = store::SystemLabel(slots[slot]);
+  return true;
+}
+
+ui::BarMenu NumberSystemsMenu(const ui::Console& console) {
+  ui::BarMenu menu;
+  menu.title = "Number Systems Menu";
+  menu.items = {"   Play a number system", "   Edit a number system", "   Quit"};
+  menu.labels = ui::MenuLabels::Digits;
+  menu.topRow = kMenuTopRow;
+  menu.margin = 5;
+  menu.colours = frame::MainMenuColours(console);
+  menu.choice = kPlayItem;
+  return menu;
+}
+
+void RunNumberSystemsMenu(Session& session) {
+  ui::BarMenu menu = NumberSystemsMenu(session.program.console);
+  for (;;) {
+    const int item = ui::RunMenu(session.program.console, menu);
+    if (item == kPlayItem) {
+      PlayNumberSystem(session);
+      menu.choice = kPlayItem;
+    } else if (item == kEditItem) {
+      EditNumberSystem(session);
+      menu.choice = kEditItem;
+    } else {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void ShowError(Session& session, const std::string& line1, const std::string& line2) {
+  ui::ErrorBox(session.program.console, line1, line2, kBackToMenu);
+}
+
+int RunSelectionMenu(Session& session, const std::string& title) {
+  ui::BarMenu menu;
+  menu.title = title;
+  menu.items.assign(session.labels.begin(), session.labels.end());
+  menu.items.push_back("Quit");
+  menu.labels = ui::MenuLabels::Letters;
+  menu.columns = 2;
+  menu.topRow = kSelectionTopRow;
+  menu.margin = 5;
+  menu.colours = frame::MainMenuColours(session.program.console);
+  menu.choice = 1;
+  return ui::RunMenu(session.program.console, menu);
+}
+
+bool ReadChosenSlot(Session& session, int item) {
+  return ReadSlot(session.program.platform.files, session.wheelFile, item - 1, session.current);
+}
+
+void BeginSubFunction(Session& session) {
+  ui::Console& console = session.program.console;
+  console.saveSlot(kSubFunctionSlot);
+  console.hideCursor();
+  ui::DrawStandardBackground(console);
+}
+
+void FinishSubFunction(Session& session) {
+  ui::Console& console = session.program.console;
+  // The picker follows the user into other directories; the wheel and lottery files are back here.
+  ui::FileSystem& files = session.program.platform.files;
+  if (!session.directory.empty() && files.currentDirectory() != session.directory) {
+    files.changeDirectory(session.directory);
+  }
+  files.clearError();
+  console.restoreSlot(kSubFunctionSlot);
+  console.freeSlot(kSubFunctionSlot);
+  console.hideCursor();
+}
+
+void NumberSystems(frame::Program& program) {
+  if (!frame::PickSizeGuard(program)) return;
+  if (!frame::DriveReadyCheck(program, "drive.")) return;
+  frame::TakeOverScreen(program);
+  ShowOneMomentPlease(program.console);
+
+  Session session(program);
+  session.countDrawn = program.lottery.config.count;
+  session.highest = program.lottery.config.highest;
+  session.directory = program.platform.files.currentDirectory();
+  session.labels.fill(std::string(store::kSystemLabelWidth, ' '));
+  if (LoadLabels(session)) RunNumberSystemsMenu(session);
+
+  frame::WipeRestore(program);
+  program.console.hideCursor();
+}
 
 }  // namespace systems

@@ -461,10 +461,12 @@ TEST(MainMenu, TheMenuDefinitionFollowsTheCurrentLottery) {
   EXPECT_EQ(menu.choice, 6);
 }
 
-// What leaves a function again at once: the statistics menu's Esc and Enter, Esc at the Quick Picks total.
+// What leaves a function again at once: Esc and Enter in the statistics and Number Systems menus, Esc at
+// the Quick Picks total, any key at the Winner's Circle's box saying there is no ticket file.
 std::vector<int> KeysLeaving(int item) {
-  if (item == 2) return {kEsc, kEnter};
+  if (item == 2 || item == 4) return {kEsc, kEnter};
   if (item == 3) return {kEsc};
+  if (item == 5) return {kAnyKey};
   return {};
 }
 

@@ -119,5 +119,56 @@ TEST(FileInvariants, RunsAreJudgedOnWhatTheyChanged) {
   for (const Case& c : cases) EXPECT_EQ(!FileViolations(c.before, c.after).empty(), c.blamed) << c.name;
 }
 
+TEST(FileInvariants, TicketAndWheelFilesAreJudgedByWhatTheProgramWrites) {
+  const Bytes wheel = WheelFileBytes({RollingSystem(10, 12, 6)});
+  auto edited = [&wheel](const store::NumberSystem& system, const Bytes* base = nullptr) {
+    Bytes bytes = base != nullptr ? *base : wheel;
+    const int slot = 1;
+    const store::NumberSystemImage image = store::EncodeNumberSystem(system);
+    std::copy(image.begin(), image.end(), bytes.begin() + slot * static_cast<std::ptrdiff_t>(store::kNumberSystemSize));
+    return bytes;
+  };
+  store::NumberSystem zero = RollingSystem(8, 3, 6);
+  zero.rows[1][2] = 0;
+  store::NumberSystem twice = RollingSystem(8, 3, 6);
+  twice.rows[0][5] = twice.rows[0][0];
+  store::NumberSystem pickSevenLimit = RollingSystem(9, 100, 7);
+  store::NumberSystem pickSevenTooMany = RollingSystem(9, 101, 7);
+  Bytes longer = wheel;
+  longer.push_back(1);
+  Bytes tailChanged = longer;
+  tailChanged.back() = 2;
+  Bytes odd = wheel;
+  odd[0] = 200;  // a foreign slot the run never touched
+  struct Case {
+    const char* name;
+    std::map<std::string, Bytes> before, after;
+    bool blamed;
+  };
+  const std::vector<Case> cases = {
+      {"a slot edited soundly", Files({{"WHEEL6.SYS", wheel}}), Files({{"WHEEL6.SYS", edited(RollingSystem(8, 3, 6))}}),
+       false},
+      {"a slot written with position 0", Files({{"WHEEL6.SYS", wheel}}), Files({{"WHEEL6.SYS", edited(zero)}}), true},
+      {"a slot written with a position twice", Files({{"WHEEL6.SYS", wheel}}), Files({{"WHEEL6.SYS", edited(twice)}}),
+       true},
+      {"100 tickets of pick-7", Files({{"WHEEL7.SYS", wheel}}), Files({{"WHEEL7.SYS", edited(pickSevenLimit)}}), false},
+      {"101 tickets of pick-7", Files({{"WHEEL7.SYS", wheel}}), Files({{"WHEEL7.SYS", edited(pickSevenTooMany)}}), true},
+      {"a foreign slot left alone", Files({{"wheel6.sys", odd}}), Files({{"wheel6.sys", odd}}), false},
+      {"another slot of a foreign file edited", Files({{"wheel6.sys", odd}}),
+       Files({{"wheel6.sys", edited(RollingSystem(8, 3, 6), &odd)}}), false},
+      {"bytes past the slots changed", Files({{"WHEEL6.SYS", longer}}), Files({{"WHEEL6.SYS", tailChanged}}), true},
+      {"a wheel file cut short", Files({{"WHEEL6.SYS", wheel}}),
+       Files({{"WHEEL6.SYS", Bytes(wheel.begin(), wheel.end() - 1)}}), true},
+      {"a shipped file copied in", {}, Files({{"WHEEL5.SYS", WheelFileBytes({RollingSystem(6, 6, 5)})}}), false},
+      {"tickets saved", {}, Files({{"LUCKY.TIK", Bytes(14, 3)}}), false},
+      {"a ticket file replaced", Files({{"LUCKY.TIK", Bytes(14, 3)}}), Files({{"LUCKY.TIK", Bytes(21, 4)}}), false},
+      {"a torn ticket file", {}, Files({{"LUCKY.TIK", Bytes(15, 3)}}), true},
+      {"an empty ticket file written", Files({{"LUCKY.TIK", Bytes(14, 3)}}), Files({{"LUCKY.TIK", Bytes{}}}), true},
+      {"a foreign ticket file left alone", Files({{"ODD.TIK", Bytes(22, 1)}}), Files({{"ODD.TIK", Bytes(22, 1)}}), false},
+      {"another file called .SYS", {}, Files({{"CONFIG.SYS", Bytes(3, 0)}}), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(!FileViolations(c.before, c.after).empty(), c.blamed) << c.name;
+}
+
 }  // namespace
 }  // namespace robustness

@@ -267,6 +267,53 @@ std::vector<OddCase> Cases() {
                        .keys({kF1, kAnyKey, kAnyKey, kF2, kAnyKey, kAnyKey})
                        .steps,
                    Expect::LeavesWhole});
+
+  // Number Systems and the Winner's Circle: every slot played, saved and printed, edits, faults while
+  // writing, and the shipped file copied in. TwoLotteries starts in the picker: Enter takes its first lottery.
+  for (const bool picker : {false, true}) {
+    const std::vector<Start> starts =
+        picker ? std::vector<Start>{Start::TwoLotteries} : std::vector<Start>{Start::Systems, Start::OddSystems, Start::Sample};
+    const std::string from = picker ? " (after the start-up picker)" : "";
+    auto begin = [picker] { return picker ? Script().keys({kTitleKey, kEnter}) : Script().keys({kTitleKey}); };
+    Script playEverySlot = begin().keys({kF4});
+    for (const int slot : {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'U'}) {
+      playEverySlot.keys({'1', slot, kEnter, kAnyKey, kAnyKey, kF8, kEnter, kAnyKey, kEsc, kEsc});
+    }
+    playEverySlot.keys({'3', kF5, kEnter, kAnyKey, kAnyKey, kAnyKey, kF10, kEsc, kEnter});
+    cases.push_back({"every slot played, saved and printed" + from, starts, playEverySlot.steps, Expect::LeavesWhole});
+    cases.push_back({"a slot edited with refused positions, then saved" + from, starts,
+                     begin()
+                         .keys({kF4, '2', 'C'}).typed("5").keys({kTab}).typed("8").keys({kEnd})
+                         .typed("010203040506").keys({kTab}).typed("00").keys({kTab}).typed("0101").keys({kEnd})
+                         .keys({kAnyKey}).typed("080706050403").keys({kEnd, kAnyKey}).typed("020304050607")
+                         .keys({kTab, kTab, kTab}).typed("030405060708").keys({kEnd, 'y', kAnyKey, '3'})
+                         .steps,
+                     Expect::LeavesWhole});
+    cases.push_back({"writes keep failing while tickets and a slot are saved" + from, starts,
+                     begin()
+                         .keys({kF4}).fault(Fault::WritesKeepFailing)
+                         .keys({'1', 'A', kEnter, kAnyKey, kAnyKey, kF9, kEnter, kAnyKey, kEnter, kAnyKey, kEsc})
+                         .keys({'2', 'B'}).typed("1").keys({kTab}).typed("6").keys({kEnd}).typed("010203040506")
+                         .keys({kEnd, 'y', kAnyKey}).fault(Fault::Healthy).keys({'3'})
+                         .steps,
+                     Expect::LeavesWhole});
+    cases.push_back({"the disk is full when the shipped wheel file is copied in" + from, starts,
+                     begin()
+                         .fault(Fault::DiskFull).keys({kF4, kAnyKey})
+                         .fault(Fault::Healthy).keys({kF4, '2', 'A'}).typed("2").keys({kTab}).typed("9")
+                         .keys({kEnd}).typed("0102030405060708").keys({kTab}).typed("0908070605040302")
+                         .keys({kEnd, 'y', '3'})
+                         .steps,
+                     Expect::LeavesWhole});
+  }
+  cases.push_back({"reads fail in the middle of a ticket file", {Start::Systems, Start::OddSystems},
+                   Script()
+                       .keys({kTitleKey, kF5}).fault(Fault::ThirdReadFails)
+                       .keys({kEnter, kAnyKey, kAnyKey, kAnyKey, kF10, kAnyKey})
+                       .fault(Fault::ReadsKeepFailing).keys({kF5, kEnter, kAnyKey, kAnyKey, kF10, kAnyKey})
+                       .fault(Fault::Healthy)
+                       .steps,
+                   Expect::LeavesWhole});
   return cases;
 }
 

@@ -1,0 +1,319 @@
+// Play a number system: a pick file spread over the system's tickets, listed, saved and printed.
+#include <string>
+#include <vector>
+
+#include "frame/conventions.h"
+#include "frame/report.h"
+#include "picker/file_picker.h"
+#include "store/drawing_table.h"
+#include "store/pick_file.h"
+#include "systems/session.h"
+#include "systems/system_files.h"
+#include "systems/systems_look.h"
+#include "systems/ticket_printout.h"
+#include "systems/tickets.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
+#include "ui/dialogs.h"
+#include "ui/platform/keys.h"
+
+namespace systems {
+
+namespace {
+
+using ui::key::kEsc;
+using ui::key::kF10;
+using ui::key::kF8;
+using ui::key::kF9;
+
+constexpr int kListColumns[] = {3, 29, 55};
+constexpr int kHintCol = 53;
+constexpr int kContinueCol = 66;
+
+struct Play {
+  Session& session;
+  ui::Console& console;
+  std::string pickFileName;
+  store::PickFileImage pickRecord{};
+  store::PickSet picks;
+  std::vector<store::Ticket> tickets;
+};
+
+bool IsActionKey(int key) { return key == kEsc || key == kF8 || key == kF9 || key == kF10; }
+
+void WriteKey(ui::Console& console, int col, const char* text) {
+  console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyName));
+}
+void WriteAction(ui::Console& console, int col, const char* text) {
+  console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyAction));
+}
+
+bool AnyPickFile(ui::FileSystem& files) {
+  ui::DirSearch search;
+  const int result = files.findFirst("*.PIK", ui::fattr::kArchive | ui::fattr::kReadOnly, search);
+  files.clearError();
+  return result == ui::doserr::kNone;
+}
+
+void ReportPickerUnavailable(Play& play, picker::PickOutcome why) {
+  if (why == picker::PickOutcome::NotEnoughMemory) {
+    store::NotEnoughMemoryBox(play.console);
+    return;
+  }
+  ShowError(play.session, "There was an error reading the", "directory.");
+}
+
+// The hint box and the picker; false when no pick file was taken.
+bool ChoosePickFile(Play& play) {
+  ui::Console& console = play.console;
+  frame::Program& program = play.session.program;
+  ui::DrawStandardBackground(console);
+  frame::OpenRow25(console);
+  WriteAction(console, 6, "-Abort");
+  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
+  ui::OpenFramedPopup(console, kPickHintBox, ui::FrameStyle::Single, box);
+  console.screen.writeCentred(kPickHintBox, 17, "Highlight the name of the Pick file you", box);
+  console.screen.writeCentred(kPickHintBox, 18, "wish to use and press ENTER", box);
+  WriteKey(console, 3, "Esc");
+  std::string path = program.platform.files.currentDirectory();
+  const picker::PickResult result =
+      picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.PIK");
+  console.closePopup();
+  if (!result.chosen()) {
+    frame::CloseRow25(console);
+    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(play, result.outcome);
+    return false;
+  }
+  play.pickFileName = result.name;
+  DrawWorkScreen(console, "PLAY A NUMBER SYSTEM - " + store::SystemLabel(play.session.current));
+  WriteKey(console, 3, "Esc");
+  frame::CloseRow25(console);
+  return true;
+}
+
+// The first record of the chosen file; false after the message when it cannot be read or holds too few
+// numbers for the system.
+bool ReadPickFile(Play& play) {
+  ui::FileSystem& files = play.session.program.platform.files;
+  const bool read = ReadPickRecord(files, play.pickFileName, play.pickRecord) &&
+                    store::DecodePickFile(play.pickRecord.data(), play.pickRecord.size(), play.picks);
+  if (!read) {
+    ShowError(play.session, "There was an error reading the pick file", "that you selected.");
+    return false;
+  }
+  if (play.picks.numbers.size() < play.session.current.numbersWheeled) {
+    ShowError(play.session, "The pick file you have selected does not", "contain enough numbers for this system.");
+    return false;
+  }
+  return true;
+}
+
+void DrawDividers(Play& play) {
+  const int shift = 2 * (play.session.countDrawn - 5);
+  for (int col : {22 + shift, 48 + shift}) frame::DrawDivider(play.console, col, kListArea.top, kListArea.bottom);
+}
+
+void DrawListingLegend(Play& play) {
+  ui::Console& console = play.console;
+  frame::OpenRow25(console);
+  WriteKey(console, 3, "Esc");
+  WriteKey(console, 14, "F8");
+  WriteKey(console, 33, "F9");
+  WriteKey(console, 42, "F10");
+  WriteAction(console, 6, "-Abort");
+  WriteAction(console, 16, "-Save and Print");
+  WriteAction(console, 35, "-Save");
+  WriteAction(console, 45, "-Print");
+  DrawDividers(play);
+}
+
+void ClearList(Play& play) {
+  play.console.screen.fill(kListArea, ' ', ListingColour(play.console));
+  DrawDividers(play);
+}
+
+// Lists the tickets page by page; returns the key that chose what to do: Esc, F8, F9 or F10.
+int ListTickets(Play& play) {
+  ui::Console& console = play.console;
+  const std::uint8_t text = ListingColour(console);
+  int column = 0;
+  int row = kListArea.top;
+  for (const store::Ticket& ticket : play.tickets) {
+    console.screen.write(kListColumns[column], row, TicketLine(ticket, play.session.countDrawn), text);
+    if (++row <= kListArea.bottom) continue;
+    row = kListArea.top;
+    if (++column < 3) continue;
+    column = 0;
+    WriteKey(console, kHintCol, "Any other key");
+    WriteAction(console, kContinueCol, "-Continue");
+    const int key = console.readKey();
+    if (IsActionKey(key)) return key;
+    ClearList(play);
+  }
+  console.screen.write(kHintCol, kRow25, std::string(23, ' '), ui::Colour(console, ui::Role::Row25));
+  for (;;) {
+    const int key = console.readKey();
+    if (IsActionKey(key)) return key;
+  }
+}
+
+// ---- Save ----
+
+void ReportRefusedName(ui::Console& console, TicketNameProblem problem) {
+  const char* const again = "Press any key to type another name...";
+  if (problem == TicketNameProblem::Empty) {
+    ui::ErrorBox(console, "The ticket file needs a name.", "", again);
+  } else {
+    ui::ErrorBox(console, "A ticket file name cannot hold / \\ * ?", "or control characters.", again);
+  }
+}
+
+ui::LineReader TicketNameReader(const ui::Console& console) {
+  ui::LineReader reader;
+  reader.left = kTicketNameBox.left;
+  reader.top = kTicketNameBox.top;
+  reader.right = kTicketNameBox.right;
+  reader.bottom = kTicketNameBox.bottom;
+  reader.boxAttr = Colour(console, SystemsRole::NameBox);
+  reader.fieldAttr = Colour(console, SystemsRole::NameField);
+  reader.fill = NameFill(console);
+  reader.prompt = "Enter the ticket filename: ";
+  reader.promptCol = 23;
+  reader.promptRow = 20;
+  reader.fieldCol = 50;
+  reader.fieldRow = 20;
+  reader.width = 8;
+  reader.capitals = true;
+  return reader;
+}
+
+// False when the user left with Esc; true once the ticket file is written.
+bool SaveTickets(Play& play) {
+  ui::Console& console = play.console;
+  ui::FileSystem& files = play.session.program.platform.files;
+  const ui::LineReader reader = TicketNameReader(console);
+  std::string text = DefaultTicketName(play.pickFileName);
+  for (;;) {
+    console.showCursor();
+    const bool entered = ui::ReadLine(console, reader, text);
+    console.hideCursor();
+    if (!entered) return false;
+    if (const TicketNameProblem problem = CheckTicketName(text); problem != TicketNameProblem::None) {
+      ReportRefusedName(console, problem);
+      text.clear();
+      continue;
+    }
+    // A file whose name differs only in case is the one replaced, so no two ticket files differ by case.
+    const std::vector<std::uint8_t> bytes = store::EncodeTickets(play.tickets);
+    if (ui::WriteFileWhole(files, text + ".TIK", bytes.data(), bytes.size())) return true;
+    files.clearError();
+    ui::ErrorBox(console, "There was an error writing the ticket", "file. Nothing was saved.",
+                 "Press any key to type another name...");
+    text.clear();
+  }
+}
+
+// ---- Print ----
+
+// Until the printer is ready (true) or the user gives up with Esc (false).
+bool WaitForPrinter(Play& play) {
+  ui::Console& console = play.console;
+  ui::Printer& printer = play.session.program.platform.printer;
+  if (printer.ready()) return true;
+  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
+  console.beep();
+  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
+  console.screen.writeCentred(kPrinterBox, 20, "Press F8 or F10 to try again, ESC to abort", attr);
+  for (;;) {
+    const int key = console.readKey();
+    if (key == kEsc) {
+      console.closePopup();
+      return false;
+    }
+    if (key != kF8 && key != kF10) continue;
+    if (printer.ready()) {
+      console.closePopup();
+      return true;
+    }
+    console.beep();
+  }
+}
+
+void ReportNotPrinted(Play& play) {
+  ui::Console& console = play.console;
+  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
+  console.beep();
+  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+  console.screen.writeCentred(kPrinterBox, 18, "The tickets were not printed", attr);
+  console.screen.writeCentred(kPrinterBox, 20, "Press any key to continue...", attr);
+  ui::ReadKeyWithoutCursor(console);
+  console.closePopup();
+}
+
+void PrintTickets(Play& play) {
+  if (!WaitForPrinter(play)) return;
+  frame::Program& program = play.session.program;
+  TicketPrintout printout;
+  printout.time = program.platform.clock.now();
+  printout.lotteryName = program.lottery.config.name;
+  printout.label = store::SystemLabel(play.session.current);
+  printout.pickFileName = play.pickFileName;
+  printout.played.assign(play.picks.numbers.begin(),
+                         play.picks.numbers.begin() + play.session.current.numbersWheeled);
+  printout.description = play.session.current.description;
+  printout.tickets = play.tickets;
+  printout.countDrawn = play.session.countDrawn;
+  if (!program.platform.printer.print(TicketPrintoutText(printout))) ReportNotPrinted(play);
+}
+
+void Act(Play& play, int key) {
+  if (key == kF9) {
+    SaveTickets(play);
+  } else if (key == kF10) {
+    PrintTickets(play);
+  } else if (key == kF8) {
+    if (SaveTickets(play)) PrintTickets(play);
+  }
+}
+
+// A stored system that cannot be played as it stands: say so instead of printing numbers never picked.
+bool Playable(Session& session) {
+  if (CheckSystem(session.current, session.countDrawn).fault == SystemFault::None) return true;
+  ShowError(session, "This number system must be edited first:", "its tickets hold unusable positions.");
+  return false;
+}
+
+void Run(Session& session) {
+  ui::FileSystem& files = session.program.platform.files;
+  if (!AnyPickFile(files)) {
+    ShowError(session, "No pick files were found. Use Quick Pick", "from the Main Menu to create a pick file.");
+    return;
+  }
+  const int item = RunSelectionMenu(session, "Play a Number System Menu");
+  if (item == kQuitItem) return;
+  if (!ReadChosenSlot(session, item)) {
+    ShowError(session, "There was an error reading the number", "systems file.");
+    return;
+  }
+  if (session.current.numbersWheeled == 0 || session.current.ticketCount == 0) return;
+  if (!Playable(session)) return;
+
+  Play play{session, session.program.console, {}, {}, {}, {}};
+  if (!ChoosePickFile(play) || !ReadPickFile(play)) return;
+  play.tickets = PlayTickets(session.current, play.pickRecord);
+  DrawListingLegend(play);
+  const int key = ListTickets(play);
+  Act(play, key);
+  frame::CloseRow25(play.console);
+}
+
+}  // namespace
+
+void PlayNumberSystem(Session& session) {
+  BeginSubFunction(session);
+  Run(session);
+  FinishSubFunction(session);
+}
+
+}  // namespace systems

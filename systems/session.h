@@ -1,0 +1,40 @@
+#pragma once
+// What the Number Systems function holds while it runs, shared by Play and Edit.
+#include <array>
+#include <string>
+
+#include "frame/program.h"
+#include "store/wheel_file.h"
+#include "ui/menu.h"
+
+namespace systems {
+
+constexpr int kQuitItem = store::kSystemSlots + 1;
+
+struct Session {
+  explicit Session(frame::Program& p) : program(p) {}
+  frame::Program& program;
+  std::string wheelFile;        // its name in the current directory
+  std::string directory;        // where the function started: the lottery's and the wheel file's
+  std::array<std::string, store::kSystemSlots> labels;
+  store::NumberSystem current;  // the slot chosen last
+  int countDrawn = 6;
+  int highest = 49;
+};
+
+// The system-selection menu with its title; returns the chosen item, kQuitItem for "Quit".
+int RunSelectionMenu(Session& session, const std::string& title);
+// Reads slot (item - 1) into session.current; false when it cannot be read.
+bool ReadChosenSlot(Session& session, int item);
+
+// The ErrorBox with the line that closes every box of this function.
+void ShowError(Session& session, const std::string& line1, const std::string& line2);
+
+// Saves the screen in slot 2 and paints the standard background; Finish gives it back.
+void BeginSubFunction(Session& session);
+void FinishSubFunction(Session& session);
+
+void PlayNumberSystem(Session& session);
+void EditNumberSystem(Session& session);
+
+}  // namespace systems

@@ -1,0 +1,151 @@
+#include "systems/system_files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace systems {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kSlotsBytes = store::kNumberSystemSize * store::kSystemSlots;
+// Larger than any wheel file; a file past it is no wheel file and is not read into memory.
+constexpr std::uintmax_t kLargestShippedFile = 1u << 20;
+
+std::string RunningProgram() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
+}
+
+bool Inside(const fs::path& path, const fs::path& directory) {
+  auto [d, p] = std::mismatch(directory.begin(), directory.end(), path.begin(), path.end());
+  return d == directory.end();
+}
+
+// The shipped files are installation data, not the user's: they are read straight from where they are
+// installed, never through the file system of the current directory.
+bool ReadShippedFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargestShippedFile || ec) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad() && bytes.size() >= kSlotsBytes;
+}
+
+bool FindShippedFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
+  for (const std::string& directory : ShippedDataDirectories()) {
+    if (directory.empty()) continue;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (ui::MaskMatches(fileName, name) && ReadShippedFile(entry.path(), bytes)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ShippedDataDirectories() {
+  if (const char* forTests = std::getenv("PICKWELL_DATA_DIR"); forTests != nullptr) return {forTests};
+  std::vector<std::string> directories;
+  const fs::path program = RunningProgram();
+  if (!program.empty()) directories.push_back((program.parent_path() / ".." / "share" / "pickwell").string());
+#if defined(PICKWELL_BUILD_DIR) && defined(PICKWELL_SOURCE_DATA_DIR)
+  if (!program.empty() && Inside(program, PICKWELL_BUILD_DIR)) directories.push_back(PICKWELL_SOURCE_DATA_DIR);
+#else
+  (void)Inside;
+#endif
+  return directories;
+}
+
+std::string NameInDirectory(ui::FileSystem& files, const std::string& name) {
+  ui::DirSearch search;
+  const int result = files.findFirst(name, ui::fattr::kArchive | ui::fattr::kReadOnly, search);
+  files.clearError();
+  if (result != ui::doserr::kNone) return {};
+  for (const ui::DirEntry& entry : search.entries) {
+    if (entry.name == name) return entry.name;
+  }
+  return search.entries.front().name;
+}
+
+WheelFileFound FindWheelFile(ui::FileSystem& files, int countDrawn, std::string& name) {
+  const std::string wanted = store::WheelFileName(countDrawn);
+  name = NameInDirectory(files, wanted);
+  if (!name.empty()) return WheelFileFound::InDirectory;
+  std::vector<std::uint8_t> shipped;
+  if (!FindShippedFile(wanted, shipped)) return WheelFileFound::Missing;
+  if (!ui::WriteFileWhole(files, wanted, shipped.data(), shipped.size())) return WheelFileFound::CopyFailed;
+  name = wanted;
+  return WheelFileFound::Copied;
+}
+
+bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes) {
+  const int handle = files.open(name);
+  if (handle < 0) return false;
+  const std::int64_t size = files.size(handle);
+  bool ok = size >= 0;
+  if (ok) {
+    bytes.assign(static_cast<std::size_t>(size), 0);
+    ok = size == 0 || files.read(handle, bytes.data(), bytes.size());
+  }
+  // Only read from: a failed close loses nothing.
+  files.close(handle);
+  files.clearError();
+  return ok;
+}
+
+bool ReadPickRecord(ui::FileSystem& files, const std::string& name, store::PickFileImage& record) {
+  ui::RecordFile file(files, store::kPickFileSize);
+  const bool read = file.open(name) && file.read(record.data());
+  // Only read from: a failed close loses nothing.
+  file.close();
+  files.clearError();
+  return read;
+}
+
+bool ReadSlots(ui::FileSystem& files, const std::string& name, Slots& slots) {
+  ui::RecordFile file(files, store::kNumberSystemSize);
+  if (!file.open(name)) return false;
+  bool ok = true;
+  for (int slot = 0; slot < store::kSystemSlots && ok; ++slot) {
+    store::NumberSystemImage image{};
+    ok = file.read(image.data());
+    if (ok) slots[slot] = store::DecodeNumberSystem(image);
+  }
+  file.close();
+  files.clearError();
+  return ok;
+}
+
+bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::NumberSystem& system) {
+  if (slot < 0 || slot >= store::kSystemSlots) return false;
+  ui::RecordFile file(files, store::kNumberSystemSize);
+  if (!file.open(name)) return false;
+  store::NumberSystemImage image{};
+  const bool ok = file.seek(slot) && file.read(image.data());
+  file.close();
+  files.clearError();
+  if (ok) system = store::DecodeNumberSystem(image);
+  return ok;
+}
+
+bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system) {
+  if (slot < 0 || slot >= store::kSystemSlots) return false;
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWholeFile(files, name, bytes) || bytes.size() < kSlotsBytes) return false;
+  const store::NumberSystemImage image = store::EncodeNumberSystem(system);
+  std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(slot * store::kNumberSystemSize));
+  return ui::WriteFileWhole(files, name, bytes.data(), bytes.size());
+}
+
+}  // namespace systems

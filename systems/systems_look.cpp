@@ -1,0 +1,42 @@
+#include "systems/systems_look.h"
+
+#include "frame/report.h"
+
+namespace systems {
+
+namespace {
+
+constexpr bool RolesInOrder() {
+  for (std::size_t i = 0; i < kSystemsRoles.size(); ++i) {
+    if (static_cast<std::size_t>(kSystemsRoles[i].role) != i) return false;
+  }
+  return true;
+}
+static_assert(RolesInOrder(), "kSystemsRoles must list the roles in the order of the enum");
+
+}  // namespace
+
+std::uint8_t Colour(const ui::Console& console, SystemsRole role) {
+  const SystemsRoleColours& row = kSystemsRoles[static_cast<std::size_t>(role)];
+  return console.pick(row.colour, row.mono);
+}
+
+char NameFill(const ui::Console& console) { return console.colour() ? '_' : static_cast<char>(250); }
+
+std::uint8_t ListingColour(const ui::Console& console) { return frame::ReportColoursOf(console).listing; }
+
+void DrawWorkTitle(ui::Console& console, const std::string& title) {
+  const frame::ReportColours colours = frame::ReportColoursOf(console);
+  console.screen.fill(2, frame::kReportTitleRow, ui::Screen::kCols - 1, frame::kReportTitleRow, ' ', colours.listing);
+  console.screen.writeCentred(frame::kReportFrame, frame::kReportTitleRow, title, colours.title);
+}
+
+void DrawWorkScreen(ui::Console& console, const std::string& title) {
+  const frame::ReportColours colours = frame::ReportColoursOf(console);
+  console.screen.fill(frame::kReportFrame, ' ', colours.listing);
+  console.screen.frame(frame::kReportFrame, ui::FrameStyle::Double, colours.frame);
+  frame::DrawReportRule(console);
+  DrawWorkTitle(console, title);
+}
+
+}  // namespace systems

@@ -1,0 +1,207 @@
+// Edit a number system as a user drives it: the header form and its bounds, the ticket form of each game,
+// refused positions, the save question and the slot written.
+#include <gtest/gtest.h>
+
+#include "systems/number_systems.h"
+#include "systems_rig.h"
+
+namespace systems_test {
+namespace {
+
+using ui::key::kEnd;
+using ui::key::kEnter;
+using ui::key::kEsc;
+using ui::key::kTab;
+
+const std::uint8_t kActiveField = Attr(ui::kWhite, ui::kRed);
+
+// Types the header: ticket count, numbers wheeled and the description lines, End to accept.
+void TypeHeader(SystemsRig& rig, const std::string& tickets, const std::string& wheeled,
+                const std::vector<std::string>& description = {}) {
+  rig.terminal.type(tickets).keys({kTab}).type(wheeled).keys({kTab});
+  for (const std::string& line : description) rig.terminal.type(line).keys({kTab});
+  rig.terminal.keys({kEnd});
+}
+
+// Types one text per ticket field from the first, End to accept.
+void TypeTickets(SystemsRig& rig, const std::vector<std::string>& tickets) {
+  for (const std::string& ticket : tickets) rig.terminal.type(ticket).keys({kTab});
+  rig.terminal.keys({kEnd});
+}
+
+// The row of a two-column system-selection menu that shows the text, or 0.
+int MenuRowShowing(const ui::Screen& screen, const std::string& text) {
+  for (int row = 1; row <= 24; ++row) {
+    if (screen.rowText(row).find(text) != std::string::npos) return row;
+  }
+  return 0;
+}
+
+TEST(Edit, AnEmptySlotIsFilledAndItsLabelShowsInTheMenuAtOnce) {
+  SystemsRig rig;
+  WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});
+  const Bytes before = ReadFileBytes("WHEEL6.SYS");
+  rig.terminal.keys({'2', 'B', kEnd});  // 0 and 0: refused
+  TypeHeader(rig, "3", "7", {"three tickets", "line two"});
+  TypeTickets(rig, {"010203040506", "020304050607", "070605040302"});
+  rig.terminal.keys({'y', '2', kEsc, kEnter, '3'});
+  systems::NumberSystems(rig.program);
+
+  // The header form opened on the slot's 0 and 0 and came back after the refusal with a beep.
+  const ui::Screen& header = rig.terminal.atKey.at(2);
+  EXPECT_TRUE(Shows(header, 55, 15, "0", kActiveField));
+  EXPECT_EQ(header.text(56, 16, 1), "0");
+  EXPECT_EQ(header.text(23, 15, 29), "Enter the number of tickets: ");
+  EXPECT_EQ(header.text(22, 21, 32), "Enter a number between 1 and 120");
+  EXPECT_NE(header.rowText(2).find("EDIT A NUMBER SYSTEM - " + std::string(23, ' ')), std::string::npos);
+  EXPECT_EQ(rig.beeps(), 2);  // the refusal and the save question
+
+  // The ticket form under the new label, and the question.
+  const ui::Screen* tickets = rig.screenShowing(30, 24, "Enter ticket number 1");
+  ASSERT_NE(tickets, nullptr);
+  EXPECT_NE(tickets->rowText(2).find("EDIT A NUMBER SYSTEM - 07 NUMBERS, 003 TICKETS"), std::string::npos);
+  EXPECT_TRUE(Shows(*tickets, 3, 4, "000000000000", kActiveField));
+  EXPECT_EQ(tickets->text(3, 6, 12), "000000000000");
+  EXPECT_TRUE(rig.everShown(23, 23, "Do you want to save this system? (y/n)  "));
+
+  const Bytes after = ReadFileBytes("WHEEL6.SYS");
+  const store::NumberSystem saved = SlotOf(after, 1);
+  EXPECT_EQ(saved.ticketCount, 3);
+  EXPECT_EQ(saved.numbersWheeled, 7);
+  EXPECT_EQ(saved.description, (std::array<std::string, 3>{"THREE TICKETS", "LINE TWO", ""}));
+  EXPECT_EQ(saved.rows[0], (store::TicketRow{1, 2, 3, 4, 5, 6, 0}));
+  EXPECT_EQ(saved.rows[2], (store::TicketRow{7, 6, 5, 4, 3, 2, 0}));
+  // Every other slot as it was.
+  Bytes expected = before;
+  const store::NumberSystemImage image = store::EncodeNumberSystem(saved);
+  std::copy(image.begin(), image.end(), expected.begin() + store::kNumberSystemSize);
+  EXPECT_EQ(after, expected);
+
+  // Edit's menu, run again in the same visit, lists the new system.
+  const ui::Screen& menu = rig.terminal.atKey.at(rig.terminal.atKey.size() - 3);
+  EXPECT_NE(MenuRowShowing(menu, "07 NUMBERS, 003 TICKETS"), 0);
+  EXPECT_EQ(MenuRowShowing(menu, "07 NUMBERS, 003 TICKETS"), MenuRowShowing(menu, "08 NUMBERS, 002 TICKETS"));
+}
+
+struct Bound {
+  const char* what;
+  int count;
+  std::string tickets;
+  std::string wheeled;
+  bool accepted;
+};
+
+TEST(Edit, TheHeaderBoundsOfEachGame) {
+  const Bound bounds[] = {
+      {"pick-5, 120 tickets", 5, "120", "10", true}, {"pick-5, 121 tickets", 5, "121", "10", false},
+      {"pick-6, 120 tickets", 6, "120", "10", true}, {"pick-7, 100 tickets", 7, "100", "10", true},
+      {"pick-7, 101 tickets", 7, "101", "10", false}, {"W equal to H", 6, "5", "49", true},
+      {"W above H", 6, "5", "50", false},              {"no tickets", 6, "0", "10", false},
+      {"W empty", 6, "5", "", false},
+  };
+  for (const Bound& b : bounds) {
+    SystemsRig rig(b.count);
+    WriteWheel(store::WheelFileName(b.count), {});
+    rig.terminal.keys({'2', 'A'});
+    rig.terminal.type(b.tickets).keys({kTab});
+    if (b.wheeled.empty()) {
+      rig.terminal.keys({ui::key::kAltD, kEnd});
+    } else {
+      rig.terminal.type(b.wheeled).keys({kEnd});
+    }
+    rig.terminal.keys({kEsc, '3'});
+    systems::NumberSystems(rig.program);
+    EXPECT_EQ(rig.everShown(30, 24, "Enter ticket number 1"), b.accepted) << b.what;
+    EXPECT_EQ(rig.beeps(), b.accepted ? 0 : 1) << b.what;
+    EXPECT_EQ(ReadFileBytes(store::WheelFileName(b.count)), WheelBytes({})) << b.what;
+  }
+}
+
+TEST(Edit, TheLastTicketFieldOfEachGameEndsTheLastColumn) {
+  struct Layout {
+    int count;
+    const char* tickets;
+    int col;
+    int width;
+  };
+  for (const Layout l : {Layout{5, "120", 66, 10}, Layout{6, "120", 68, 12}, Layout{7, "100", 64, 14}}) {
+    SystemsRig rig(l.count);
+    WriteWheel(store::WheelFileName(l.count), {});
+    rig.terminal.keys({'2', 'A'});
+    TypeHeader(rig, l.tickets, "10");
+    rig.terminal.keys({ui::key::kUp, kEsc, '3'});
+    systems::NumberSystems(rig.program);
+    const std::string last = std::string("Enter ticket number ") + l.tickets;
+    const ui::Screen* screen = rig.screenShowing(30, 24, last);
+    ASSERT_NE(screen, nullptr) << l.count;
+    EXPECT_TRUE(Shows(*screen, l.col, 23, std::string(static_cast<std::size_t>(l.width), '0'), kActiveField)) << l.count;
+    EXPECT_NE(screen->at(l.col + l.width, 23).attr, kActiveField) << l.count;
+  }
+}
+
+TEST(Edit, PositionsOutsideTheSystemOrTwiceOnATicketAreRefusedAtThatTicket) {
+  SystemsRig rig(5);
+  WriteWheel("WHEEL5.SYS", {});
+  rig.terminal.keys({'2', 'A'});
+  TypeHeader(rig, "3", "6");
+  // Ticket 2: its first two digits 05, the rest blank: positions 5, 0, 0, 0, 0.
+  TypeTickets(rig, {"0102030405", "05", "0102030406"});
+  rig.terminal.keys({'x'});
+  rig.terminal.type("0505040302").keys({kEnd, 'x'});      // back at ticket 2: 5 twice
+  rig.terminal.type("0605040302").keys({kEnd, 'n', '3'});  // accepted, then not saved
+  systems::NumberSystems(rig.program);
+
+  const ui::Screen* outside = rig.screenShowing(22, 17, "Ticket 2 holds position 0, outside");
+  ASSERT_NE(outside, nullptr);
+  EXPECT_EQ(outside->text(22, 18, 36), "the positions 1 to 6 of this system.");
+  const ui::Screen* twice = rig.screenShowing(22, 17, "Ticket 2 holds position 5 twice.");
+  ASSERT_NE(twice, nullptr);
+  // After each refusal the form goes on at ticket 2.
+  int atTicketTwo = 0;
+  for (const ui::Screen& screen : rig.terminal.atKey) {
+    atTicketTwo += screen.text(30, 24, 21) == "Enter ticket number 2" ? 1 : 0;
+  }
+  EXPECT_GE(atTicketTwo, 3);
+  EXPECT_TRUE(rig.everShown(23, 23, "Do you want to save this system? (y/n)  "));
+  EXPECT_EQ(ReadFileBytes("WHEEL5.SYS"), WheelBytes({}));
+}
+
+TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
+  SystemsRig rig;
+  WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});
+  const Bytes before = ReadFileBytes("WHEEL6.SYS");
+  rig.terminal.keys({'2', 'A'});
+  TypeHeader(rig, "1", "6");
+  TypeTickets(rig, {"010203040506"});
+  rig.terminal.keys({'y', 'x', '2', kEsc, kEnter, '3'});
+  rig.files.failAfter(ui::FileOp::Rename);
+  systems::NumberSystems(rig.program);
+
+  const ui::Screen* box = rig.screenShowing(22, 17, "There was an error writing to the");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(22, 18, 12), "system file.");
+  EXPECT_EQ(ReadFileBytes("WHEEL6.SYS"), before);
+  const ui::Screen& menu = rig.terminal.atKey.at(rig.terminal.atKey.size() - 3);
+  EXPECT_NE(MenuRowShowing(menu, "08 NUMBERS, 002 TICKETS"), 0);
+  EXPECT_EQ(MenuRowShowing(menu, "06 NUMBERS, 001 TICKETS"), 0);
+}
+
+TEST(Edit, EscInTheTicketFormWritesNothing) {
+  SystemsRig rig;
+  WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});
+  const Bytes before = ReadFileBytes("WHEEL6.SYS");
+  rig.terminal.keys({'2', 'A'});
+  TypeHeader(rig, "2", "9", {"new words"});
+  rig.terminal.keys({kEsc, '2', 'A', kEsc, '3'});
+  systems::NumberSystems(rig.program);
+  EXPECT_EQ(ReadFileBytes("WHEEL6.SYS"), before);
+  // The second visit reads the slot again: the abandoned counts are gone.
+  std::string lastTitle;
+  for (const ui::Screen& screen : rig.terminal.atKey) {
+    if (screen.rowText(2).find("EDIT A NUMBER SYSTEM") != std::string::npos) lastTitle = screen.rowText(2);
+  }
+  EXPECT_NE(lastTitle.find("EDIT A NUMBER SYSTEM - 08 NUMBERS, 002 TICKETS"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace systems_test

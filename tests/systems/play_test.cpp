@@ -1,0 +1,331 @@
+// Play a number system as a user drives it from the Number Systems menu: the listing on screen, the
+// ticket file's bytes, and what reaches the printer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "systems/number_systems.h"
+#include "systems_rig.h"
+
+namespace systems_test {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::key::kEnter;
+using ui::key::kEsc;
+using ui::key::kF10;
+using ui::key::kF8;
+using ui::key::kF9;
+
+// Picks placed in falling order, so position p holds 21 - p.
+const std::vector<int> kFalling = {20, 19, 18, 17, 16, 15, 14, 13, 12, 11};
+
+// Ticket r (1-based) of RollingSystem(10, ..., 6) on kFalling, as the listing shows it.
+std::string RollingLine(int r) {
+  std::vector<int> numbers;
+  for (int j = 0; j < 6; ++j) numbers.push_back(21 - (1 + (r - 1 + j) % 10));
+  std::sort(numbers.begin(), numbers.end());
+  std::string line;
+  for (int n : numbers) line += (line.empty() ? "" : " ") + std::to_string(n);
+  return line;
+}
+
+struct PlayFixture : ::testing::Test {
+  SystemsRig rig;
+  void play(char slot) { rig.terminal.keys({'1', slot, kEnter}); }
+  void quit() { rig.terminal.keys({'3'}); }
+  void run() { systems::NumberSystems(rig.program); }
+};
+
+using Play = PlayFixture;
+
+TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 120, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  play('A');
+  rig.terminal.keys({' ', ' ', kF9, kEnter});
+  quit();
+  run();
+
+  const ui::Screen* first = rig.screenShowing(53, 25, "Any other key");
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->rowText(2).find("PLAY A NUMBER SYSTEM - 10 NUMBERS, 120 TICKETS"), std::string::npos);
+  EXPECT_TRUE(Shows(*first, 3, 4, RollingLine(1), kListing));
+  EXPECT_TRUE(Shows(*first, 3, 23, RollingLine(20), kListing));
+  EXPECT_TRUE(Shows(*first, 29, 4, RollingLine(21), kListing));
+  EXPECT_TRUE(Shows(*first, 55, 23, RollingLine(60), kListing));
+  EXPECT_TRUE(Shows(*first, 53, 25, "Any other key", kKeyName));
+  EXPECT_TRUE(Shows(*first, 66, 25, "-Continue", kAction));
+  for (auto [col, text] : {std::pair{3, "Esc"}, {14, "F8"}, {33, "F9"}, {42, "F10"}}) {
+    EXPECT_TRUE(Shows(*first, col, 25, text, kKeyName)) << text;
+  }
+  for (auto [col, text] : {std::pair{6, "-Abort"}, {16, "-Save and Print"}, {35, "-Save"}, {45, "-Print"}}) {
+    EXPECT_TRUE(Shows(*first, col, 25, text, kAction)) << text;
+  }
+  // The column lines of a pick-6 game.
+  for (int row : {4, 23}) {
+    for (int col : {24, 50}) EXPECT_EQ(first->at(col, row).ch, 179) << col << "," << row;
+  }
+
+  // Page two starts with ticket 61; after it is full a continue key shows an empty page and the end wait.
+  const ui::Screen& second = rig.terminal.atKey.at(4);
+  EXPECT_TRUE(Shows(second, 3, 4, RollingLine(61), kListing));
+  EXPECT_TRUE(Shows(second, 55, 23, RollingLine(120), kListing));
+  const ui::Screen& last = rig.terminal.atKey.at(5);
+  EXPECT_EQ(last.text(3, 4, 20), std::string(20, ' '));
+  EXPECT_EQ(last.text(53, 25, 23), std::string(23, ' '));
+  EXPECT_EQ(last.at(24, 4).ch, 179);
+
+  // The name box offers LUCKY; the ticket file holds each ticket's picks in row order, the unused
+  // seventh byte the pick file's count (position 0).
+  const ui::Screen* nameBox = rig.screenShowing(23, 20, "Enter the ticket filename: ");
+  ASSERT_NE(nameBox, nullptr);
+  EXPECT_EQ(nameBox->text(50, 20, 8), "LUCKY___");
+  Bytes expected;
+  for (int r = 0; r < 120; ++r) {
+    for (int j = 0; j < 6; ++j) expected.push_back(static_cast<std::uint8_t>(21 - (1 + (r + j) % 10)));
+    expected.push_back(10);
+  }
+  EXPECT_EQ(ReadFileBytes("LUCKY.TIK"), expected);
+  EXPECT_TRUE(rig.printer.printed.empty());
+}
+
+
+TEST_F(Play, PrintWaitsForThePrinterAndPrintsEveryTicket) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 45, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  rig.printer.notReadyTests = 2;  // the first test and the first retry find it off
+  play('A');
+  rig.terminal.keys({kF10, 'x', kF10, kF8});
+  quit();
+  run();
+
+  const ui::Screen* box = rig.screenShowing(18, 16, "\xDA");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(Shows(*box, 32, 18, "Printer not ready", kGreenBox));
+  EXPECT_TRUE(Shows(*box, 19, 20, "Press F8 or F10 to try again, ESC to abort", kGreenBox));
+  ASSERT_EQ(rig.printer.printed.size(), 1u);
+  const std::string& paper = rig.printer.printed[0];
+  EXPECT_NE(paper.find("Pick File     : Lucky\r\n"), std::string::npos);
+  EXPECT_NE(paper.find("Numbers Played: 11 12 13 14 15 16 17 18 19 20 \r\n"), std::string::npos);
+  EXPECT_NE(paper.find("Ticket 45.  " + RollingLine(45) + "\r\n\f\r\n"), std::string::npos);
+  // A beep when the box opens and one for the retry that still found the printer off; 'x' is ignored.
+  EXPECT_EQ(rig.beeps(), 2);
+  EXPECT_FALSE(testing_support::FileExists("LUCKY.TIK"));
+}
+
+TEST_F(Play, EscAtThePrinterBoxOrARefusedPrintoutNeverCountsAsPrinted) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  rig.printer.notReadyTests = -1;  // never ready
+  play('A');
+  rig.terminal.keys({kF10, kF8, kEsc});
+  quit();
+  run();
+  EXPECT_TRUE(rig.printer.printed.empty());
+  EXPECT_EQ(rig.printer.readyTests, 2);
+
+  // Ready, but the spooler refuses the printout: said so, not taken for printed.
+  rig.printer.notReadyTests = 0;
+  rig.printer.accepts = false;
+  play('A');
+  rig.terminal.keys({kF10, 'x'});
+  quit();
+  run();
+  const ui::Screen* box = rig.screenShowing(26, 18, "The tickets were not printed");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(Shows(*box, 26, 20, "Press any key to continue...", kGreenBox));
+}
+
+
+TEST_F(Play, SaveAndPrintWithEscAtTheNameDoesNeither) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  play('A');
+  rig.terminal.keys({kF8, kEsc});
+  quit();
+  run();
+  EXPECT_FALSE(testing_support::FileExists("LUCKY.TIK"));
+  EXPECT_TRUE(rig.printer.printed.empty());
+  EXPECT_EQ(rig.printer.readyTests, 0);
+}
+
+TEST_F(Play, APickFileNeedsAtLeastTheNumbersTheSystemWheels) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+  WritePick("SHORT.PIK", Numbers(1, 9));
+  play('A');
+  rig.terminal.keys({'x'});
+  quit();
+  run();
+  const ui::Screen* box = rig.screenShowing(22, 17, "The pick file you have selected does not");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(22, 18, 39), "contain enough numbers for this system.");
+  EXPECT_EQ(box->text(22, 19, 38), "Press any key to return to the menu...");
+
+  // Exactly W numbers are enough.
+  fs::remove("SHORT.PIK");
+  WritePick("EXACT.PIK", Numbers(1, 10));
+  play('A');
+  rig.terminal.keys({kEsc});
+  quit();
+  run();
+  EXPECT_TRUE(rig.everShown(3, 4, "01 02 03 04 05 06"));
+}
+
+TEST_F(Play, AnUnreadablePickFileIsSaidSo) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+  WriteFileBytes("SHORT.PIK", Bytes(99, 10));  // a byte short of a record
+  play('A');
+  rig.terminal.keys({'x'});
+  quit();
+  run();
+  EXPECT_TRUE(rig.everShown(22, 17, "There was an error reading the pick file"));
+  EXPECT_TRUE(rig.everShown(22, 18, "that you selected."));
+}
+
+TEST_F(Play, AnEmptySlotReturnsToTheMenuWithoutAWord) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  rig.terminal.keys({'1', 'B'});
+  quit();
+  run();
+  EXPECT_EQ(rig.beeps(), 0);
+  // The keys read: the menu, the slot, the menu again.
+  ASSERT_EQ(rig.terminal.atKey.size(), 3u);
+  EXPECT_NE(rig.terminal.atKey[2].rowText(8).find("Number Systems Menu"), std::string::npos);
+}
+
+TEST_F(Play, ASystemWithPositionsItsPicksCannotFillMustBeEditedFirst) {
+  struct Case {
+    const char* what;
+    store::NumberSystem system;
+  };
+  const Case cases[] = {
+      {"position 0, the pick file's count", MakeSystem(8, {{1, 2, 3, 4, 5, 6}, {0, 2, 3, 4, 5, 6}})},
+      {"position above W, its filler", MakeSystem(8, {{1, 2, 3, 4, 5, 9}})},
+      {"a position twice", MakeSystem(8, {{1, 2, 3, 3, 5, 6}})},
+  };
+  WritePick("LUCKY.PIK", Numbers(1, 12));
+  for (const Case& c : cases) {
+    WriteWheel("WHEEL6.SYS", {c.system});
+    rig.terminal.atKey.clear();
+    play('A');
+    rig.terminal.keys({'x'});
+    quit();
+    run();
+    const ui::Screen* box = rig.screenShowing(22, 17, "This number system must be edited first:");
+    ASSERT_NE(box, nullptr) << c.what;
+    EXPECT_EQ(box->text(22, 18, 36), "its tickets hold unusable positions.") << c.what;
+    // No picker, no listing.
+    EXPECT_FALSE(rig.everShown(3, 4, "01 02")) << c.what;
+  }
+}
+
+TEST_F(Play, WithoutPickFilesTheBoxSaysWhereToMakeOne) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+  rig.terminal.keys({'1', 'x'});
+  quit();
+  run();
+  const ui::Screen* box = rig.screenShowing(22, 17, "No pick files were found. Use Quick Pick");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(22, 18, 41), "from the Main Menu to create a pick file.");
+  EXPECT_EQ(rig.beeps(), 1);
+}
+
+TEST_F(Play, NumbersOutsideTheLotteryShowAsQuestionMarks) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(6, 1, 6)});
+  WritePick("ODD.PIK", {0, 150, 7, 99, 1, 255});
+  play('A');
+  rig.terminal.keys({kEsc});
+  quit();
+  run();
+  EXPECT_TRUE(rig.everShown(3, 4, "?? 01 07 99 ?? ??"));
+}
+
+TEST_F(Play, RefusedNamesAndAFailedWriteAskAgainAndKeepTheOldFile) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  WriteFileBytes("lucky.tik", Bytes(14, 5));
+  play('A');
+  // A name with "/" is refused; an empty one too; then the write fails; then it is written.
+  rig.terminal.keys({kF9, ui::key::kBackspace, ui::key::kBackspace, ui::key::kBackspace, ui::key::kBackspace,
+                     ui::key::kBackspace, 'A', '/', 'B', kEnter, 'x', kEnter, 'x'});
+  rig.terminal.type("LUCKY");
+  rig.terminal.keys({kEnter, 'x'});
+  rig.terminal.type("LUCKY");
+  rig.terminal.keys({kEnter});
+  quit();
+  // Faults are armed from the start: the refusals write nothing, so the first write is the one that fails.
+  rig.files.failAfter(ui::FileOp::Write);
+  run();
+
+  EXPECT_TRUE(rig.everShown(22, 17, "A ticket file name cannot hold / \\ * ?"));
+  EXPECT_TRUE(rig.everShown(22, 17, "The ticket file needs a name."));
+  const ui::Screen* failed = rig.screenShowing(22, 17, "There was an error writing the ticket");
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->text(22, 18, 24), "file. Nothing was saved.");
+  // After each refusal the name box comes back empty.
+  int emptyBoxes = 0;
+  for (const ui::Screen& screen : rig.terminal.atKey) {
+    emptyBoxes += screen.text(23, 20, 35) == "Enter the ticket filename: ________" ? 1 : 0;
+  }
+  EXPECT_GE(emptyBoxes, 3);
+  // The file of that name in another case is the one replaced; no second file appears.
+  const Bytes written = ReadFileBytes("lucky.tik");
+  EXPECT_EQ(written.size(), 14u);
+  EXPECT_NE(written, Bytes(14, 5));
+  EXPECT_FALSE(testing_support::FileExists("LUCKY.TIK"));
+}
+
+TEST_F(Play, APickFileTakenFromASubdirectoryLeavesTheTicketsThereAndComesBack) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+  WritePick("A.PIK", Numbers(1, 10));
+  fs::create_directory("OLD.PIK");
+  WritePick("OLD.PIK/LUCKY.PIK", kFalling);
+  const fs::path home = fs::current_path();
+  // The picker starts on its second entry, OLD.PIK; inside it, on LUCKY.PIK after "..".
+  rig.terminal.keys({'1', 'A', kEnter, kEnter, kF9, kEnter});
+  play('A');
+  rig.terminal.keys({kEsc});
+  quit();
+  run();
+  EXPECT_TRUE(testing_support::FileExists("OLD.PIK/LUCKY.TIK"));
+  EXPECT_EQ(fs::current_path(), home);
+  // The second play found the wheel file again, from the lottery's directory.
+  EXPECT_EQ(rig.beeps(), 0);
+}
+
+TEST_F(Play, NoWheelFileAnywhereIsAReadingError) {
+  WritePick("LUCKY.PIK", kFalling);
+  rig.terminal.keys({'x'});
+  run();
+  const ui::Screen* box = rig.screenShowing(22, 17, "There was an error reading the");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(22, 18, 20), "number systems file.");
+  EXPECT_EQ(box->text(22, 19, 38), "Press any key to return to the menu...");
+  // Back on the main screen with the StatusLine.
+  EXPECT_EQ(rig.text(3, 25, 17), "0 Drawings on fil");
+}
+
+
+TEST(PlayMonochrome, TheNameBoxKeepsTheReadersOwnLookAndThePrinterBoxIsLightGreyOnBlack) {
+  SystemsRig rig(6, 49, false);
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  rig.printer.notReadyTests = -1;
+  rig.terminal.keys({'1', 'A', kEnter, kF8, kEnter, kEsc, '3'});
+  systems::NumberSystems(rig.program);
+  const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(Shows(*name, 23, 20, "Enter the ticket filename: ", Attr(ui::kWhite, ui::kBlack)));
+  EXPECT_TRUE(Shows(*name, 50, 20, "LUCKY\xFA\xFA\xFA", Attr(ui::kBlack, ui::kLightGrey)));
+  EXPECT_TRUE(Shows(*name, 3, 4, RollingLine(1), kListing));
+  const ui::Screen* printer = rig.screenShowing(32, 18, "Printer not ready");
+  ASSERT_NE(printer, nullptr);
+  EXPECT_TRUE(Shows(*printer, 32, 18, "Printer not ready", Attr(ui::kLightGrey, ui::kBlack)));
+  EXPECT_TRUE(Shows(*printer, 3, 25, "Esc", Attr(ui::kBlack, ui::kLightGrey)));
+  EXPECT_TRUE(testing_support::FileExists("LUCKY.TIK"));
+}
+
+}  // namespace
+}  // namespace systems_test

@@ -1,0 +1,198 @@
+// The Winner's Circle as a user drives it from the main menu: the listing with its counts, the summary, the
+// jackpot, History Mode's drawing, and the report on paper.
+#include "winners/winners_circle.h"
+
+#include <gtest/gtest.h>
+
+#include "systems/systems_rig.h"
+
+namespace systems_test {
+namespace {
+
+using ui::key::kEnter;
+using ui::key::kEsc;
+using ui::key::kF10;
+
+const std::uint8_t kCount = Attr(ui::kBlue, ui::kLightGrey);
+
+Bytes TicketBytes(const std::vector<store::Ticket>& tickets) { return store::EncodeTickets(tickets); }
+
+struct WinnersFixture : ::testing::Test {
+  SystemsRig rig;
+  WinnersFixture() { rig.setLatest("07/01/89", {"04", "11", "17", "25", "33", "41"}); }
+  void run() { winners::WinnersCircle(rig.program); }
+};
+
+using Winners = WinnersFixture;
+
+TEST_F(Winners, TicketsListedWithTheirCountsThenTheSummaryAndTheJackpot) {
+  WriteFileBytes("LUCKY.TIK", TicketBytes({{41, 33, 25, 17, 11, 4, 0}, {1, 2, 3, 4, 5, 6, 0}, {11, 17, 20, 21, 22, 23, 0}}));
+  rig.terminal.keys({kEnter, ' ', 'x', kEsc});
+  run();
+
+  const ui::Screen& list = rig.terminal.atKey.at(1);
+  EXPECT_NE(list.rowText(2).find("Ohio Lottery Winner's Circle For Drawing On 07/01/89"), std::string::npos);
+  EXPECT_TRUE(Shows(list, 3, 4, "04 11 17 25 33 41 ", kListing));
+  EXPECT_TRUE(Shows(list, 21, 4, "(6)", kCount));
+  EXPECT_TRUE(Shows(list, 3, 5, "01 02 03 04 05 06 ", kListing));
+  EXPECT_TRUE(Shows(list, 21, 5, "(1)", kCount));
+  EXPECT_TRUE(Shows(list, 21, 6, "(2)", kCount));
+  EXPECT_TRUE(Shows(list, 48, 25, "#'s Drawn:", kKeyName));
+  const char* const drawn[] = {"04", "11", "17", "25", "33", "41"};
+  for (int d = 0; d < 6; ++d) EXPECT_TRUE(Shows(list, 59 + 3 * d, 25, drawn[d], kKeyName)) << d;
+  EXPECT_TRUE(Shows(list, 3, 25, "Esc", kKeyName));
+  EXPECT_TRUE(Shows(list, 13, 25, "F10", kKeyName));
+  EXPECT_TRUE(Shows(list, 24, 25, "Any other key", kKeyName));
+  EXPECT_TRUE(Shows(list, 37, 25, "-Continue", kAction));
+
+  const ui::Screen& summary = rig.terminal.atKey.at(2);
+  EXPECT_EQ(summary.text(3, 4, 18), "Total tickets: 003");
+  EXPECT_EQ(summary.text(3, 6, 17), "0 matches    : 00");
+  EXPECT_EQ(summary.text(3, 8, 17), "1 match      : 01");
+  EXPECT_EQ(summary.text(3, 10, 17), "2 matches    : 01");
+  EXPECT_EQ(summary.text(3, 18, 17), "6 matches    : 01");
+  EXPECT_EQ(summary.text(3, 20, 17), std::string(17, ' '));
+  EXPECT_EQ(summary.text(24, 25, 22), std::string(22, ' '));
+  EXPECT_TRUE(Shows(summary, 22, 21, "Congratulations, you won the jackpot!!", kGreenBox));
+  EXPECT_EQ(summary.at(21, 20).ch, 0xDA);
+  EXPECT_EQ(summary.at(60, 22).ch, 0xD9);
+  EXPECT_EQ(rig.beeps(), 5);
+  // Back on the main screen.
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/01/89");
+}
+
+TEST_F(Winners, FiveMatchesOfAPickSixGameAreNoJackpot) {
+  WriteFileBytes("LUCKY.TIK", TicketBytes({{4, 11, 17, 25, 33, 40, 41}}));
+  rig.terminal.keys({kEnter, ' ', kEsc});
+  run();
+  EXPECT_EQ(rig.terminal.atKey.at(2).text(3, 16, 17), "5 matches    : 01");
+  EXPECT_FALSE(rig.everShown(22, 21, "Congratulations"));
+  EXPECT_EQ(rig.beeps(), 0);
+}
+
+TEST_F(Winners, AnEmptyTicketFileWaitsAtOnceAndCountsNothing) {
+  WriteFileBytes("EMPTY.TIK", {});
+  rig.terminal.keys({kEnter, ' ', kEsc});
+  run();
+  EXPECT_EQ(rig.terminal.atKey.at(1).text(3, 4, 20), std::string(20, ' '));
+  const ui::Screen& summary = rig.terminal.atKey.at(2);
+  EXPECT_EQ(summary.text(3, 4, 18), "Total tickets: 000");
+  for (int m = 0; m <= 6; ++m) EXPECT_EQ(summary.text(18, 6 + 2 * m, 2), "00") << m;
+}
+
+TEST_F(Winners, HistoryModesDrawingOnBothSchemes) {
+  for (const bool colour : {true, false}) {
+    SystemsRig mode(6, 49, colour);
+    mode.setLatest("07/08/89", {"01", "02", "03", "04", "05", "06"});
+    store::DrawingRecord hidden = store::EmptyDrawing();
+    hidden.date = "07/01/89";
+    hidden.numbers = {"04", "11", "17", "25", "33", "41", "00"};
+    mode.program.lottery.historyLast = hidden;
+    mode.program.history.depth = 1;
+    WriteFileBytes("LUCKY.TIK", TicketBytes({{4, 11, 17, 1, 2, 3, 0}}));
+    mode.terminal.keys({kEnter, ' ', kEsc});
+    winners::WinnersCircle(mode.program);
+    const ui::Screen& list = mode.terminal.atKey.at(1);
+    EXPECT_NE(list.rowText(2).find("For Drawing On 07/01/89"), std::string::npos) << colour;
+    EXPECT_EQ(list.text(59, 25, 17), "04 11 17 25 33 41") << colour;
+    EXPECT_EQ(list.text(3, 4, 21), "01 02 03 04 11 17 (3)") << colour;
+  }
+}
+
+TEST_F(Winners, TwentyTwoBytesHoldThreeTicketsForAPickFiveGame) {
+  SystemsRig five(5, 39);
+  five.setLatest("07/01/89", {"04", "11", "17", "25", "33"});
+  Bytes bytes = TicketBytes({{4, 11, 17, 25, 33, 1, 1}, {1, 2, 3, 4, 11, 17, 25}, {0, 200, 33, 4, 5, 6, 7}});
+  bytes.push_back(99);
+  WriteFileBytes("ODD.TIK", bytes);
+  five.terminal.keys({kEnter, ' ', kEsc});
+  winners::WinnersCircle(five.program);
+  const ui::Screen& list = five.terminal.atKey.at(1);
+  EXPECT_EQ(list.text(3, 4, 18), "04 11 17 25 33 (5)");
+  EXPECT_EQ(list.text(3, 5, 18), "01 02 03 04 11 (2)");
+  EXPECT_EQ(list.text(3, 6, 18), "?? 04 05 33 ?? (2)");
+  EXPECT_EQ(list.text(3, 7, 18), std::string(18, ' '));
+  EXPECT_EQ(five.terminal.atKey.at(2).text(3, 4, 18), "Total tickets: 003");
+  EXPECT_EQ(five.beeps(), 5);
+}
+
+TEST_F(Winners, SixtyOnAPageThenTheNextPage) {
+  std::vector<store::Ticket> tickets;
+  for (int i = 1; i <= 61; ++i) tickets.push_back({static_cast<std::uint8_t>(i), 70, 71, 72, 73, 74, 0});
+  WriteFileBytes("MANY.TIK", TicketBytes(tickets));
+  rig.terminal.keys({kEnter, ' ', ' ', kEsc});
+  run();
+  const ui::Screen& first = rig.terminal.atKey.at(1);
+  EXPECT_EQ(first.text(3, 4, 3), "01 ");
+  EXPECT_EQ(first.text(3, 23, 3), "20 ");
+  EXPECT_EQ(first.text(29, 4, 3), "21 ");
+  EXPECT_EQ(first.text(55, 23, 3), "60 ");
+  const ui::Screen& second = rig.terminal.atKey.at(2);
+  EXPECT_EQ(second.text(3, 4, 3), "61 ");
+  EXPECT_EQ(second.text(3, 5, 3), "   ");
+  EXPECT_EQ(second.text(29, 4, 3), "   ");
+}
+
+TEST_F(Winners, WithoutTicketFilesTheBoxSaysHowToMakeOne) {
+  rig.terminal.keys({'x'});
+  run();
+  const ui::Screen& box = rig.terminal.atKey.at(0);
+  EXPECT_TRUE(Shows(box, 20, 17, "No Ticket files were found. Use Number", kGreenBox));
+  EXPECT_TRUE(Shows(box, 20, 18, "Systems from the Main menu to create a file.", kGreenBox));
+  EXPECT_TRUE(Shows(box, 20, 19, "Press any key to return to menu...", kGreenBox));
+  EXPECT_EQ(rig.beeps(), 1);
+}
+
+TEST_F(Winners, ATicketFileThatCannotBeReadIsSaidSo) {
+  WriteFileBytes("LUCKY.TIK", TicketBytes({{1, 2, 3, 4, 5, 6, 0}, {1, 2, 3, 4, 5, 6, 0}}));
+  rig.terminal.keys({kEnter, 'x'});
+  rig.files.failAfter(ui::FileOp::Read, 1);
+  run();
+  const ui::Screen& box = rig.terminal.atKey.at(1);
+  EXPECT_EQ(box.text(22, 17, 37), "There was an error reading the ticket");
+  EXPECT_EQ(box.text(22, 18, 23), "file that you selected.");
+}
+
+TEST_F(Winners, FortyFiveTicketsOnPaperAfterThePrinterComesOn) {
+  std::vector<store::Ticket> tickets(45, store::Ticket{4, 11, 17, 25, 33, 41, 0});
+  WriteFileBytes("LUCKY.TIK", TicketBytes(tickets));
+  rig.printer.notReadyTests = 1;
+  rig.terminal.keys({kEnter, ' ', 'x', kF10, 'x', kF10});
+  run();
+  const ui::Screen* box = rig.screenShowing(32, 18, "Printer not ready");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(20, 20, 40), "Press F10 to try again or ESC to abort..");
+  ASSERT_EQ(rig.printer.printed.size(), 1u);
+  const std::string& paper = rig.printer.printed[0];
+  EXPECT_NE(paper.find("Ticket 45.  04 11 17 25 33 41  (6)\r\n\f\r\n"), std::string::npos);
+  EXPECT_NE(paper.find("6 matches    : 45"), std::string::npos);
+  EXPECT_NE(paper.find("Ticket File  : Lucky\r\n"), std::string::npos);
+  // Five for the jackpot on screen, one for the printer that was off, five for the jackpot on paper.
+  EXPECT_EQ(rig.beeps(), 11);
+}
+
+TEST_F(Winners, EscAtThePrinterBoxOrARefusedReportPrintsNothingAsPrinted) {
+  WriteFileBytes("LUCKY.TIK", TicketBytes({{1, 2, 3, 4, 5, 6, 0}}));
+  rig.printer.notReadyTests = -1;
+  rig.terminal.keys({kEnter, kF10, kEsc});
+  run();
+  EXPECT_TRUE(rig.printer.printed.empty());
+
+  rig.printer.notReadyTests = 0;
+  rig.printer.accepts = false;
+  rig.terminal.keys({kEnter, kF10, 'x'});
+  run();
+  EXPECT_TRUE(rig.everShown(27, 18, "The report was not printed"));
+}
+
+TEST_F(Winners, AReportTooLargeForMemoryIsSaidSoAndNotPrinted) {
+  WriteFileBytes("MANY.TIK", TicketBytes(std::vector<store::Ticket>(100, store::Ticket{1, 2, 3, 4, 5, 6, 0})));
+  rig.memory.largestBlock = 5000;
+  rig.terminal.keys({kEnter, ' ', ' ', kF10, 'x'});
+  run();
+  EXPECT_TRUE(rig.printer.printed.empty());
+  EXPECT_TRUE(rig.everShown(31, 18, "Not enough memory."));
+}
+
+}  // namespace
+}  // namespace systems_test
