@@ -137,8 +137,17 @@ int Fail(const std::string& what, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: pickwell-sample DIR\n");
+  const std::string argument = argc == 2 ? argv[1] : "";
+  if (argument == "--help" || argument == "-h") {
+    std::printf("Usage: pickwell-sample DIR\n\n"
+                "Writes DIR/LOTTO.DAT, a sample pick-6 lottery (numbers 1 to 49) of %d drawings, the same on\n"
+                "every run; a DIR that already holds a lottery is left as it is. Then start pickwell in DIR.\n",
+                kDrawings);
+    return 0;
+  }
+  // A directory name that looks like an option is more likely a mistyped option than a wish.
+  if (argc != 2 || argument.empty() || argument[0] == '-') {
+    std::fprintf(stderr, "usage: pickwell-sample DIR   (pickwell-sample --help says more)\n");
     return 2;
   }
   const fs::path dir = argv[1];
