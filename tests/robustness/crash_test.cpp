@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,7 +27,9 @@ using testing_support::ReadFileBytes;
 using testing_support::RecordAt;
 using ui::FileOp;
 using Bytes = std::vector<std::uint8_t>;
-using Drawings = std::vector<Bytes>;  // what matters of each drawing in use, sorted
+// Status, date and numbers: what matters of a drawing in use (its link is not part of it).
+using DrawingBytes = std::array<std::uint8_t, store::kRecordSize - 2>;
+using Drawings = std::vector<DrawingBytes>;  // the drawings in use, sorted
 
 constexpr std::size_t kSize = store::kRecordSize;
 const char* const kFile = "OHIO.DAT";
@@ -41,8 +44,11 @@ Bytes Lottery(const std::vector<store::RecordImage>& records, int freeHead) {
   return FileImage(PickSixHeader(static_cast<int>(records.size()) + 1, freeHead), records);
 }
 
-// Status, date and numbers: the link of a drawing in use is not part of it.
-Bytes DrawingKey(const store::RecordImage& image) { return Bytes(image.begin() + 2, image.end()); }
+DrawingBytes DrawingKey(const store::RecordImage& image) {
+  DrawingBytes bytes;
+  std::copy(image.begin() + 2, image.end(), bytes.begin());
+  return bytes;
+}
 
 Drawings Sorted(Drawings drawings) {
   std::sort(drawings.begin(), drawings.end());
