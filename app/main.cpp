@@ -17,30 +17,32 @@ constexpr const char* kVersion = "PICKWELL, Version 3.2S";
 constexpr const char* kUsage = "usage: pickwell [--help | --version]\n";
 
 constexpr const char* kHelp = R"(
-Pickwell keeps the drawings of your numbers lotteries and works on them: statistics, quick picks,
-number systems (wheels) and the winner's circle. Start it without arguments in the folder that
-holds your lottery files, in a terminal of at least 80 x 25.
+Pickwell keeps the drawings of your numbers lotteries and works on them:
+statistics, quick picks, number systems (wheels) and the winner's circle.
+Start it without arguments in the folder that holds your lottery files, in a
+terminal of at least 80 x 25. "man pickwell" tells more.
 
 Keys
-  F1-F9, Enter      choose in the main menu; arrows, Home and End move the highlight
-  Esc               leave a screen or abandon a form; in a menu, go to its last item
-  End               accept a form; Tab or Enter and Shift-Tab go to the next and previous field
-  F1 in a form      show the editing keys (Ins, Del, Backspace, Alt-D)
-  F10 on a report   print it
-  Ctrl-Z            suspend; the shell's fg brings Pickwell back
+  F1-F9, Enter     choose in the main menu; arrows, Home, End move the bar
+  Esc              leave a screen or abandon a form; in a menu, go to Quit
+  End              accept a form; Tab or Enter, Shift-Tab: next, previous field
+  F1 in a form     show the editing keys (Ins, Del, Backspace, Alt-D)
+  F10 on a report  print it
+  Ctrl-Z           suspend; the shell's fg brings Pickwell back
 
 Files, in the current folder
-  *.DAT             lottery data files, one for each lottery
-  *.PIK             pick files, written by Quick Picks
-  *.TIK             ticket files, written by Number Systems and checked by Winner's Circle
+  *.DAT            lottery data files, one for each lottery
+  *.PIK            pick files, written by Quick Picks
+  *.TIK            ticket files, written by Number Systems, checked by
+                   Winner's Circle
   WHEEL5.SYS, WHEEL6.SYS, WHEEL7.SYS
-                    the number systems for pick-5, 6 and 7 games
+                   the number systems for pick-5, 6 and 7 games
 
 Environment
-  TERM              the terminal type: one this system knows, that can place the cursor
-  NO_COLOR          set and not empty: monochrome colours
-  PRINTER, LPDEST   where lp sends printed reports (else the system's default printer)
-  LANG, LC_ALL      a UTF-8 locale shows the line and block characters
+  TERM             the terminal type: one this system knows, with cursor moves
+  NO_COLOR         set and not empty: monochrome colours
+  PRINTER, LPDEST  where lp sends printed reports (else the default printer)
+  LANG, LC_ALL     a UTF-8 locale shows the line and block characters
 )";
 
 // The program takes no arguments; --help and --version are the courtesies.

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and packaging Pickwell need, when any is missing.
+# Usage: tools/install-packages.sh [build|ci]   (build: what the README's commands need; ci: all of .ci/run's)
+set -euo pipefail
+
+build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev)
+ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db)
+
+packages=("${build_packages[@]}")
+[[ ${1:-build} == ci ]] && packages+=("${ci_packages[@]}")
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+echo "installing ${missing[*]}"
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
