@@ -18,6 +18,12 @@ TEST(SuggestedCounts, RoundingAndTheFirstDecimal) {
   EXPECT_EQ(quickpick::FirstDecimal(1.25), 3);  // halves away from zero here too
   EXPECT_EQ(quickpick::FirstDecimal(0.04), 0);
   EXPECT_EQ(quickpick::FirstDecimal(10 * 23 / 100.0), 3);
+  // Shares that stand for exact halves but come out of the binary sum a hair below them: 21 numbers at
+  // 3/14 are 4.5, at 3/28 they are 2.25.
+  EXPECT_EQ(quickpick::RoundHalfAway(21 * (100.0 * 3 / 14) / 100.0), 5);
+  EXPECT_EQ(quickpick::FirstDecimal(21 * (100.0 * 3 / 28) / 100.0), 3);
+  EXPECT_EQ(quickpick::FirstDecimal(27 * (100.0 * 11 / 60) / 100.0), 0);  // 4.95 is written 5.0
+  EXPECT_EQ(quickpick::RoundHalfAway(4.4999), 4);
 }
 
 TEST(SuggestedCounts, Ranges) {
