@@ -9,6 +9,9 @@
 
 #include "frame/current_lottery.h"
 #include "quick_rig.h"
+#include "quickpick/layout.h"
+#include "quickpick/quick_pick_screen.h"
+#include "store/lottery_file.h"
 
 namespace quick_test {
 namespace {
@@ -83,6 +86,53 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
   EXPECT_EQ(rig.console.popupDepth(), 1);
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_FALSE(rig.console.screen.cursor.visible);
+}
+
+TEST(QuickPicks, ALongOrOddLotteryNameStaysPrintableInsideTheBox) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  const std::string name = "X\x07" + std::string(68, 'X');
+  rig.program.lottery.config.name = name;
+  store::ChooseLotteryFile(rig.program.data, name, "OHIO.DAT");
+  rig.terminal.keys({kEsc});
+  QuickPicks(rig.program);
+
+  const ui::Screen& s = AtKey(rig, 0);
+  EXPECT_TRUE(Shows(s, 5, 5, "X?" + std::string(62, 'X') + " Lottery", kTitle));
+  EXPECT_EQ(s.at(4, 5), (ui::Cell{179, kBoxText}));
+  EXPECT_EQ(s.at(77, 5), (ui::Cell{179, kBoxText}));
+}
+
+// "One moment please..." stands alone on the standard background while the lists are made.
+TEST(QuickPicks, TheMomentScreenBlinksWhiteOnBlueOnEitherScheme) {
+  for (bool colour : {true, false}) {
+    Rig rig(colour);
+    ui::DrawStandardBackground(rig.console);
+    quickpick::DrawMomentScreen(rig.console, quickpick::ColoursOf(rig.console));
+    const std::uint8_t blinking = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
+    EXPECT_TRUE(Shows(rig.terminal.shown, 31, 12, "One moment please...", blinking)) << colour;
+    EXPECT_EQ(rig.terminal.shown.at(30, 12).ch, 176) << colour;
+    EXPECT_EQ(rig.terminal.shown.at(51, 12).ch, 176) << colour;
+  }
+}
+
+// Quick Picks run again and again within one second draw new numbers each time: the generator is not
+// restarted from the clock on the way back to the menu.
+TEST(QuickPicks, RunsWithinOneSecondDrawDifferentRandomNumbers) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  std::vector<std::vector<int>> drawn;
+  for (int run = 0; run < 3; ++run) {
+    Answers(rig, {"10", "3", "4"});
+    NoDrawnSources(rig);
+    Answers(rig, {"", "10"});
+    rig.terminal.keys({'n'});
+    QuickPicks(rig.program);
+    drawn.push_back(NumbersOnRow(AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1), 19));
+    ASSERT_EQ(drawn.back().size(), 10u) << run;
+  }
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_NE(drawn[1], drawn[2]);
 }
 
 TEST(QuickPicks, MonochromeColours) {
