@@ -67,6 +67,7 @@ TEST(SuggestedCounts, Sources) {
       {"above: overdue has the strictly smallest digit", 36, 26, 17, 21, 10, 6, 4, 3, 2, 1},
       {"above: no overdue, hot has the smallest digit of the rest", 26, 37, 37, 0, 10, 6, 2, 4, 4, 0},
       {"above: the smallest digit's count is 0 and stays 0", 2, 36, 36, 26, 10, 6, 0, 4, 4, 3},
+      {"above after the ties: hot ties with a cold count of 0, which stays 0", 44, 4, 41, 11, 10, 6, 5, 0, 5, 1},
       {"total 1: one tie adds too many, the last drawing gives it back", 40, 40, 10, 10, 1, 6, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
