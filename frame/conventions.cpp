@@ -192,7 +192,7 @@ void WipeRestore(Program& program) {
 
 void RestoreScreenWithWipe(Program& program) {
   ui::Console& console = program.console;
-  console.restoreSlot(1, ui::RandomWipe(program.platform.random, program.platform.clock));
+  console.restoreSlot(1, ui::RandomWipe(program.platform.random));
   console.freeSlot(1);
   OpenRow25(console);
 }

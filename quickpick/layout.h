@@ -63,8 +63,8 @@ constexpr int kHistoryCol = 63;
 
 }  // namespace layout
 
-// The colours of Quick Picks on the console's scheme: the program's shared roles where Quick Picks looks
-// like the rest of the program, its own roles (layout.cpp) where it does not.
+// The colours of Quick Picks on the console's scheme, each from its role in ui/colours.h: the shared
+// roles where Quick Picks looks like the rest of the program, its own where it does not.
 struct QuickPickColours {
   std::uint8_t box;         // the box and its labels
   std::uint8_t title;       // title lines, key names on row 25

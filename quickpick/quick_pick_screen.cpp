@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/platform/keys.h"
+#include "ui/screen.h"
 
 namespace quickpick {
 
@@ -53,7 +54,9 @@ void DrawQuickPickScreen(ui::Console& console, const QuickPickColours& colours, 
   screen.put(box.left, layout::kRuleRow, {ui::cp437::kTeeRight, colours.box});
   screen.put(box.right, layout::kRuleRow, {ui::cp437::kTeeLeft, colours.box});
   screen.writeCentred(box, layout::kTitleRow, "Quick Picks", colours.title);
-  screen.writeCentred(box, layout::kLotteryRow, lotteryName + " Lottery", colours.title);
+  // A name from the user's files: printable, and cut so that it and " Lottery" fit inside the frame.
+  const auto inside = static_cast<std::size_t>(box.right - box.left - 1);
+  screen.writeCentred(box, layout::kLotteryRow, ui::ShownName(lotteryName, inside, " Lottery"), colours.title);
   for (const Label& label : Labels(highest)) {
     screen.write(layout::kLabelCol, label.row, label.text, colours.box);
     WriteCountText(console, colours, label.row, "__");

@@ -35,6 +35,10 @@ enum class Role {
   TitleBox,                // the title screen's name box
   PromptBox,               // the title screen's prompt box and the overwrite warning
   BlinkingPrompt,          // "Press any key to continue..." on the title screen
+  PickedNumber,            // Quick Picks: the numbers placed in the set, and the save question
+  MomentText,              //   "One moment please..." while the lists are made: blinks on both
+  PickNameBox,             //   the file name box: frame and prompt (the reader's own look on monochrome)
+  PickNameField,           //   its entry field
   Count
 };
 
@@ -70,6 +74,10 @@ inline constexpr std::array<RoleColours, static_cast<std::size_t>(Role::Count)> 
     {Role::TitleBox,           Attr(kWhite, kRed),                    Attr(kBlack, kLightGrey)},
     {Role::PromptBox,          Attr(kWhite, kGreen),                  Attr(kLightGrey, kBlack)},
     {Role::BlinkingPrompt,     Attr(kWhite + kBlink, kGreen),         Attr(kLightGrey + kBlink, kBlack)},
+    {Role::PickedNumber,       Attr(kWhite, kGreen),                  Attr(kLightGrey, kBlack)},
+    {Role::MomentText,         Attr(kWhite + kBlink, kBlue),          Attr(kWhite + kBlink, kBlue)},
+    {Role::PickNameBox,        Attr(kWhite, kGreen),                  Attr(kWhite, kBlack)},
+    {Role::PickNameField,      Attr(kWhite, kRed),                    Attr(kBlack, kLightGrey)},
 }};
 
 // Every row stands at the place of its role, so a role finds its row by number.

@@ -82,8 +82,7 @@ void Console::restoreSlot(int slot, Wipe wipe) {
   }
 }
 
-Wipe RandomWipe(Random& random, const Clock& clock) {
-  random.seed(clock.seed());
+Wipe RandomWipe(Random& random) {
   switch (random.uniform(0, 3)) {
     case 0: return Wipe::Upward;
     case 1: return Wipe::Downward;

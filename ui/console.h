@@ -68,7 +68,9 @@ class Console {
   std::map<int, Screen> slots_;
 };
 
-// Chooses one of the four wipes with equal chance, the generator seeded from the clock first.
-Wipe RandomWipe(Random& random, const Clock& clock);
+// Chooses one of the four wipes with equal chance. The generator goes on from where it stands: it is
+// seeded once at start-up, and seeding it again from the clock here would make the next numbers drawn
+// repeat those of any other draw made within the same second.
+Wipe RandomWipe(Random& random);
 
 }  // namespace ui

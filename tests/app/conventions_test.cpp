@@ -382,7 +382,7 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
   int columnWipes = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     Rig rig;
-    rig.clock.seedValue = seed;
+    rig.random.seed(seed);
     DrawMainScreen(rig);
     ui::Screen expected = rig.console.screen;
 

@@ -108,6 +108,8 @@ TEST(SourceCounts, NoChangeRulesAndLimitsOnFirstAndLaterPasses) {
       {"a count the picks pay for", Source::Cold, true, "03", 0, 6, CountAnswer::Accepted, 3},
       {"more than remain", Source::Overdue, true, "07", 0, 6, CountAnswer::Refused, 6},
       {"a negative count", Source::Hot, true, "-1", 0, 6, CountAnswer::Refused, 6},
+      {"a text that is no number counts 0, not above the old count", Source::Cold, true, "0.", 0, 6,
+       CountAnswer::Refused, 6},
       {"later pass: the shown count kept", Source::Cold, false, "02", 2, 3, CountAnswer::Unchanged, 3},
       {"later pass: 0 is not above the count", Source::Cold, false, "00", 2, 3, CountAnswer::Refused, 3},
       {"later pass: 0 random", Source::Random, false, "00", 2, 3, CountAnswer::Refused, 3},

@@ -70,6 +70,29 @@ TEST(PickBuilder, TheLastDrawingGivesDifferentNumbersOfThatDrawing) {
   }
 }
 
+// Every draw gives the highest value asked for.
+class HighestRandom : public ui::Random {
+ public:
+  void seed(std::uint32_t) override {}
+  int uniform(int, int high) override { return high; }
+};
+
+TEST(PickBuilder, TheLastDrawingsIndexZeroGivesNothingAndIndexNTheNthNumber) {
+  const std::vector<int> latest = {4, 15, 33};
+  PickBuilder low(Numbers(1, 49), Candidates{}, latest);
+  low.setQuotas({12, 19, 18});
+  CountingRandom zero;
+  low.draw(Source::LastDrawing, 1, zero);
+  EXPECT_TRUE(low.numbers().empty());
+  EXPECT_EQ(zero.draws, 21);
+
+  PickBuilder high(Numbers(1, 49), Candidates{}, latest);
+  high.setQuotas({12, 19, 18});
+  HighestRandom last;
+  high.draw(Source::LastDrawing, 1, last);
+  EXPECT_EQ(high.numbers(), std::vector<int>{33});
+}
+
 TEST(PickBuilder, AFullRangeRefusesCandidatesAndFavourites) {
   PickBuilder builder(Numbers(1, 49), Candidates{{}, {}, {7, 20}}, {});
   builder.setQuotas({2, 1, 0});

@@ -68,7 +68,34 @@ TEST(PickFile, YesAndEscAtTheNameLeavesWithoutAFile) {
   rig.terminal.keys({'Y'}).type("LU");
   rig.terminal.keys({kEsc});
   quickpick::QuickPicks(rig.program);
+  EXPECT_GE(KeyShowing(rig, 23, 22, "Save numbers to what file name? "), 0) << "a capital Y says yes too";
   EXPECT_EQ(Names(), std::vector<std::string>{"OHIO.DAT"});
+}
+
+// On a monochrome screen the name box keeps the reader's own look: white on black, the field black on light
+// grey with its free places shown as middle dots.
+TEST(PickFile, TheNameBoxOnMonochrome) {
+  Rig rig(false);
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'y'}).type("ab");
+  rig.terminal.keys({kEsc});
+  quickpick::QuickPicks(rig.program);
+
+  const int named = KeyShowing(rig, 23, 22, "Save numbers to what file name? ");
+  ASSERT_GE(named, 0);
+  const ui::Screen& s = AtKey(rig, named + 2);
+  const std::uint8_t box = Attr(ui::kWhite, ui::kBlack);
+  const std::uint8_t field = Attr(ui::kBlack, ui::kLightGrey);
+  EXPECT_TRUE(Shows(s, 23, 22, "Save numbers to what file name? ", box));
+  EXPECT_EQ(s.at(22, 21), (ui::Cell{218, box}));
+  EXPECT_EQ(s.at(63, 23), (ui::Cell{217, box}));
+  EXPECT_TRUE(Shows(s, 55, 22, "AB", field));
+  for (int col = 57; col <= 62; ++col) EXPECT_EQ(s.at(col, 22), (ui::Cell{250, field})) << col;
+  // The question before it, in the colours of the numbers.
+  const int question = KeyShowing(rig, 23, 22, "Do you want to save these numbers? (y/n)  ");
+  ASSERT_GE(question, 0);
+  EXPECT_TRUE(Shows(AtKey(rig, question), 23, 22, "Do you want to save these numbers? (y/n)  ", kMonoNumber));
 }
 
 TEST(PickFile, AFileWhoseNameDiffersOnlyInCaseIsTheOneReplaced) {

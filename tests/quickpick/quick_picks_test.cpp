@@ -9,6 +9,9 @@
 
 #include "frame/current_lottery.h"
 #include "quick_rig.h"
+#include "quickpick/layout.h"
+#include "quickpick/quick_pick_screen.h"
+#include "store/lottery_file.h"
 
 namespace quick_test {
 namespace {
@@ -76,13 +79,61 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
   EXPECT_TRUE(Shows(s, 30, 25, "Last drawing: 01/12/90", kTitle));
   EXPECT_TRUE(Shows(s, 63, 25, "History Off      ", kTitle));
 
-  // Esc at once: no save question, the main screen and the StatusLine back.
+  // Esc at once: no beep, no save question, the main screen and the StatusLine back.
+  EXPECT_TRUE(rig.terminal.tones.empty());
   EXPECT_EQ(rig.terminal.atKey.size(), 1u);
   EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
   EXPECT_FALSE(rig.console.hasSlot(1));
   EXPECT_EQ(rig.console.popupDepth(), 1);
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_FALSE(rig.console.screen.cursor.visible);
+}
+
+TEST(QuickPicks, ALongOrOddLotteryNameStaysPrintableInsideTheBox) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  const std::string name = "X\x07" + std::string(68, 'X');
+  rig.program.lottery.config.name = name;
+  store::ChooseLotteryFile(rig.program.data, name, "OHIO.DAT");
+  rig.terminal.keys({kEsc});
+  QuickPicks(rig.program);
+
+  const ui::Screen& s = AtKey(rig, 0);
+  EXPECT_TRUE(Shows(s, 5, 5, "X?" + std::string(62, 'X') + " Lottery", kTitle));
+  EXPECT_EQ(s.at(4, 5), (ui::Cell{179, kBoxText}));
+  EXPECT_EQ(s.at(77, 5), (ui::Cell{179, kBoxText}));
+}
+
+// "One moment please..." stands alone on the standard background while the lists are made.
+TEST(QuickPicks, TheMomentScreenBlinksWhiteOnBlueOnEitherScheme) {
+  for (bool colour : {true, false}) {
+    Rig rig(colour);
+    ui::DrawStandardBackground(rig.console);
+    quickpick::DrawMomentScreen(rig.console, quickpick::ColoursOf(rig.console));
+    const std::uint8_t blinking = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
+    EXPECT_TRUE(Shows(rig.terminal.shown, 31, 12, "One moment please...", blinking)) << colour;
+    EXPECT_EQ(rig.terminal.shown.at(30, 12).ch, 176) << colour;
+    EXPECT_EQ(rig.terminal.shown.at(51, 12).ch, 176) << colour;
+  }
+}
+
+// Quick Picks run again and again within one second draw new numbers each time: the generator is not
+// restarted from the clock on the way back to the menu.
+TEST(QuickPicks, RunsWithinOneSecondDrawDifferentRandomNumbers) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  std::vector<std::vector<int>> drawn;
+  for (int run = 0; run < 3; ++run) {
+    Answers(rig, {"10", "3", "4"});
+    NoDrawnSources(rig);
+    Answers(rig, {"", "10"});
+    rig.terminal.keys({'n'});
+    QuickPicks(rig.program);
+    drawn.push_back(NumbersOnRow(AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1), 19));
+    ASSERT_EQ(drawn.back().size(), 10u) << run;
+  }
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_NE(drawn[1], drawn[2]);
 }
 
 TEST(QuickPicks, MonochromeColours) {
@@ -150,18 +201,21 @@ TEST(QuickPicks, FavouritesPlacedAsTypedAreSavedInThatOrder) {
 }
 
 TEST(QuickPicks, WithoutTenVisibleDrawingsColdAndOverdueGiveNothingBack) {
-  Rig rig;
-  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(8)});
-  Answers(rig, {"6", "2", "2", "3", "2"});
-  rig.terminal.keys({kEsc});
-  QuickPicks(rig.program);
+  for (int visible : {8, 9}) {
+    SCOPED_TRACE(std::to_string(visible) + " drawings");
+    Rig rig;
+    StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(visible)});
+    Answers(rig, {"6", "2", "2", "3", "2"});
+    rig.terminal.keys({kEsc});
+    QuickPicks(rig.program);
 
-  const ui::Screen& atLast = AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1);
-  EXPECT_TRUE(Shows(atLast, 6, 21, "Enter the number of last weeks numbers to pick", kEditing));
-  EXPECT_TRUE(Shows(atLast, 24, 14, "00", kCount));
-  EXPECT_TRUE(Shows(atLast, 24, 15, "00", kCount));
-  EXPECT_TRUE(Shows(atLast, 24, 12, "06", kCount));
-  EXPECT_EQ(atLast.text(27, 14, 2), "  ");
+    const ui::Screen& atLast = AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1);
+    EXPECT_TRUE(Shows(atLast, 6, 21, "Enter the number of last weeks numbers to pick", kEditing));
+    EXPECT_TRUE(Shows(atLast, 24, 14, "00", kCount));
+    EXPECT_TRUE(Shows(atLast, 24, 15, "00", kCount));
+    EXPECT_TRUE(Shows(atLast, 24, 12, "06", kCount));
+    EXPECT_EQ(atLast.text(27, 14, 2), "  ");
+  }
 }
 
 // Numbers 31 and up are never drawn in these drawings, and every lower number was drawn in the latest five.
@@ -249,6 +303,60 @@ TEST(QuickPicks, LaterPassesShowTheCountsAndOnlyLetThemGrow) {
   EXPECT_TRUE(Shows(end, 24, 12, "00", kCount));
   EXPECT_EQ(rig.terminal.tones.size(), 4u);  // the refusal and the save question
   EXPECT_FALSE(testing_support::FileExists("OHIO.PIK"));
+}
+
+TEST(QuickPicks, ALaterZeroForTheLastDrawingOrTheFavouritesLeavesTheirCountsShown) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  // First pass: one number of the last drawing, the favourite 40, no random numbers; one pick remains.
+  Answers(rig, {"3", "1", "1", "", "", "1", "", "1", "40", ""});
+  // Second pass: 0 for the last drawing and for the favourites, then the last pick at random.
+  Answers(rig, {"", "", "0", "", "0", "1"});
+  rig.terminal.keys({'n'});
+  QuickPicks(rig.program);
+
+  const int question = KeyShowing(rig, 23, 22, "Do you want to save");
+  ASSERT_GT(question, 0);
+  const ui::Screen& s = AtKey(rig, question - 1);
+  EXPECT_TRUE(Shows(s, 6, 21, "Enter the number of random numbers", kEditing));
+  EXPECT_TRUE(Shows(s, 24, 16, "01", kCount));
+  EXPECT_TRUE(Shows(s, 24, 18, "01", kCount));
+  EXPECT_EQ(NumbersOnRow(s, 16).size(), 1u);
+  EXPECT_EQ(NumbersOnRow(s, 18), std::vector<int>{40});
+  // The favourite entry's window closed once its numbers were placed.
+  EXPECT_EQ(s.at(23, 20), AtKey(rig, 0).at(23, 20));
+  EXPECT_EQ(s.text(25, 22, 27), AtKey(rig, 0).text(25, 22, 27));
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+}
+
+TEST(QuickPicks, TheRangeSuggestionsAreBoundedBeforeTheyAreShown) {
+  struct Case {
+    const char* what;
+    double low, middle, high;
+    int total;
+    std::string lowText, middleText;
+  };
+  const std::vector<Case> cases = {
+      // 3.33 + 3.33 + 3.34 rounds to 9 with no digit greatest: the low range takes what the others leave.
+      {"the low range makes up the total", 33.3, 33.3, 33.4, 10, "04", "03"},
+      // 29.4 for the middle range is more than 13..31 holds: 19, and the low range makes up the rest.
+      {"the middle range holds 19 at most", 20, 60, 20, 49, "20", "19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+    rig.program.stats.summaryReady = true;
+    rig.program.stats.summaryPercents = {c.low, c.middle, c.high, 0, 0, 0, 0};
+    Answers(rig, {std::to_string(c.total), "5"});
+    rig.terminal.keys({kEsc});
+    QuickPicks(rig.program);
+
+    const int low = KeyShowing(rig, 6, 21, "How many numbers in this range");
+    ASSERT_GE(low, 0);
+    EXPECT_TRUE(Shows(AtKey(rig, low), 24, 9, c.lowText, kEditing));
+    EXPECT_TRUE(Shows(AtKey(rig, low + 2), 24, 10, c.middleText, kEditing));
+  }
 }
 
 TEST(QuickPicks, EscOnASecondPassEndsWithoutTheSaveQuestion) {

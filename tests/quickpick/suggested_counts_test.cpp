@@ -18,6 +18,12 @@ TEST(SuggestedCounts, RoundingAndTheFirstDecimal) {
   EXPECT_EQ(quickpick::FirstDecimal(1.25), 3);  // halves away from zero here too
   EXPECT_EQ(quickpick::FirstDecimal(0.04), 0);
   EXPECT_EQ(quickpick::FirstDecimal(10 * 23 / 100.0), 3);
+  // Shares that stand for exact halves but come out of the binary sum a hair below them: 21 numbers at
+  // 3/14 are 4.5, at 3/28 they are 2.25.
+  EXPECT_EQ(quickpick::RoundHalfAway(21 * (100.0 * 3 / 14) / 100.0), 5);
+  EXPECT_EQ(quickpick::FirstDecimal(21 * (100.0 * 3 / 28) / 100.0), 3);
+  EXPECT_EQ(quickpick::FirstDecimal(27 * (100.0 * 11 / 60) / 100.0), 0);  // 4.95 is written 5.0
+  EXPECT_EQ(quickpick::RoundHalfAway(4.4999), 4);
 }
 
 TEST(SuggestedCounts, Ranges) {
@@ -61,6 +67,7 @@ TEST(SuggestedCounts, Sources) {
       {"above: overdue has the strictly smallest digit", 36, 26, 17, 21, 10, 6, 4, 3, 2, 1},
       {"above: no overdue, hot has the smallest digit of the rest", 26, 37, 37, 0, 10, 6, 2, 4, 4, 0},
       {"above: the smallest digit's count is 0 and stays 0", 2, 36, 36, 26, 10, 6, 0, 4, 4, 3},
+      {"above after the ties: hot ties with a cold count of 0, which stays 0", 44, 4, 41, 11, 10, 6, 5, 0, 5, 1},
       {"total 1: one tie adds too many, the last drawing gives it back", 40, 40, 10, 10, 1, 6, 1, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -292,23 +292,23 @@ class RecordingRandom : public ui::StdRandom {
   std::vector<std::uint32_t> seeds;
 };
 
-TEST(Wipes, RandomChoiceIsSeededFromTheClockAndFair) {
-  ui::FixedClock clock;
+TEST(Wipes, RandomChoiceIsFairAndNeverReseedsTheGenerator) {
   RecordingRandom random;
+  random.seed(20240611u);
+  random.seeds.clear();
   std::map<ui::Wipe, int> counts;
-  for (std::uint32_t seed = 1; seed <= 4000; ++seed) {
-    clock.seedValue = seed;
-    counts[ui::RandomWipe(random, clock)]++;
-    ASSERT_EQ(random.seeds.back(), seed) << "the generator is seeded before each choice";
-  }
+  for (int i = 0; i < 4000; ++i) counts[ui::RandomWipe(random)]++;
+  EXPECT_TRUE(random.seeds.empty()) << "the generator is seeded once, at start-up";
   ASSERT_EQ(counts.size(), 4u);
   for (auto [wipe, count] : counts) {
     EXPECT_GT(count, 850) << static_cast<int>(wipe);
     EXPECT_LT(count, 1150) << static_cast<int>(wipe);
   }
-  clock.seedValue = 77;
-  const ui::Wipe once = ui::RandomWipe(random, clock);
-  EXPECT_EQ(ui::RandomWipe(random, clock), once) << "the same clock seed gives the same effect";
+  // The choice goes on with the generator: the same seed gives the same effects in turn.
+  ui::StdRandom first, second;
+  first.seed(77);
+  second.seed(77);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(ui::RandomWipe(first), ui::RandomWipe(second)) << i;
 }
 
 }  // namespace
