@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/program.h"
+#include "ui/screen.h"
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
 #include "ui/platform/clock.h"
@@ -51,7 +52,10 @@ struct Session {
   Tallies& tallies() { return program.stats.tallies; }
   ui::Console& console() { return program.console; }
   int visible() const { return VisibleDrawings(table, scope.depth); }
-  const std::string& lotteryName() const { return program.lottery.config.name; }
+  // The name as titles and printouts show it: printable, and short enough that the longest title
+  // ("... Lottery Number Frequency For The Last 32767 Drawings") still fits the screen.
+  std::string lotteryName() const { return ui::ShownName(program.lottery.config.name, kShownNameRoom); }
+  static constexpr std::size_t kShownNameRoom = 20;
   ui::LocalTime now() const { return program.platform.clock.now(); }
 };
 

@@ -1,6 +1,7 @@
 // The Statistics function as a user meets it: entry, the menu, the way back, and entries that fail.
 #include <gtest/gtest.h>
 
+#include "stats/session.h"
 #include "stats/stats_rig.h"
 
 namespace stats_test {
@@ -44,6 +45,16 @@ TEST(StatisticsMenu, OpensOnTheStatisticsScreenAndEscEnterGivesTheScreenBack) {
   EXPECT_EQ(rig.console.screen, before);
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_EQ(rig.console.popupDepth(), 1);  // the StatusLine's row again
+}
+
+// Names come from file names, which can be long or in another character set; titles must keep their layout.
+TEST(StatisticsMenu, ALongOrForeignNameIsShownPrintableAndCut) {
+  Rig rig;
+  stats::Session session(rig.program);
+  rig.program.lottery.config.name = "Oh\xc3\xa9" + std::string(200, 'o');
+  EXPECT_EQ(session.lotteryName(), "Oh??" + std::string(16, 'o'));
+  rig.program.lottery.config.name = "Ohio";
+  EXPECT_EQ(session.lotteryName(), "Ohio");
 }
 
 TEST(StatisticsMenu, ADigitStartsItsReportAtOnceAndTheHighlightComesBackToIt) {
