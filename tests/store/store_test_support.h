@@ -7,6 +7,7 @@
 
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "support/picture.h"
 #include "support/platform_rig.h"
 #include "support/store_files.h"
 #include "ui/platform/keys.h"
@@ -14,6 +15,7 @@
 namespace store_tests {
 
 using Lines = std::vector<std::string>;
+using testing_support::TrimRight;
 
 inline const Lines kReadError = {"There was an error reading the", "lottery data file.",
                                  "Press any key to continue..."};
@@ -37,11 +39,6 @@ inline const Lines kPastTheCount = {"The lottery data file is damaged:", "data p
                                     "Press any key to continue..."};
 inline const Lines kFileFull = {"The lottery data file is full:", "no more drawings can be added.",
                                 "Press any key to continue..."};
-
-inline std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // The three lines at column 22 from a row: rows 20-22 for the MessageBox, 17-19 for the ErrorBox.
 inline Lines BoxLines(const ui::Screen& screen, int firstRow) {
