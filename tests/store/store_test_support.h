@@ -15,6 +15,12 @@
 namespace store_tests {
 
 using Lines = std::vector<std::string>;
+
+// Two drawings in use, the first the older.
+inline const store::RecordImage kDrawingA =
+    testing_support::InUseImage("07/04/89", {"07", "13", "21", "34", "42", "49"});
+inline const store::RecordImage kDrawingB =
+    testing_support::InUseImage("07/08/89", {"01", "02", "03", "04", "05", "06"});
 using testing_support::TrimRight;
 
 inline const Lines kReadError = {"There was an error reading the", "lottery data file.",

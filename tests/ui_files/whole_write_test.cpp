@@ -17,6 +17,7 @@
 
 namespace {
 
+using testing_support::DirectoryNames;
 using testing_support::FileExists;
 using testing_support::ReadFileBytes;
 using testing_support::TempDir;
@@ -25,13 +26,6 @@ using Bytes = std::vector<std::uint8_t>;
 using Names = std::vector<std::string>;
 using ui::FileOp;
 namespace doserr = ui::doserr;
-
-Names DirectoryNames(const std::string& path = ".") {
-  Names names;
-  for (const auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 mode_t PermissionsOf(const std::string& name) {
   struct stat st {};
