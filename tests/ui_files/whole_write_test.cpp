@@ -13,6 +13,7 @@
 
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
+#include "testing/fileless_file_system.h"
 #include "ui/platform/files.h"
 
 namespace {
@@ -172,19 +173,11 @@ TEST_F(WholeWriteTest, ARefusedTargetIsLeftAsItWas) {
 }
 
 // A file system that knows nothing of the safe steps refuses them rather than writing in place.
-class Minimal : public ui::FileSystem {
+class Minimal : public ui::FilelessFileSystem {
  public:
   int findFirst(const std::string&, std::uint8_t, ui::DirSearch&) override { return doserr::kNoMoreFiles; }
   std::string currentDirectory() override { return "/"; }
   bool changeDirectory(const std::string&) override { return false; }
-  bool exists(const std::string&) override { return false; }
-  int create(const std::string&) override { return -1; }
-  int open(const std::string&) override { return -1; }
-  bool seek(int, std::uint64_t) override { return false; }
-  bool read(int, void*, std::size_t) override { return false; }
-  bool write(int, const void*, std::size_t) override { return false; }
-  std::int64_t size(int) override { return -1; }
-  bool close(int) override { return false; }
 };
 
 TEST_F(WholeWriteTest, AFileSystemWithoutTheStepsRefuses) {
