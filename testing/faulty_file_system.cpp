@@ -79,25 +79,23 @@ int FaultyFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, Dir
     setError(doserr::kDriveNotReady);
     return doserr::kDriveNotReady;
   }
-  int result = inner_.findFirst(mask, attrs, search);
-  setError(inner_.error());
-  return result;
+  return ForwardingFileSystem::findFirst(mask, attrs, search);
+}
+
+// A handle opened here stands at the start of its file.
+int FaultyFileSystem::tracked(int handle) {
+  if (handle >= 0) positions_[handle] = 0;
+  return handle;
 }
 
 int FaultyFileSystem::create(const std::string& name) {
   if (shouldFail(FileOp::Create)) return -1;
-  int handle = inner_.create(name);
-  setError(inner_.error());
-  if (handle >= 0) positions_[handle] = 0;
-  return handle;
+  return tracked(ForwardingFileSystem::create(name));
 }
 
 int FaultyFileSystem::open(const std::string& name) {
   if (shouldFail(FileOp::Open)) return -1;
-  int handle = inner_.open(name);
-  setError(inner_.error());
-  if (handle >= 0) positions_[handle] = 0;
-  return handle;
+  return tracked(ForwardingFileSystem::open(name));
 }
 
 bool FaultyFileSystem::seek(int handle, std::uint64_t offset) {
@@ -219,10 +217,7 @@ bool FaultyFileSystem::close(int handle) {
 int FaultyFileSystem::createTemporary(const std::string& target, std::string& tempName) {
   tempName.clear();
   if (shouldFail(FileOp::Create)) return -1;
-  int handle = inner_.createTemporary(target, tempName);
-  setError(inner_.error());
-  if (handle >= 0) positions_[handle] = 0;
-  return handle;
+  return tracked(ForwardingFileSystem::createTemporary(target, tempName));
 }
 
 bool FaultyFileSystem::sync(int handle) {

@@ -52,6 +52,7 @@ class FaultyFileSystem : public ForwardingFileSystem {
     bool persistent = false;
   };
   bool shouldFail(FileOp op);
+  int tracked(int handle);
   std::uint64_t growthOf(int handle, std::size_t bytes);
   std::uint64_t growthAt(int handle, std::uint64_t offset, std::size_t bytes);
   bool touchesUnreadable(std::uint64_t offset, std::size_t bytes) const;
