@@ -80,6 +80,17 @@ inline void WriteDataFile(const std::string& name, const std::vector<store::Reco
   }
 }
 
+// Registers a benchmark timed in milliseconds and reported as the aggregates of kRepetitions repetitions;
+// `args` are what benchmark::RegisterBenchmark takes after the name.
+template <typename... Args>
+benchmark::internal::Benchmark* RegisterRepeated(const std::string& name, Args&&... args) {
+  return benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->ReportAggregatesOnly(true)
+      ->MinTime(0.05);
+}
+
 // The current directory for the whole run, removed at the end.
 struct Scratch {
   std::filesystem::path path;

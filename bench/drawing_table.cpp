@@ -124,14 +124,6 @@ void FloorSort(benchmark::State& state, const std::string& name) {
   }
 }
 
-void Register(const std::string& operation, void (*run)(benchmark::State&, const std::string&), const std::string& file) {
-  benchmark::RegisterBenchmark(operation.c_str(), run, file)
-      ->Unit(benchmark::kMillisecond)
-      ->Repetitions(bench_support::kRepetitions)
-      ->ReportAggregatesOnly(true)
-      ->MinTime(0.05);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,15 +133,15 @@ int main(int argc, char** argv) {
   bench_support::WriteDataFile("SHUFFLED", bench_support::Shuffled(drawings));
   for (const auto& [file, label] : {std::pair{"ORDERED", "date order"}, std::pair{"SHUFFLED", "shuffled"}}) {
     const std::string operation = std::string("open+load+sort, ") + label;
-    Register(operation + "/program", Program, file);
-    Register(operation + "/literal", Literal, file);
-    Register(operation + "/floor", Floor, file);
+    bench_support::RegisterRepeated(operation + "/program", Program, file);
+    bench_support::RegisterRepeated(operation + "/literal", Literal, file);
+    bench_support::RegisterRepeated(operation + "/floor", Floor, file);
   }
   for (const auto& [file, label] : {std::pair{"ORDERED", "date order"}, std::pair{"SHUFFLED", "shuffled"}}) {
     const std::string operation = std::string("sort alone, ") + label;
-    Register(operation + "/program", ProgramSort, file);
-    Register(operation + "/literal", LiteralSort, file);
-    Register(operation + "/floor", FloorSort, file);
+    bench_support::RegisterRepeated(operation + "/program", ProgramSort, file);
+    bench_support::RegisterRepeated(operation + "/literal", LiteralSort, file);
+    bench_support::RegisterRepeated(operation + "/floor", FloorSort, file);
   }
   return bench_support::RunAll(argc, argv);
 }

@@ -67,14 +67,6 @@ void Floor(benchmark::State& state) {
   }
 }
 
-void Register(const char* name, void (*run)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(name, run)
-      ->Unit(benchmark::kMillisecond)
-      ->Repetitions(bench_support::kRepetitions)
-      ->ReportAggregatesOnly(true)
-      ->MinTime(0.05);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,8 +79,8 @@ int main(int argc, char** argv) {
     ::close(fd);
   }
   gDirectory = (scratch.path / kDirectory).string();
-  Register("picker: first page of 10,000 files/program", Program);
-  Register("picker: first page of 10,000 files/literal", Literal);
-  Register("picker: first page of 10,000 files/floor", Floor);
+  bench_support::RegisterRepeated("picker: first page of 10,000 files/program", Program);
+  bench_support::RegisterRepeated("picker: first page of 10,000 files/literal", Literal);
+  bench_support::RegisterRepeated("picker: first page of 10,000 files/floor", Floor);
   return bench_support::RunAll(argc, argv);
 }

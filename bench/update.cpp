@@ -183,27 +183,19 @@ void WriteFloor(benchmark::State& state) {
   ::close(fd);
 }
 
-void Register(const char* name, void (*run)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(name, run)
-      ->Unit(benchmark::kMillisecond)
-      ->Repetitions(bench_support::kRepetitions)
-      ->ReportAggregatesOnly(true)
-      ->MinTime(0.05);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   bench_support::Scratch scratch;
   bench_support::WriteDataFile(kName, bench_support::DailyDrawings());
-  Register("Update: entering and leaving/program", EnterProgram);
-  Register("Update: entering and leaving/literal", EnterLiteral);
-  Register("Update: entering and leaving/floor", EnterFloor);
-  Register("Modify: find the latest drawing/program", FindProgram);
-  Register("Modify: find the latest drawing/literal", FindLiteral);
-  Register("Modify: find the latest drawing/floor", FindFloor);
-  Register("Modify: write the latest drawing/program", WriteProgram);
-  Register("Modify: write the latest drawing/literal", WriteLiteral);
-  Register("Modify: write the latest drawing/floor", WriteFloor);
+  bench_support::RegisterRepeated("Update: entering and leaving/program", EnterProgram);
+  bench_support::RegisterRepeated("Update: entering and leaving/literal", EnterLiteral);
+  bench_support::RegisterRepeated("Update: entering and leaving/floor", EnterFloor);
+  bench_support::RegisterRepeated("Modify: find the latest drawing/program", FindProgram);
+  bench_support::RegisterRepeated("Modify: find the latest drawing/literal", FindLiteral);
+  bench_support::RegisterRepeated("Modify: find the latest drawing/floor", FindFloor);
+  bench_support::RegisterRepeated("Modify: write the latest drawing/program", WriteProgram);
+  bench_support::RegisterRepeated("Modify: write the latest drawing/literal", WriteLiteral);
+  bench_support::RegisterRepeated("Modify: write the latest drawing/floor", WriteFloor);
   return bench_support::RunAll(argc, argv);
 }

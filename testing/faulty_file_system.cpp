@@ -79,43 +79,23 @@ int FaultyFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, Dir
     setError(doserr::kDriveNotReady);
     return doserr::kDriveNotReady;
   }
-  int result = inner_.findFirst(mask, attrs, search);
-  setError(inner_.error());
-  return result;
+  return ForwardingFileSystem::findFirst(mask, attrs, search);
 }
 
-std::string FaultyFileSystem::currentDirectory() {
-  std::string path = inner_.currentDirectory();
-  setError(inner_.error());
-  return path;
-}
-
-bool FaultyFileSystem::changeDirectory(const std::string& path) {
-  bool ok = inner_.changeDirectory(path);
-  setError(inner_.error());
-  return ok;
-}
-
-bool FaultyFileSystem::exists(const std::string& name) {
-  bool found = inner_.exists(name);
-  setError(inner_.error());
-  return found;
+// A handle opened here stands at the start of its file.
+int FaultyFileSystem::tracked(int handle) {
+  if (handle >= 0) positions_[handle] = 0;
+  return handle;
 }
 
 int FaultyFileSystem::create(const std::string& name) {
   if (shouldFail(FileOp::Create)) return -1;
-  int handle = inner_.create(name);
-  setError(inner_.error());
-  if (handle >= 0) positions_[handle] = 0;
-  return handle;
+  return tracked(ForwardingFileSystem::create(name));
 }
 
 int FaultyFileSystem::open(const std::string& name) {
   if (shouldFail(FileOp::Open)) return -1;
-  int handle = inner_.open(name);
-  setError(inner_.error());
-  if (handle >= 0) positions_[handle] = 0;
-  return handle;
+  return tracked(ForwardingFileSystem::open(name));
 }
 
 bool FaultyFileSystem::seek(int handle, std::uint64_t offset) {
@@ -221,12 +201,6 @@ bool FaultyFileSystem::writeAt(int handle, std::uint64_t offset, const void* buf
   return ok;
 }
 
-std::int64_t FaultyFileSystem::size(int handle) {
-  std::int64_t bytes = inner_.size(handle);
-  setError(inner_.error());
-  return bytes;
-}
-
 bool FaultyFileSystem::close(int handle) {
   positions_.erase(handle);  // released either way
   if (shouldFail(FileOp::Close)) {
@@ -243,31 +217,22 @@ bool FaultyFileSystem::close(int handle) {
 int FaultyFileSystem::createTemporary(const std::string& target, std::string& tempName) {
   tempName.clear();
   if (shouldFail(FileOp::Create)) return -1;
-  int handle = inner_.createTemporary(target, tempName);
-  setError(inner_.error());
-  if (handle >= 0) positions_[handle] = 0;
-  return handle;
+  return tracked(ForwardingFileSystem::createTemporary(target, tempName));
 }
 
 bool FaultyFileSystem::sync(int handle) {
   if (shouldFail(FileOp::Sync)) return false;
-  bool ok = inner_.sync(handle);
-  setError(inner_.error());
-  return ok;
+  return ForwardingFileSystem::sync(handle);
 }
 
 bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
   if (shouldFail(FileOp::Rename)) return false;
-  bool ok = inner_.rename(from, to);
-  setError(inner_.error());
-  return ok;
+  return ForwardingFileSystem::rename(from, to);
 }
 
 bool FaultyFileSystem::remove(const std::string& name) {
   if (shouldFail(FileOp::Remove)) return false;
-  bool ok = inner_.remove(name);
-  setError(inner_.error());
-  return ok;
+  return ForwardingFileSystem::remove(name);
 }
 
 // Growing a file takes space as a write does; cutting it back gives none back, to keep the count simple.
@@ -288,14 +253,7 @@ bool FaultyFileSystem::resize(int handle, std::uint64_t bytes) {
 
 bool FaultyFileSystem::lock(int handle) {
   if (shouldFail(FileOp::Lock)) return false;
-  bool ok = inner_.lock(handle);
-  setError(inner_.error());
-  return ok;
-}
-
-void FaultyFileSystem::unlock(int handle) {
-  inner_.unlock(handle);
-  setError(inner_.error());
+  return ForwardingFileSystem::lock(handle);
 }
 
 }  // namespace ui

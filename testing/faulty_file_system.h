@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "testing/forwarding_file_system.h"
 #include "ui/platform/files.h"
 
 namespace ui {
 
 // Wraps another file system and makes chosen calls fail, for tests of every error path.
-class FaultyFileSystem : public FileSystem {
+class FaultyFileSystem : public ForwardingFileSystem {
  public:
-  explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+  explicit FaultyFileSystem(FileSystem& inner) : ForwardingFileSystem(inner) {}
 
   // The call of this kind after `skip` successful ones fails (once, or every time from then on).
   void failAfter(FileOp op, int skip = 0, bool persistent = false);
@@ -27,9 +28,6 @@ class FaultyFileSystem : public FileSystem {
   int callsOf(FileOp op) const { return calls_[static_cast<int>(op)]; }
 
   int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
-  std::string currentDirectory() override;
-  bool changeDirectory(const std::string& path) override;
-  bool exists(const std::string& name) override;
   int create(const std::string& name) override;
   int open(const std::string& name) override;
   bool seek(int handle, std::uint64_t offset) override;
@@ -38,7 +36,6 @@ class FaultyFileSystem : public FileSystem {
   // A positioned transfer can fail at its positioning (the Seek rule) or at its transfer.
   bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) override;
   bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) override;
-  std::int64_t size(int handle) override;
   bool close(int handle) override;
   int createTemporary(const std::string& target, std::string& tempName) override;
   bool sync(int handle) override;
@@ -47,7 +44,6 @@ class FaultyFileSystem : public FileSystem {
   bool resize(int handle, std::uint64_t bytes) override;
   // A failed lock stands for another program holding the file.
   bool lock(int handle) override;
-  void unlock(int handle) override;
 
  private:
   struct Rule {
@@ -56,11 +52,11 @@ class FaultyFileSystem : public FileSystem {
     bool persistent = false;
   };
   bool shouldFail(FileOp op);
+  int tracked(int handle);
   std::uint64_t growthOf(int handle, std::size_t bytes);
   std::uint64_t growthAt(int handle, std::uint64_t offset, std::size_t bytes);
   bool touchesUnreadable(std::uint64_t offset, std::size_t bytes) const;
 
-  FileSystem& inner_;
   Rule rules_[kFileOpKinds];
   int calls_[kFileOpKinds] = {};
   bool diskLimited_ = false;

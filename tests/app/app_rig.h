@@ -10,13 +10,16 @@
 
 #include "app/shell.h"
 #include "store/records.h"
+#include "support/picture.h"
 #include "support/rig.h"
+#include "support/store_files.h"
 #include "ui/platform/keys.h"
 #include "ui/screen.h"
 
 namespace app_test {
 
 using testing_support::Rig;
+using testing_support::TrimRight;
 using ui::Attr;
 
 inline constexpr std::uint8_t kRedOnGrey = Attr(ui::kRed, ui::kLightGrey);
@@ -30,23 +33,16 @@ struct Drawing {
 
 // A pick-`count` lottery for numbers 1 to 49 holding the drawings in the order given.
 inline void WriteLottery(const std::string& fileName, const std::vector<Drawing>& drawings, int count = 6) {
-  store::HeaderRecord header;
-  header.recordCount = static_cast<std::int16_t>(drawings.size() + 1);
-  header.name = ui::UpperCase(fileName.substr(0, fileName.rfind('.')));
-  header.highest = 49;
-  header.lowest = 1;
-  header.count = static_cast<std::uint8_t>(count);
-  const store::RecordImage headerImage = store::EncodeHeader(header);
-  std::vector<std::uint8_t> bytes(headerImage.begin(), headerImage.end());
+  std::vector<store::RecordImage> records;
   for (const Drawing& d : drawings) {
     store::DrawingRecord record;
     record.status = store::kStatusInUse;
     record.date = d.date;
     record.numbers = d.numbers;
-    const store::RecordImage image = store::EncodeDrawing(record);
-    bytes.insert(bytes.end(), image.begin(), image.end());
+    records.push_back(store::EncodeDrawing(record));
   }
-  testing_support::WriteFileBytes(fileName, bytes);
+  const std::string upperName = ui::UpperCase(fileName.substr(0, fileName.rfind('.')));
+  testing_support::WriteFileBytes(fileName, testing_support::LotteryBytes(upperName, count, records));
 }
 
 // Runs the program until its script of keys is used up, leaving the rig's screen as it was when the program
@@ -62,11 +58,6 @@ inline bool RunUntilKeysRunOut(Rig& rig) {
 
 // Runs the program to its end; the script must hold every key it asks for.
 inline app::RunEnd RunToEnd(Rig& rig) { return app::RunPickwell(rig.program); }
-
-inline std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 inline bool ScreenIsClear(const ui::Screen& screen) {
   for (int r = 1; r <= ui::Screen::kRows; ++r) {

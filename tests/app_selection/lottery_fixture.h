@@ -12,6 +12,7 @@
 #include "frame/program.h"
 #include "store/records.h"
 #include "support/rig.h"
+#include "support/store_files.h"
 #include "support/widgets.h"
 #include "ui/dialogs.h"
 
@@ -39,19 +40,10 @@ inline store::DrawingRecord DrawingOf(int i) {
 
 // A pick-6 lottery file with drawings 1..count, stored newest first so that only a sort puts them in order.
 inline void WriteLotteryFile(const std::string& name, int count) {
-  store::HeaderRecord header;
-  header.recordCount = static_cast<std::int16_t>(count + 1);
-  header.name = ui::UpperCase(name.substr(0, name.find('.')).substr(0, 8));
-  header.highest = 49;
-  header.lowest = 1;
-  header.count = 6;
-  const store::RecordImage head = store::EncodeHeader(header);
-  std::vector<std::uint8_t> bytes(head.begin(), head.end());
-  for (int i = count; i >= 1; --i) {
-    const store::RecordImage image = store::EncodeDrawing(DrawingOf(i));
-    bytes.insert(bytes.end(), image.begin(), image.end());
-  }
-  testing_support::WriteFileBytes(name, bytes);
+  std::vector<store::RecordImage> records;
+  for (int i = count; i >= 1; --i) records.push_back(store::EncodeDrawing(DrawingOf(i)));
+  const std::string upperName = ui::UpperCase(name.substr(0, name.find('.')).substr(0, 8));
+  testing_support::WriteFileBytes(name, testing_support::LotteryBytes(upperName, 6, records));
 }
 
 // The run-long values as start-up leaves them after loading a lottery of `count` generated drawings.

@@ -12,6 +12,7 @@
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
+#include "testing/forwarding_file_system.h"
 #include "ui/platform/keys.h"
 
 namespace {
@@ -308,9 +309,9 @@ TEST(SelectAnotherLottery, AnUnreadableDirectoryStopsItBeforeThePicker) {
 }
 
 // Fails the drive check after the picker: the second search for the program file.
-class DirectoryLostAfterPicker : public ui::FileSystem {
+class DirectoryLostAfterPicker : public ui::ForwardingFileSystem {
  public:
-  explicit DirectoryLostAfterPicker(ui::FileSystem& inner) : inner_(inner) {}
+  explicit DirectoryLostAfterPicker(ui::FileSystem& inner) : ForwardingFileSystem(inner) {}
 
   int findFirst(const std::string& mask, std::uint8_t attrs, ui::DirSearch& search) override {
     if (ui::UpperCase(mask) == "PICKWELL.EXE" && ++driveChecks_ == 2) {
@@ -318,37 +319,10 @@ class DirectoryLostAfterPicker : public ui::FileSystem {
       setError(ui::doserr::kDriveNotReady);
       return ui::doserr::kDriveNotReady;
     }
-    return pass(inner_.findFirst(mask, attrs, search));
+    return ForwardingFileSystem::findFirst(mask, attrs, search);
   }
-  std::string currentDirectory() override { return pass(inner_.currentDirectory()); }
-  bool changeDirectory(const std::string& path) override { return pass(inner_.changeDirectory(path)); }
-  bool exists(const std::string& name) override { return pass(inner_.exists(name)); }
-  int create(const std::string& name) override { return pass(inner_.create(name)); }
-  int open(const std::string& name) override { return pass(inner_.open(name)); }
-  bool seek(int handle, std::uint64_t offset) override { return pass(inner_.seek(handle, offset)); }
-  bool read(int handle, void* buffer, std::size_t bytes) override { return pass(inner_.read(handle, buffer, bytes)); }
-  bool write(int handle, const void* buffer, std::size_t bytes) override {
-    return pass(inner_.write(handle, buffer, bytes));
-  }
-  std::int64_t size(int handle) override { return pass(inner_.size(handle)); }
-  bool close(int handle) override { return pass(inner_.close(handle)); }
-  int createTemporary(const std::string& target, std::string& tempName) override {
-    return pass(inner_.createTemporary(target, tempName));
-  }
-  bool sync(int handle) override { return pass(inner_.sync(handle)); }
-  bool rename(const std::string& from, const std::string& to) override { return pass(inner_.rename(from, to)); }
-  bool remove(const std::string& name) override { return pass(inner_.remove(name)); }
-  bool resize(int handle, std::uint64_t bytes) override { return pass(inner_.resize(handle, bytes)); }
-  bool lock(int handle) override { return pass(inner_.lock(handle)); }
-  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
-  template <typename T>
-  T pass(T result) {
-    setError(inner_.error());
-    return result;
-  }
-  ui::FileSystem& inner_;
   int driveChecks_ = 0;
 };
 

@@ -303,10 +303,7 @@ TEST_P(ImportWriteFaults, FailedWriteLeavesTheFileAsItWas) {
   EXPECT_TRUE(holds(r.err, "nothing imported; LOTTO.DAT is as it was")) << r.err;
   EXPECT_FALSE(holds(r.out, "Imported")) << r.out;
   EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT"), before);
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) left.push_back(entry.path().filename().string());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"LOTTO.DAT", "results.csv"}));
+  EXPECT_EQ(testing_support::DirectoryNames(), (std::vector<std::string>{"LOTTO.DAT", "results.csv"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ImportWriteFaults,

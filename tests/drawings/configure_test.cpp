@@ -342,12 +342,7 @@ TEST(ConfigureNewSystem, FailedCreationInStartUpModeReportsNoFile) {
   EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
 }
 
-std::vector<std::string> DirectoryNames() {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::DirectoryNames;
 
 // A full disk at the first start: one message, no retry, and no file left that would stop the next start.
 TEST(ConfigureNewSystem, ANewLotteryOnAFullDiskLeavesNoFileAndTheNextStartAsksAgain) {

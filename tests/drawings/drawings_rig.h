@@ -18,29 +18,14 @@ namespace drawings_test {
 using testing_support::FileImage;
 using testing_support::InUseImage;
 using testing_support::FreeImage;
+using testing_support::LotteryBytes;
+using testing_support::LotteryHeader;
 using testing_support::ReadFileBytes;
 using testing_support::Rig;
 
 using ui::Attr;
 inline const std::uint8_t kBoxText = ui::Attr(ui::kBlack, ui::kLightGrey);
 inline const std::uint8_t kGreenBox = ui::Attr(ui::kWhite, ui::kGreen);
-
-// A header for numbers 1 to 49 with the given count of numbers.
-inline store::HeaderRecord LotteryHeader(const std::string& upperName, int count, int recordCount, int freeHead = 0) {
-  store::HeaderRecord header;
-  header.freeHead = static_cast<std::int16_t>(freeHead);
-  header.recordCount = static_cast<std::int16_t>(recordCount);
-  header.name = upperName;
-  header.highest = 49;
-  header.lowest = 1;
-  header.count = static_cast<std::uint8_t>(count);
-  return header;
-}
-
-inline std::vector<std::uint8_t> LotteryBytes(const std::string& upperName, int count,
-                                              const std::vector<store::RecordImage>& records, int freeHead = 0) {
-  return FileImage(LotteryHeader(upperName, count, static_cast<int>(records.size()) + 1, freeHead), records);
-}
 
 inline void WriteLotteryFile(const std::string& upperName, int count, const std::vector<store::RecordImage>& records,
                              int freeHead = 0) {

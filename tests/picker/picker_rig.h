@@ -18,6 +18,7 @@
 #include "picker/file_picker.h"
 #include "support/temp_files.h"
 #include "support/widgets.h"
+#include "testing/fileless_file_system.h"
 #include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/platform/files.h"
@@ -113,7 +114,7 @@ struct PickerRig {
 
 // Directories held in memory: each absolute path (the root "/", others without a trailing "/") lists
 // its entries in the order given, as a system that does not sort would.
-class TreeFileSystem : public ui::FileSystem {
+class TreeFileSystem : public ui::FilelessFileSystem {
  public:
   std::map<std::string, std::vector<ui::DirEntry>> directories;
   std::set<std::string> refused;     // directories that cannot be made current
@@ -146,14 +147,6 @@ class TreeFileSystem : public ui::FileSystem {
     setError(ui::doserr::kNone);
     return true;
   }
-  bool exists(const std::string&) override { return false; }
-  int create(const std::string&) override { return -1; }
-  int open(const std::string&) override { return -1; }
-  bool seek(int, std::uint64_t) override { return false; }
-  bool read(int, void*, std::size_t) override { return false; }
-  bool write(int, const void*, std::size_t) override { return false; }
-  std::int64_t size(int) override { return -1; }
-  bool close(int) override { return false; }
 
  private:
   std::string Resolve(const std::string& to) const {

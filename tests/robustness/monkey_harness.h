@@ -21,6 +21,7 @@
 #include "app/shell.h"
 #include "lottery_dirs.h"
 #include "testing/faulty_file_system.h"
+#include "testing/forwarding_file_system.h"
 #include "testing/platform_doubles.h"
 #include "ui/console.h"
 #include "ui/platform/files.h"
@@ -166,9 +167,9 @@ class ScratchDirectory {
 // The scratch directory plays the root "/": ".." is not listed there and no directory above it can be made
 // current. A file name holding a "/" would reach past the current directory; it is refused and remembered,
 // since the program works in its current directory only.
-class SandboxFileSystem : public ui::FileSystem {
+class SandboxFileSystem : public ui::ForwardingFileSystem {
  public:
-  SandboxFileSystem(ui::FileSystem& inner, fs::path root) : inner_(inner), root_(std::move(root)) {}
+  SandboxFileSystem(ui::FileSystem& inner, fs::path root) : ForwardingFileSystem(inner), root_(std::move(root)) {}
 
   std::vector<std::string> namesWithPaths;
 
@@ -201,56 +202,40 @@ class SandboxFileSystem : public ui::FileSystem {
       setError(ui::doserr::kPathNotFound);
       return false;
     }
-    return Pass(inner_.changeDirectory(real.string()));
+    return pass(inner_.changeDirectory(real.string()));
   }
   bool exists(const std::string& name) override {
-    if (!Refuse(name)) return Pass(inner_.exists(name));
+    if (!Refuse(name)) return pass(inner_.exists(name));
     setError(ui::doserr::kFileNotFound);
     return false;
   }
   int create(const std::string& name) override {
-    if (!Refuse(name)) return Pass(inner_.create(name));
+    if (!Refuse(name)) return pass(inner_.create(name));
     setError(ui::doserr::kPathNotFound);
     return -1;
   }
   int open(const std::string& name) override {
-    if (!Refuse(name)) return Pass(inner_.open(name));
+    if (!Refuse(name)) return pass(inner_.open(name));
     setError(ui::doserr::kPathNotFound);
     return -1;
   }
-  bool seek(int handle, std::uint64_t offset) override { return Pass(inner_.seek(handle, offset)); }
-  bool read(int handle, void* buffer, std::size_t bytes) override { return Pass(inner_.read(handle, buffer, bytes)); }
-  bool write(int handle, const void* buffer, std::size_t bytes) override {
-    return Pass(inner_.write(handle, buffer, bytes));
-  }
-  std::int64_t size(int handle) override { return Pass(inner_.size(handle)); }
-  bool close(int handle) override { return Pass(inner_.close(handle)); }
   int createTemporary(const std::string& target, std::string& tempName) override {
-    if (!Refuse(target)) return Pass(inner_.createTemporary(target, tempName));
+    if (!Refuse(target)) return pass(inner_.createTemporary(target, tempName));
     setError(ui::doserr::kPathNotFound);
     return -1;
   }
-  bool sync(int handle) override { return Pass(inner_.sync(handle)); }
   bool rename(const std::string& from, const std::string& to) override {
-    if (!Refuse(from) && !Refuse(to)) return Pass(inner_.rename(from, to));
+    if (!Refuse(from) && !Refuse(to)) return pass(inner_.rename(from, to));
     setError(ui::doserr::kPathNotFound);
     return false;
   }
   bool remove(const std::string& name) override {
-    if (!Refuse(name)) return Pass(inner_.remove(name));
+    if (!Refuse(name)) return pass(inner_.remove(name));
     setError(ui::doserr::kPathNotFound);
     return false;
   }
-  bool resize(int handle, std::uint64_t bytes) override { return Pass(inner_.resize(handle, bytes)); }
-  bool lock(int handle) override { return Pass(inner_.lock(handle)); }
-  void unlock(int handle) override { inner_.unlock(handle); }
 
  private:
-  template <typename T>
-  T Pass(T result) {
-    setError(inner_.error());
-    return result;
-  }
   bool AtRoot() {
     std::error_code ec;
     return fs::current_path(ec) == root_;
@@ -265,7 +250,6 @@ class SandboxFileSystem : public ui::FileSystem {
     return true;
   }
 
-  ui::FileSystem& inner_;
   fs::path root_;
 };
 

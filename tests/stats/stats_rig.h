@@ -13,6 +13,7 @@
 #include "stats/stats_fixture.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "support/picture.h"
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "ui/dialogs.h"
@@ -21,6 +22,7 @@
 namespace stats_test {
 
 using testing_support::Rig;
+using testing_support::TrimRight;
 using ui::Attr;
 using ui::key::kEnter;
 using ui::key::kEsc;
@@ -152,11 +154,6 @@ inline bool Shows(const ui::Screen& screen, int col, int row, const std::string&
 }
 
 inline std::string Text(const ui::Screen& screen, int col, int row, int length) { return screen.text(col, row, length); }
-
-inline std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // The rows of a listing column, trimmed, from row 4 down to the first empty one.
 inline std::vector<std::string> ColumnLines(const ui::Screen& screen, int col, int width) {

@@ -27,15 +27,10 @@ using testing_support::WriteLottery;
 using Bytes = std::vector<std::uint8_t>;
 using ui::FileOp;
 
-const store::RecordImage kDrawingA = InUseImage("07/04/89", {"07", "13", "21", "34", "42", "49"});
-const store::RecordImage kDrawingB = InUseImage("07/08/89", {"01", "02", "03", "04", "05", "06"});
+using store_tests::kDrawingA;
+using store_tests::kDrawingB;
 
-std::vector<std::string> DirectoryNames() {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::DirectoryNames;
 
 const Bytes kNewOhio = FileImage(PickSixHeader(1, 0), {});
 

@@ -18,8 +18,8 @@ using testing_support::WriteFileBytes;
 using testing_support::WriteLottery;
 using Bytes = std::vector<std::uint8_t>;
 
-const store::RecordImage kDrawingA = InUseImage("07/04/89", {"07", "13", "21", "34", "42", "49"});
-const store::RecordImage kDrawingB = InUseImage("07/08/89", {"01", "02", "03", "04", "05", "06"});
+using store_tests::kDrawingA;
+using store_tests::kDrawingB;
 const store::RecordImage kDrawingC = InUseImage("07/11/89", {"11", "12", "13", "14", "15", "16"});
 const store::RecordImage kDrawingD = InUseImage("07/15/89", {"21", "22", "23", "24", "25", "26"});
 const store::RecordImage kDrawingE = InUseImage("07/18/89", {"31", "32", "33", "34", "35", "36"});

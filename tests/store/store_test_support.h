@@ -7,6 +7,7 @@
 
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
+#include "support/picture.h"
 #include "support/platform_rig.h"
 #include "support/store_files.h"
 #include "ui/platform/keys.h"
@@ -14,6 +15,13 @@
 namespace store_tests {
 
 using Lines = std::vector<std::string>;
+
+// Two drawings in use, the first the older.
+inline const store::RecordImage kDrawingA =
+    testing_support::InUseImage("07/04/89", {"07", "13", "21", "34", "42", "49"});
+inline const store::RecordImage kDrawingB =
+    testing_support::InUseImage("07/08/89", {"01", "02", "03", "04", "05", "06"});
+using testing_support::TrimRight;
 
 inline const Lines kReadError = {"There was an error reading the", "lottery data file.",
                                  "Press any key to continue..."};
@@ -37,11 +45,6 @@ inline const Lines kPastTheCount = {"The lottery data file is damaged:", "data p
                                     "Press any key to continue..."};
 inline const Lines kFileFull = {"The lottery data file is full:", "no more drawings can be added.",
                                 "Press any key to continue..."};
-
-inline std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // The three lines at column 22 from a row: rows 20-22 for the MessageBox, 17-19 for the ErrorBox.
 inline Lines BoxLines(const ui::Screen& screen, int firstRow) {

@@ -20,6 +20,12 @@ using AttrLegend = std::vector<std::pair<char, std::uint8_t>>;
 // legend does not name), followed by a newline.
 std::string AttrPicture(const ui::Grid& grid, const ui::Rect& area, const AttrLegend& legend);
 
+// A screen text without its trailing blanks.
+inline std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 // A picture written as a raw string literal that starts on the line after its opening quote.
 inline std::string Drawn(const char* raw) {
   std::string text(raw);

@@ -19,16 +19,18 @@ store::RecordImage FreeImage(std::int16_t link) {
   return image;
 }
 
-store::HeaderRecord PickSixHeader(int recordCount, int freeHead) {
+store::HeaderRecord LotteryHeader(const std::string& upperName, int count, int recordCount, int freeHead) {
   store::HeaderRecord header;
   header.freeHead = static_cast<std::int16_t>(freeHead);
   header.recordCount = static_cast<std::int16_t>(recordCount);
-  header.name = "OHIO";
+  header.name = upperName;
   header.highest = 49;
   header.lowest = 1;
-  header.count = 6;
+  header.count = static_cast<std::uint8_t>(count);
   return header;
 }
+
+store::HeaderRecord PickSixHeader(int recordCount, int freeHead) { return LotteryHeader("OHIO", 6, recordCount, freeHead); }
 
 std::vector<std::uint8_t> FileImage(const store::RecordImage& header, const std::vector<store::RecordImage>& records) {
   std::vector<std::uint8_t> bytes(header.begin(), header.end());
@@ -40,8 +42,13 @@ std::vector<std::uint8_t> FileImage(const store::HeaderRecord& header, const std
   return FileImage(store::EncodeHeader(header), records);
 }
 
+std::vector<std::uint8_t> LotteryBytes(const std::string& upperName, int count,
+                                       const std::vector<store::RecordImage>& records, int freeHead) {
+  return FileImage(LotteryHeader(upperName, count, static_cast<int>(records.size()) + 1, freeHead), records);
+}
+
 void WriteLottery(const std::string& fileName, const std::vector<store::RecordImage>& records, int freeHead) {
-  WriteFileBytes(fileName, FileImage(PickSixHeader(static_cast<int>(records.size()) + 1, freeHead), records));
+  WriteFileBytes(fileName, LotteryBytes("OHIO", 6, records, freeHead));
 }
 
 store::RecordImage RecordAt(const std::vector<std::uint8_t>& bytes, int number) {

@@ -23,5 +23,7 @@ class TempDir {
 std::vector<std::uint8_t> ReadFileBytes(const std::string& name);
 void WriteFileBytes(const std::string& name, const std::vector<std::uint8_t>& bytes);
 bool FileExists(const std::string& name);
+// The names in a directory, sorted.
+std::vector<std::string> DirectoryNames(const std::string& path = ".");
 
 }  // namespace testing_support

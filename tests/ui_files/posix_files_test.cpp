@@ -22,12 +22,7 @@ using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 using Bytes = std::vector<std::uint8_t>;
 
-std::vector<std::string> DirectoryNames() {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::DirectoryNames;
 
 class PosixFilesTest : public ::testing::Test {
  protected:

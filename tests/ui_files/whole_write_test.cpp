@@ -13,10 +13,12 @@
 
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
+#include "testing/fileless_file_system.h"
 #include "ui/platform/files.h"
 
 namespace {
 
+using testing_support::DirectoryNames;
 using testing_support::FileExists;
 using testing_support::ReadFileBytes;
 using testing_support::TempDir;
@@ -25,13 +27,6 @@ using Bytes = std::vector<std::uint8_t>;
 using Names = std::vector<std::string>;
 using ui::FileOp;
 namespace doserr = ui::doserr;
-
-Names DirectoryNames(const std::string& path = ".") {
-  Names names;
-  for (const auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 mode_t PermissionsOf(const std::string& name) {
   struct stat st {};
@@ -178,19 +173,11 @@ TEST_F(WholeWriteTest, ARefusedTargetIsLeftAsItWas) {
 }
 
 // A file system that knows nothing of the safe steps refuses them rather than writing in place.
-class Minimal : public ui::FileSystem {
+class Minimal : public ui::FilelessFileSystem {
  public:
   int findFirst(const std::string&, std::uint8_t, ui::DirSearch&) override { return doserr::kNoMoreFiles; }
   std::string currentDirectory() override { return "/"; }
   bool changeDirectory(const std::string&) override { return false; }
-  bool exists(const std::string&) override { return false; }
-  int create(const std::string&) override { return -1; }
-  int open(const std::string&) override { return -1; }
-  bool seek(int, std::uint64_t) override { return false; }
-  bool read(int, void*, std::size_t) override { return false; }
-  bool write(int, const void*, std::size_t) override { return false; }
-  std::int64_t size(int) override { return -1; }
-  bool close(int) override { return false; }
 };
 
 TEST_F(WholeWriteTest, AFileSystemWithoutTheStepsRefuses) {

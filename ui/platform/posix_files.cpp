@@ -79,6 +79,21 @@ int WriteError(int err) {
 
 int ReadError(int err) { return err == EBADF ? doserr::kInvalidHandle : doserr::kReadFault; }
 
+// Calls `step(done)` until all `bytes` have moved, again after an interruption. Gives kNone, the code
+// `errorOf` makes of a failed call's errno, or `nothingMoved` when a call moved no byte.
+template <typename Step>
+int MoveAll(std::size_t bytes, Step step, int (*errorOf)(int), int nothingMoved) {
+  std::size_t done = 0;
+  while (done < bytes) {
+    const ssize_t moved = step(done);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved < 0) return errorOf(errno);
+    if (moved == 0) return nothingMoved;
+    done += static_cast<std::size_t>(moved);
+  }
+  return doserr::kNone;
+}
+
 std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
   std::uint8_t attr = 0;
   if (S_ISDIR(st.st_mode)) {
@@ -262,6 +277,12 @@ class PosixFileSystem : public FileSystem {
     setError(code);
     return false;
   }
+  // A call's end: success, or the failure `code` names.
+  bool finish(int code) {
+    if (code != doserr::kNone) return fail(code);
+    setError(doserr::kNone);
+    return true;
+  }
 
   // Open handles, each with whether it was written since it was opened.
   std::map<int, bool> handles_;
@@ -391,16 +412,10 @@ bool PosixFileSystem::read(int handle, void* buffer, std::size_t bytes) {
   if (!known(handle)) return fail(doserr::kInvalidHandle);
   if (!fits(handle, bytes)) return fail(doserr::kReadFault);
   auto* at = static_cast<char*>(buffer);
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t got = ::read(handle, at + done, std::min<std::size_t>(bytes - done, SSIZE_MAX));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fail(ReadError(errno));
-    if (got == 0) return fail(doserr::kReadFault);  // the file shrank under us
-    done += static_cast<std::size_t>(got);
-  }
-  setError(doserr::kNone);
-  return true;
+  const auto step = [&](std::size_t done) {
+    return ::read(handle, at + done, std::min<std::size_t>(bytes - done, SSIZE_MAX));
+  };
+  return finish(MoveAll(bytes, step, ReadError, doserr::kReadFault));  // nothing read: the file shrank under us
 }
 
 bool PosixFileSystem::write(int handle, const void* buffer, std::size_t bytes) {
@@ -408,16 +423,8 @@ bool PosixFileSystem::write(int handle, const void* buffer, std::size_t bytes) {
   if (bytes > static_cast<std::size_t>(SSIZE_MAX)) return fail(doserr::kDiskFull);
   handles_[handle] = true;
   const auto* at = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t put = ::write(handle, at + done, bytes - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return fail(WriteError(errno));
-    if (put == 0) return fail(doserr::kDiskFull);
-    done += static_cast<std::size_t>(put);
-  }
-  setError(doserr::kNone);
-  return true;
+  const auto step = [&](std::size_t done) { return ::write(handle, at + done, bytes - done); };
+  return finish(MoveAll(bytes, step, WriteError, doserr::kDiskFull));
 }
 
 // Whether a transfer of `bytes` at `offset` can be asked of the system at all.
@@ -430,16 +437,10 @@ bool PosixFileSystem::readAt(int handle, std::uint64_t offset, void* buffer, std
   if (!known(handle)) return fail(doserr::kInvalidHandle);
   if (!Addressable(offset, bytes)) return fail(kSeekError);
   auto* at = static_cast<char*>(buffer);
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t got = ::pread(handle, at + done, bytes - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fail(ReadError(errno));
-    if (got == 0) return fail(doserr::kReadFault);  // past the end of the file
-    done += static_cast<std::size_t>(got);
-  }
-  setError(doserr::kNone);
-  return true;
+  const auto step = [&](std::size_t done) {
+    return ::pread(handle, at + done, bytes - done, static_cast<off_t>(offset + done));
+  };
+  return finish(MoveAll(bytes, step, ReadError, doserr::kReadFault));  // nothing read: past the end of the file
 }
 
 bool PosixFileSystem::writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) {
@@ -447,16 +448,10 @@ bool PosixFileSystem::writeAt(int handle, std::uint64_t offset, const void* buff
   if (!Addressable(offset, bytes)) return fail(doserr::kDiskFull);
   handles_[handle] = true;
   const auto* at = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t put = ::pwrite(handle, at + done, bytes - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return fail(WriteError(errno));
-    if (put == 0) return fail(doserr::kDiskFull);
-    done += static_cast<std::size_t>(put);
-  }
-  setError(doserr::kNone);
-  return true;
+  const auto step = [&](std::size_t done) {
+    return ::pwrite(handle, at + done, bytes - done, static_cast<off_t>(offset + done));
+  };
+  return finish(MoveAll(bytes, step, WriteError, doserr::kDiskFull));
 }
 
 std::int64_t PosixFileSystem::size(int handle) {
