@@ -25,6 +25,12 @@ char NameFill(const ui::Console& console) { return console.colour() ? '_' : stat
 
 std::uint8_t ListingColour(const ui::Console& console) { return frame::ReportColoursOf(console).listing; }
 
+void DrawListingLine(ui::Console& console, int col) {
+  constexpr std::uint8_t kVertical = 179;
+  const std::uint8_t attr = frame::ReportColoursOf(console).frame;
+  for (int row = kListArea.top; row <= kListArea.bottom; ++row) console.screen.put(col, row, ui::Cell{kVertical, attr});
+}
+
 void DrawWorkTitle(ui::Console& console, const std::string& title) {
   const frame::ReportColours colours = frame::ReportColoursOf(console);
   console.screen.fill(2, frame::kReportTitleRow, ui::Screen::kCols - 1, frame::kReportTitleRow, ' ', colours.listing);

@@ -62,9 +62,11 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
   for (auto [col, text] : {std::pair{6, "-Abort"}, {16, "-Save and Print"}, {35, "-Save"}, {45, "-Print"}}) {
     EXPECT_TRUE(Shows(*first, col, 25, text, kAction)) << text;
   }
-  // The column lines of a pick-6 game.
-  for (int row : {4, 23}) {
-    for (int col : {24, 50}) EXPECT_EQ(first->at(col, row).ch, 179) << col << "," << row;
+  // The column lines of a pick-6 game, rows 4 to 23 only: the rule above and the frame below stay whole.
+  for (int col : {24, 50}) {
+    for (int row : {4, 23}) EXPECT_EQ(first->at(col, row).ch, 179) << col << "," << row;
+    EXPECT_EQ(first->at(col, 3).ch, 196) << col;
+    EXPECT_EQ(first->at(col, 24).ch, 205) << col;
   }
 
   // Page two starts with ticket 61; after it is full a continue key shows an empty page and the end wait.
