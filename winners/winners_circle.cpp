@@ -12,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "ui/screen.h"
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
 #include "winners/winners_report.h"
@@ -158,7 +159,7 @@ void DrawWorkScreen(Check& check) {
   screen.frame(frame::kReportFrame, ui::FrameStyle::Double, colours.frame);
   frame::DrawReportRule(console);
   screen.writeCentred(frame::kReportFrame, frame::kReportTitleRow,
-                      WinnersTitle(check.lotteryName, check.date, kTitleRoom), colours.title);
+                      ui::ShownName(check.lotteryName, kTitleRoom, std::string(kTitleMiddle) + check.date), colours.title);
 }
 
 void DrawLegend(Check& check) {

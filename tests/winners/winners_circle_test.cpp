@@ -61,6 +61,30 @@ TEST_F(Winners, TicketsListedWithTheirCountsThenTheSummaryAndTheJackpot) {
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/01/89");
 }
 
+TEST_F(Winners, ALongOrForeignLotteryNameKeepsTheTitleInsideTheFrame) {
+  WriteFileBytes("LUCKY.TIK", TicketBytes({{1, 2, 3, 4, 5, 6, 0}}));
+  const std::string rest = " Lottery Winner's Circle For Drawing On 07/01/89";
+  struct Case {
+    std::string name;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"Z\xC3\xBCrich", "Z??rich" + rest},
+      {std::string(100, 'x'), std::string(78 - rest.size(), 'x') + rest},
+  };
+  for (const Case& c : cases) {
+    rig.program.lottery.config.name = c.name;
+    rig.terminal.atKey.clear();
+    rig.terminal.keys({kEnter, kEsc});
+    run();
+    const ui::Screen& list = rig.terminal.atKey.at(1);
+    const std::size_t start = (80 - c.title.size()) / 2 + 1;
+    EXPECT_EQ(list.text(static_cast<int>(start), 2, static_cast<int>(c.title.size())), c.title);
+    EXPECT_EQ(list.at(1, 2).ch, 186);
+    EXPECT_EQ(list.at(80, 2).ch, 186);
+  }
+}
+
 TEST_F(Winners, FiveMatchesOfAPickSixGameAreNoJackpot) {
   WriteFileBytes("LUCKY.TIK", TicketBytes({{4, 11, 17, 25, 33, 40, 41}}));
   rig.terminal.keys({kEnter, ' ', kEsc});
