@@ -310,23 +310,48 @@ TEST_F(Play, NoWheelFileAnywhereIsAReadingError) {
 }
 
 
-TEST(PlayMonochrome, TheNameBoxKeepsTheReadersOwnLookAndThePrinterBoxIsLightGreyOnBlack) {
-  SystemsRig rig(6, 49, false);
-  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
-  WritePick("LUCKY.PIK", kFalling);
-  rig.printer.notReadyTests = -1;
-  rig.terminal.keys({'1', 'A', kEnter, kF8, kEnter, kEsc, '3'});
-  systems::NumberSystems(rig.program);
-  const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
-  ASSERT_NE(name, nullptr);
-  EXPECT_TRUE(Shows(*name, 23, 20, "Enter the ticket filename: ", Attr(ui::kWhite, ui::kBlack)));
-  EXPECT_TRUE(Shows(*name, 50, 20, "LUCKY\xFA\xFA\xFA", Attr(ui::kBlack, ui::kLightGrey)));
-  EXPECT_TRUE(Shows(*name, 3, 4, RollingLine(1), kListing));
-  const ui::Screen* printer = rig.screenShowing(32, 18, "Printer not ready");
-  ASSERT_NE(printer, nullptr);
-  EXPECT_TRUE(Shows(*printer, 32, 18, "Printer not ready", Attr(ui::kLightGrey, ui::kBlack)));
-  EXPECT_TRUE(Shows(*printer, 3, 25, "Esc", Attr(ui::kBlack, ui::kLightGrey)));
-  EXPECT_TRUE(testing_support::FileExists("LUCKY.TIK"));
+TEST(PlayColours, EachSchemeFromThePickFilePromptToThePrinterBox) {
+  struct Scheme {
+    bool colour;
+    std::uint8_t hint, title, line, keyName, namePrompt, nameField;
+    const char* nameShown;
+    std::uint8_t printerBox;
+  };
+  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const Scheme schemes[] = {
+      {true, kGreenBox, Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlue, ui::kLightGrey), kKeyName, kGreenBox,
+       Attr(ui::kWhite, ui::kRed), "LUCKY___", kGreenBox},
+      // The name box keeps the reader's own look.
+      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, Attr(ui::kWhite, ui::kBlack), blackOnGrey,
+       "LUCKY\xFA\xFA\xFA", Attr(ui::kLightGrey, ui::kBlack)},
+  };
+  for (const Scheme& s : schemes) {
+    SystemsRig rig(6, 49, s.colour);
+    WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+    WritePick("LUCKY.PIK", kFalling);
+    rig.printer.notReadyTests = -1;
+    rig.terminal.keys({'1', 'A', kEnter, kF8, kEnter, kEsc, '3'});
+    systems::NumberSystems(rig.program);
+
+    const ui::Screen* hint = rig.screenShowing(21, 17, "Highlight the name of the Pick file you");
+    ASSERT_NE(hint, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 21, 17, "Highlight the name of the Pick file you", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 20, 16, "\xDA", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 3, 25, "Esc", s.keyName)) << s.colour;
+    const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
+    ASSERT_NE(name, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*name, 18, 2, "PLAY A NUMBER SYSTEM - ", s.title)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 3, 4, RollingLine(1), kListing)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 24, 4, "\xB3", s.line)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 23, 20, "Enter the ticket filename: ", s.namePrompt)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 22, 19, "\xDA", s.namePrompt)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 50, 20, s.nameShown, s.nameField)) << s.colour;
+    const ui::Screen* printer = rig.screenShowing(32, 18, "Printer not ready");
+    ASSERT_NE(printer, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*printer, 32, 18, "Printer not ready", s.printerBox)) << s.colour;
+    EXPECT_TRUE(Shows(*printer, 18, 16, "\xDA", s.printerBox)) << s.colour;
+    EXPECT_TRUE(testing_support::FileExists("LUCKY.TIK")) << s.colour;
+  }
 }
 
 }  // namespace

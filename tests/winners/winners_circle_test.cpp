@@ -85,6 +85,44 @@ TEST_F(Winners, ALongOrForeignLotteryNameKeepsTheTitleInsideTheFrame) {
   }
 }
 
+TEST(WinnersColours, EachSchemeFromTheListToThePrinterBox) {
+  struct Scheme {
+    bool colour;
+    std::uint8_t title, ticket, count, keyName, jackpotFrame, jackpotText, printerBox;
+  };
+  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const Scheme schemes[] = {
+      {true, Attr(ui::kRed, ui::kLightGrey), blackOnGrey, kCount, kKeyName, Attr(ui::kLightGrey, ui::kGreen),
+       kGreenBox, kGreenBox},
+      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey,
+       Attr(ui::kLightGrey, ui::kBlack)},
+  };
+  for (const Scheme& s : schemes) {
+    SystemsRig rig(6, 49, s.colour);
+    rig.setLatest("07/01/89", {"04", "11", "17", "25", "33", "41"});
+    rig.printer.notReadyTests = -1;
+    WriteFileBytes("LUCKY.TIK", TicketBytes({{41, 33, 25, 17, 11, 4, 0}}));
+    rig.terminal.keys({kEnter, ' ', kF10, kEsc});
+    winners::WinnersCircle(rig.program);
+
+    const ui::Screen& list = rig.terminal.atKey.at(1);
+    EXPECT_TRUE(Shows(list, 15, 2, "Ohio Lottery Winner's Circle", s.title)) << s.colour;
+    EXPECT_TRUE(Shows(list, 3, 4, "04 11 17 25 33 41 ", s.ticket)) << s.colour;
+    EXPECT_TRUE(Shows(list, 21, 4, "(6)", s.count)) << s.colour;
+    EXPECT_TRUE(Shows(list, 48, 25, "#'s Drawn:", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(list, 59, 25, "04", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(list, 24, 25, "Any other key", s.keyName)) << s.colour;
+    const ui::Screen& summary = rig.terminal.atKey.at(2);
+    EXPECT_TRUE(Shows(summary, 3, 18, "6 matches    : 01", s.ticket)) << s.colour;
+    EXPECT_TRUE(Shows(summary, 21, 20, "\xDA\xC4", s.jackpotFrame)) << s.colour;
+    EXPECT_TRUE(Shows(summary, 21, 21, "\xB3", s.jackpotFrame)) << s.colour;
+    EXPECT_TRUE(Shows(summary, 22, 21, "Congratulations, you won the jackpot!!", s.jackpotText)) << s.colour;
+    const ui::Screen& printer = rig.terminal.atKey.at(3);
+    EXPECT_TRUE(Shows(printer, 32, 18, "Printer not ready", s.printerBox)) << s.colour;
+    EXPECT_TRUE(Shows(printer, 18, 16, "\xDA", s.printerBox)) << s.colour;
+  }
+}
+
 TEST_F(Winners, FiveMatchesOfAPickSixGameAreNoJackpot) {
   WriteFileBytes("LUCKY.TIK", TicketBytes({{4, 11, 17, 25, 33, 40, 41}}));
   rig.terminal.keys({kEnter, ' ', kEsc});
