@@ -122,6 +122,30 @@ TEST(Edit, TheColoursOfEachScheme) {
   }
 }
 
+TEST(Edit, TheHeaderFieldsLeadUpAndDownInARing) {
+  SystemsRig rig;
+  WriteWheel("WHEEL6.SYS", {});
+  const char* const help[] = {"", "Enter a number between 1 and 120", "Enter a number between 1 and 49",
+                              "Enter line 1 of the system description", "Enter line 2 of the system description",
+                              "Enter line 3 of the system description"};
+  // Each key and the field it leads to; back and forward follow Up and Down, Enter moves forward too.
+  const std::pair<int, int> walk[] = {{ui::key::kUp, 5},   {ui::key::kUp, 4},      {ui::key::kDown, 5},
+                                      {ui::key::kDown, 1}, {ui::key::kDown, 2},    {ui::key::kUp, 1},
+                                      {kTab, 2},           {kTab, 3},              {ui::key::kShiftTab, 2},
+                                      {kEnter, 3},         {ui::key::kShiftTab, 2}};
+  rig.terminal.keys({'2', 'A'});
+  for (const auto& step : walk) rig.terminal.keys({step.first});
+  rig.terminal.keys({kEsc, '3'});
+  systems::NumberSystems(rig.program);
+  // The screens waiting for the first step's key and for each after it.
+  const std::size_t first = 2;
+  EXPECT_EQ(rig.terminal.atKey.at(first).text(22, 21, 32), help[1]);
+  for (std::size_t i = 0; i < std::size(walk); ++i) {
+    const std::string shown = help[walk[i].second];
+    EXPECT_EQ(rig.terminal.atKey.at(first + 1 + i).text(22, 21, static_cast<int>(shown.size())), shown) << "step " << i;
+  }
+}
+
 struct Bound {
   const char* what;
   int count;
@@ -212,7 +236,7 @@ TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
   rig.terminal.keys({'2', 'A'});
   TypeHeader(rig, "1", "6");
   TypeTickets(rig, {"010203040506"});
-  rig.terminal.keys({'y', 'x', '2', kEsc, kEnter, '3'});
+  rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
   rig.files.failAfter(ui::FileOp::Rename);
   systems::NumberSystems(rig.program);
 

@@ -93,6 +93,20 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
 }
 
 
+TEST_F(Play, SaveOrPrintAtAFullPageTakesEveryTicketAtOnce) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 61, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  play('A');
+  rig.terminal.keys({kF9, kEnter});
+  play('A');
+  rig.terminal.keys({kF10});
+  quit();
+  run();
+  EXPECT_EQ(ReadFileBytes("LUCKY.TIK").size(), 61u * 7);
+  ASSERT_EQ(rig.printer.printed.size(), 1u);
+  EXPECT_NE(rig.printer.printed[0].find("Ticket 61.  " + RollingLine(61)), std::string::npos);
+}
+
 TEST_F(Play, PrintWaitsForThePrinterAndPrintsEveryTicket) {
   WriteWheel("WHEEL6.SYS", {RollingSystem(10, 45, 6)});
   WritePick("LUCKY.PIK", kFalling);
@@ -185,16 +199,22 @@ TEST_F(Play, AnUnreadablePickFileIsSaidSo) {
   EXPECT_TRUE(rig.everShown(22, 18, "that you selected."));
 }
 
-TEST_F(Play, AnEmptySlotReturnsToTheMenuWithoutAWord) {
-  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
-  WritePick("LUCKY.PIK", kFalling);
-  rig.terminal.keys({'1', 'B'});
-  quit();
-  run();
-  EXPECT_EQ(rig.beeps(), 0);
-  // The keys read: the menu, the slot, the menu again.
-  ASSERT_EQ(rig.terminal.atKey.size(), 3u);
-  EXPECT_NE(rig.terminal.atKey[2].rowText(8).find("Number Systems Menu"), std::string::npos);
+TEST(PlayEmptySlot, ReturnsToTheMenuWithoutAWord) {
+  // An empty slot, and one whose ticket count alone says it is empty.
+  for (const int wheeled : {0, 10}) {
+    SystemsRig rig;
+    store::NumberSystem emptied = RollingSystem(10, 3, 6);
+    emptied.ticketCount = 0;
+    emptied.numbersWheeled = static_cast<std::uint8_t>(wheeled);
+    WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6), emptied});
+    WritePick("LUCKY.PIK", kFalling);
+    rig.terminal.keys({'1', 'B', '3'});
+    systems::NumberSystems(rig.program);
+    EXPECT_EQ(rig.beeps(), 0) << wheeled;
+    // The keys read: the menu, the slot, the menu again.
+    ASSERT_EQ(rig.terminal.atKey.size(), 3u) << wheeled;
+    EXPECT_NE(rig.terminal.atKey[2].rowText(8).find("Number Systems Menu"), std::string::npos) << wheeled;
+  }
 }
 
 TEST_F(Play, ASystemWithPositionsItsPicksCannotFillMustBeEditedFirst) {

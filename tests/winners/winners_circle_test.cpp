@@ -195,6 +195,24 @@ TEST_F(Winners, SixtyOnAPageThenTheNextPage) {
   EXPECT_EQ(second.text(29, 4, 3), "   ");
 }
 
+TEST_F(Winners, EscOrF10AtAFullPageEndsTheListing) {
+  std::vector<store::Ticket> tickets(61, store::Ticket{4, 11, 17, 25, 33, 41, 0});
+  WriteFileBytes("MANY.TIK", TicketBytes(tickets));
+  rig.terminal.keys({kEnter, kEsc});
+  run();
+  // No summary and no jackpot: back on the main screen after the first page.
+  EXPECT_EQ(rig.terminal.atKey.size(), 2u);
+  EXPECT_EQ(rig.beeps(), 0);
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/01/89");
+
+  rig.terminal.atKey.clear();
+  rig.terminal.keys({kEnter, kF10});
+  run();
+  EXPECT_EQ(rig.terminal.atKey.size(), 2u);
+  ASSERT_EQ(rig.printer.printed.size(), 1u);
+  EXPECT_NE(rig.printer.printed[0].find("6 matches    : 61"), std::string::npos);
+}
+
 TEST_F(Winners, WithoutTicketFilesTheBoxSaysHowToMakeOne) {
   rig.terminal.keys({'x'});
   run();
