@@ -115,7 +115,13 @@ TEST(Edit, TheColoursOfEachScheme) {
     EXPECT_TRUE(Shows(*header, 22, 21, "Enter a number between 1 and 120", s.help)) << s.colour;
     EXPECT_TRUE(Shows(*header, 18, 2, "EDIT A NUMBER SYSTEM - ", s.title)) << s.colour;
     EXPECT_TRUE(Shows(*header, 1, 1, "\xC9", s.frame)) << s.colour;
-    EXPECT_TRUE(Shows(*header, 3, 25, "Esc", ui::Colour(rig.console, ui::Role::KeyName))) << s.colour;
+    EXPECT_TRUE(Shows(*header, 23, 16, "How many numbers will you wheel: ", s.box)) << s.colour;
+    const std::uint8_t keyName = ui::Colour(rig.console, ui::Role::KeyName);
+    const std::uint8_t action = Attr(ui::kBlack, ui::kLightGrey);
+    EXPECT_TRUE(Shows(*header, 3, 25, "Esc", keyName)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 6, 25, "-Abort", action)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 14, 25, "End", keyName)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 17, 25, "-Update", action)) << s.colour;
     const ui::Screen* question = rig.screenShowing(23, 23, "Do you want to save this system? (y/n)  ");
     ASSERT_NE(question, nullptr) << s.colour;
     EXPECT_TRUE(Shows(*question, 23, 23, "Do you want to save this system? (y/n)  ", s.question)) << s.colour;

@@ -317,6 +317,29 @@ TEST_F(Play, APickFileTakenFromASubdirectoryLeavesTheTicketsThereAndComesBack) {
   EXPECT_EQ(rig.beeps(), 0);
 }
 
+TEST(PlayAndEdit, ASlotThatCannotBeReadIsSaidSo) {
+  struct Case {
+    char item;
+    const char* line1;
+    const char* line2;
+  };
+  for (const Case& c : {Case{'1', "There was an error reading the number", "systems file."},
+                        Case{'2', "There was an error reading the system", "file."}}) {
+    SystemsRig rig;
+    WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+    WritePick("LUCKY.PIK", kFalling);
+    rig.terminal.keys({c.item, 'A', 'x', '3'});
+    // The list is read when the function starts; the chosen slot is opened afresh, and that fails.
+    rig.files.failAfter(ui::FileOp::Open, 1);
+    systems::NumberSystems(rig.program);
+    const ui::Screen* box = rig.screenShowing(22, 17, c.line1);
+    ASSERT_NE(box, nullptr) << c.item;
+    EXPECT_EQ(box->text(22, 18, static_cast<int>(std::string(c.line2).size())), c.line2) << c.item;
+    EXPECT_EQ(box->text(22, 19, 38), "Press any key to return to the menu...") << c.item;
+    EXPECT_EQ(ReadFileBytes("WHEEL6.SYS"), WheelBytes({RollingSystem(10, 3, 6)})) << c.item;
+  }
+}
+
 TEST_F(Play, NoWheelFileAnywhereIsAReadingError) {
   WritePick("LUCKY.PIK", kFalling);
   rig.terminal.keys({'x'});
@@ -357,7 +380,9 @@ TEST(PlayColours, EachSchemeFromThePickFilePromptToThePrinterBox) {
     ASSERT_NE(hint, nullptr) << s.colour;
     EXPECT_TRUE(Shows(*hint, 21, 17, "Highlight the name of the Pick file you", s.hint)) << s.colour;
     EXPECT_TRUE(Shows(*hint, 20, 16, "\xDA", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 27, 18, "wish to use and press ENTER", s.hint)) << s.colour;
     EXPECT_TRUE(Shows(*hint, 3, 25, "Esc", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 6, 25, "-Abort", kAction)) << s.colour;
     const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
     ASSERT_NE(name, nullptr) << s.colour;
     EXPECT_TRUE(Shows(*name, 18, 2, "PLAY A NUMBER SYSTEM - ", s.title)) << s.colour;

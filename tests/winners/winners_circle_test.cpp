@@ -88,13 +88,13 @@ TEST_F(Winners, ALongOrForeignLotteryNameKeepsTheTitleInsideTheFrame) {
 TEST(WinnersColours, EachSchemeFromTheListToThePrinterBox) {
   struct Scheme {
     bool colour;
-    std::uint8_t title, ticket, count, keyName, jackpotFrame, jackpotText, printerBox;
+    std::uint8_t hint, title, ticket, count, keyName, jackpotFrame, jackpotText, printerBox;
   };
   const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
   const Scheme schemes[] = {
-      {true, Attr(ui::kRed, ui::kLightGrey), blackOnGrey, kCount, kKeyName, Attr(ui::kLightGrey, ui::kGreen),
+      {true, kGreenBox, Attr(ui::kRed, ui::kLightGrey), blackOnGrey, kCount, kKeyName, Attr(ui::kLightGrey, ui::kGreen),
        kGreenBox, kGreenBox},
-      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey,
+      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey,
        Attr(ui::kLightGrey, ui::kBlack)},
   };
   for (const Scheme& s : schemes) {
@@ -105,6 +105,12 @@ TEST(WinnersColours, EachSchemeFromTheListToThePrinterBox) {
     rig.terminal.keys({kEnter, ' ', kF10, kEsc});
     winners::WinnersCircle(rig.program);
 
+    const ui::Screen& hint = rig.terminal.atKey.at(0);
+    EXPECT_TRUE(Shows(hint, 22, 17, "Highlight the name of the ticket file", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 24, 18, "you wish to check and press ENTER", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 20, 16, "\xDA", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 3, 25, "Esc", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 6, 25, "-Exit ", kAction)) << s.colour;
     const ui::Screen& list = rig.terminal.atKey.at(1);
     EXPECT_TRUE(Shows(list, 15, 2, "Ohio Lottery Winner's Circle", s.title)) << s.colour;
     EXPECT_TRUE(Shows(list, 3, 4, "04 11 17 25 33 41 ", s.ticket)) << s.colour;
