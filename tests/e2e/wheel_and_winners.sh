@@ -6,7 +6,13 @@
 source "$(dirname "$0")/tmux_rig.bash"
 pickwell=$1 sample=$2
 export LC_ALL=C.UTF-8  # columns of the pane count characters, not bytes
-unset LPDEST PRINTER   # no printer: the spooler has nowhere to send a printout
+# No printer, whatever this machine has: the spooler knows no destination and takes nothing.
+unset LPDEST PRINTER
+mkdir -p "$E2E_WORK/bin"
+printf '#!/bin/sh\necho "no system default destination"\n' >"$E2E_WORK/bin/lpstat"
+printf '#!/bin/sh\nexit 1\n' >"$E2E_WORK/bin/lp"
+chmod +x "$E2E_WORK/bin/lpstat" "$E2E_WORK/bin/lp"
+export PATH="$E2E_WORK/bin:$PATH"
 
 shipped="$(cd "$(dirname "$0")/../.." && pwd)/data/WHEEL6.SYS"
 [[ -f $shipped ]] || fail "no shipped WHEEL6.SYS at $shipped"
