@@ -110,7 +110,7 @@ bool ReadPickFile(Play& play) {
 
 void DrawDividers(Play& play) {
   const int shift = 2 * (play.session.countDrawn - 5);
-  for (int col : {22 + shift, 48 + shift}) frame::DrawDivider(play.console, col, kListArea.top, kListArea.bottom);
+  for (int col : {22 + shift, 48 + shift}) DrawListingLine(play.console, col);
 }
 
 void DrawListingLegend(Play& play) {

@@ -27,6 +27,12 @@ std::uint8_t ListingColour(const ui::Console& console) {
   return frame::ReportColour(console, frame::ReportRole::Listing);
 }
 
+void DrawListingLine(ui::Console& console, int col) {
+  constexpr std::uint8_t kVertical = 179;
+  const std::uint8_t attr = frame::ReportColour(console, frame::ReportRole::Frame);
+  for (int row = kListArea.top; row <= kListArea.bottom; ++row) console.screen.put(col, row, ui::Cell{kVertical, attr});
+}
+
 // The title row is cleared first: a shorter title replaces a longer one.
 void DrawWorkTitle(ui::Console& console, const std::string& title) {
   console.screen.fill(2, frame::kReportTitleRow, ui::Screen::kCols - 1, frame::kReportTitleRow, ' ',

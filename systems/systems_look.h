@@ -57,5 +57,8 @@ void DrawWorkScreen(ui::Console& console, const std::string& title);
 void DrawWorkTitle(ui::Console& console, const std::string& title);
 // The listing's colour: the report screen's.
 std::uint8_t ListingColour(const ui::Console& console);
+// A single vertical line over the listing rows only, in the frame's colour: the rule above and the frame
+// below keep their own glyphs.
+void DrawListingLine(ui::Console& console, int col);
 
 }  // namespace systems

@@ -69,7 +69,9 @@ std::string TicketLine(const store::Ticket& ticket, int countDrawn) {
 }
 
 std::string DefaultTicketName(const std::string& pickFileName) {
-  std::string name = pickFileName.substr(0, kTicketNameWidth);
+  // Shown as the picker showed the pick file: a byte it cannot show is a "?", which a name cannot hold,
+  // so such a default is refused with its message instead of making a name the user never saw.
+  std::string name = ui::ShownName(pickFileName, kTicketNameWidth);
   const std::size_t point = name.find('.');
   if (point != std::string::npos) name.erase(point);
   return ui::UpperCase(name);

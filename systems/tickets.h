@@ -37,7 +37,7 @@ store::Ticket SortedTicket(const store::Ticket& ticket, int countDrawn);
 std::string TicketLine(const store::Ticket& ticket, int countDrawn);
 
 // The pick file name as the default ticket file name: at most 8 characters, cut before its first ".",
-// in capitals (LUCKY.PIK gives LUCKY).
+// in capitals (LUCKY.PIK gives LUCKY), a byte outside printable ASCII shown as "?".
 std::string DefaultTicketName(const std::string& pickFileName);
 
 // A name the user typed for a ticket file: not empty, and none of the characters that would reach another

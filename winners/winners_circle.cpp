@@ -12,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "ui/screen.h"
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
 #include "winners/winners_report.h"
@@ -151,7 +152,8 @@ bool ChooseTicketFile(Check& check) {
 
 // The report screen's frame, rule and title.
 void DrawWorkScreen(Check& check) {
-  frame::DrawReportFrame(check.console, WinnersTitle(check.lotteryName, check.date, kTitleRoom));
+  frame::DrawReportFrame(check.console,
+                         ui::ShownName(check.lotteryName, kTitleRoom, std::string(kTitleMiddle) + check.date));
 }
 
 void DrawLegend(Check& check) {

@@ -58,7 +58,7 @@ void Totals(frame::Printout& out, const MatchTally& tally, int countDrawn) {
 }  // namespace
 
 std::string WinnersTitle(const std::string& lotteryName, const std::string& date, std::size_t room) {
-  const std::string rest = " Lottery Winner's Circle For Drawing On " + date;
+  const std::string rest = kTitleMiddle + date;
   const std::size_t nameRoom = room > rest.size() ? room - rest.size() : 0;
   return ui::Cut(lotteryName, nameRoom) + rest;
 }

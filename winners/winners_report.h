@@ -22,7 +22,11 @@ struct WinnersReport {
 // The whole report with CR LF line ends and form-feed lines; the tally of what it printed.
 std::string WinnersReportText(const WinnersReport& report, MatchTally& tally);
 
-// The title of the screen and the paper, the lottery name cut so the whole title fits in `room`.
+// What stands between the lottery name and the drawing's date in the title.
+inline constexpr const char* kTitleMiddle = " Lottery Winner's Circle For Drawing On ";
+
+// The title on paper, the lottery name cut so the whole title fits in `room`; the screen shows the name
+// through ui::ShownName.
 std::string WinnersTitle(const std::string& lotteryName, const std::string& date, std::size_t room);
 
 }  // namespace winners

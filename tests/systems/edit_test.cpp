@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "systems/number_systems.h"
+#include "ui/colours.h"
 #include "systems_rig.h"
 
 namespace systems_test {
@@ -81,6 +82,74 @@ TEST(Edit, AnEmptySlotIsFilledAndItsLabelShowsInTheMenuAtOnce) {
   const ui::Screen& menu = rig.terminal.atKey.at(rig.terminal.atKey.size() - 3);
   EXPECT_NE(MenuRowShowing(menu, "07 NUMBERS, 003 TICKETS"), 0);
   EXPECT_EQ(MenuRowShowing(menu, "07 NUMBERS, 003 TICKETS"), MenuRowShowing(menu, "08 NUMBERS, 002 TICKETS"));
+}
+
+TEST(Edit, TheColoursOfEachScheme) {
+  struct Scheme {
+    bool colour;
+    std::uint8_t box, active, field, help, title, frame, question;
+  };
+  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const std::uint8_t whiteOnBlack = Attr(ui::kWhite, ui::kBlack);
+  const Scheme schemes[] = {
+      {true, kGreenBox, kActiveField, Attr(ui::kLightGrey, ui::kBlue), kActiveField, Attr(ui::kRed, ui::kLightGrey),
+       Attr(ui::kBlue, ui::kLightGrey), kGreenBox},
+      {false, blackOnGrey, whiteOnBlack, blackOnGrey, whiteOnBlack, blackOnGrey, blackOnGrey,
+       Attr(ui::kLightGrey, ui::kBlack)},
+  };
+  for (const Scheme& s : schemes) {
+    SystemsRig rig(6, 49, s.colour);
+    WriteWheel("WHEEL6.SYS", {});
+    rig.terminal.keys({'2', 'A'});
+    TypeHeader(rig, "1", "6");
+    TypeTickets(rig, {"010203040506"});
+    rig.terminal.keys({'n', '3'});
+    systems::NumberSystems(rig.program);
+
+    const ui::Screen* header = rig.screenShowing(23, 15, "Enter the number of tickets: ");
+    ASSERT_NE(header, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*header, 23, 15, "Enter the number of tickets: ", s.box)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 20, 13, "\xDA", s.box)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 55, 15, "0  ", s.active)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 56, 16, "0 ", s.field)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 22, 21, "Enter a number between 1 and 120", s.help)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 18, 2, "EDIT A NUMBER SYSTEM - ", s.title)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 1, 1, "\xC9", s.frame)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 23, 16, "How many numbers will you wheel: ", s.box)) << s.colour;
+    const std::uint8_t keyName = ui::Colour(rig.console, ui::Role::KeyName);
+    const std::uint8_t action = Attr(ui::kBlack, ui::kLightGrey);
+    EXPECT_TRUE(Shows(*header, 3, 25, "Esc", keyName)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 6, 25, "-Abort", action)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 14, 25, "End", keyName)) << s.colour;
+    EXPECT_TRUE(Shows(*header, 17, 25, "-Update", action)) << s.colour;
+    const ui::Screen* question = rig.screenShowing(23, 23, "Do you want to save this system? (y/n)  ");
+    ASSERT_NE(question, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*question, 23, 23, "Do you want to save this system? (y/n)  ", s.question)) << s.colour;
+  }
+}
+
+TEST(Edit, TheHeaderFieldsLeadUpAndDownInARing) {
+  SystemsRig rig;
+  WriteWheel("WHEEL6.SYS", {});
+  const char* const help[] = {"", "Enter a number between 1 and 120", "Enter a number between 1 and 49",
+                              "Enter line 1 of the system description", "Enter line 2 of the system description",
+                              "Enter line 3 of the system description"};
+  // Each key and the field it leads to; back and forward follow Up and Down, Enter moves forward too.
+  const std::pair<int, int> walk[] = {{ui::key::kUp, 5},   {ui::key::kUp, 4},      {ui::key::kDown, 5},
+                                      {ui::key::kDown, 1}, {ui::key::kDown, 2},    {ui::key::kUp, 1},
+                                      {kTab, 2},           {kTab, 3},              {ui::key::kShiftTab, 2},
+                                      {kEnter, 3},         {ui::key::kShiftTab, 2}};
+  rig.terminal.keys({'2', 'A'});
+  for (const auto& step : walk) rig.terminal.keys({step.first});
+  rig.terminal.keys({kEsc, '3'});
+  systems::NumberSystems(rig.program);
+  // The screens waiting for the first step's key and for each after it.
+  const std::size_t first = 2;
+  EXPECT_EQ(rig.terminal.atKey.at(first).text(22, 21, 32), help[1]);
+  for (std::size_t i = 0; i < std::size(walk); ++i) {
+    const std::string shown = help[walk[i].second];
+    EXPECT_EQ(rig.terminal.atKey.at(first + 1 + i).text(22, 21, static_cast<int>(shown.size())), shown) << "step " << i;
+  }
 }
 
 struct Bound {
@@ -173,7 +242,7 @@ TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
   rig.terminal.keys({'2', 'A'});
   TypeHeader(rig, "1", "6");
   TypeTickets(rig, {"010203040506"});
-  rig.terminal.keys({'y', 'x', '2', kEsc, kEnter, '3'});
+  rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
   rig.files.failAfter(ui::FileOp::Rename);
   systems::NumberSystems(rig.program);
 

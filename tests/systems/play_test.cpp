@@ -62,9 +62,11 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
   for (auto [col, text] : {std::pair{6, "-Abort"}, {16, "-Save and Print"}, {35, "-Save"}, {45, "-Print"}}) {
     EXPECT_TRUE(Shows(*first, col, 25, text, kAction)) << text;
   }
-  // The column lines of a pick-6 game.
-  for (int row : {4, 23}) {
-    for (int col : {24, 50}) EXPECT_EQ(first->at(col, row).ch, 179) << col << "," << row;
+  // The column lines of a pick-6 game, rows 4 to 23 only: the rule above and the frame below stay whole.
+  for (int col : {24, 50}) {
+    for (int row : {4, 23}) EXPECT_EQ(first->at(col, row).ch, 179) << col << "," << row;
+    EXPECT_EQ(first->at(col, 3).ch, 196) << col;
+    EXPECT_EQ(first->at(col, 24).ch, 205) << col;
   }
 
   // Page two starts with ticket 61; after it is full a continue key shows an empty page and the end wait.
@@ -90,6 +92,20 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
   EXPECT_TRUE(rig.printer.printed.empty());
 }
 
+
+TEST_F(Play, SaveOrPrintAtAFullPageTakesEveryTicketAtOnce) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 61, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  play('A');
+  rig.terminal.keys({kF9, kEnter});
+  play('A');
+  rig.terminal.keys({kF10});
+  quit();
+  run();
+  EXPECT_EQ(ReadFileBytes("LUCKY.TIK").size(), 61u * 7);
+  ASSERT_EQ(rig.printer.printed.size(), 1u);
+  EXPECT_NE(rig.printer.printed[0].find("Ticket 61.  " + RollingLine(61)), std::string::npos);
+}
 
 TEST_F(Play, PrintWaitsForThePrinterAndPrintsEveryTicket) {
   WriteWheel("WHEEL6.SYS", {RollingSystem(10, 45, 6)});
@@ -183,16 +199,22 @@ TEST_F(Play, AnUnreadablePickFileIsSaidSo) {
   EXPECT_TRUE(rig.everShown(22, 18, "that you selected."));
 }
 
-TEST_F(Play, AnEmptySlotReturnsToTheMenuWithoutAWord) {
-  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
-  WritePick("LUCKY.PIK", kFalling);
-  rig.terminal.keys({'1', 'B'});
-  quit();
-  run();
-  EXPECT_EQ(rig.beeps(), 0);
-  // The keys read: the menu, the slot, the menu again.
-  ASSERT_EQ(rig.terminal.atKey.size(), 3u);
-  EXPECT_NE(rig.terminal.atKey[2].rowText(8).find("Number Systems Menu"), std::string::npos);
+TEST(PlayEmptySlot, ReturnsToTheMenuWithoutAWord) {
+  // An empty slot, and one whose ticket count alone says it is empty.
+  for (const int wheeled : {0, 10}) {
+    SystemsRig rig;
+    store::NumberSystem emptied = RollingSystem(10, 3, 6);
+    emptied.ticketCount = 0;
+    emptied.numbersWheeled = static_cast<std::uint8_t>(wheeled);
+    WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6), emptied});
+    WritePick("LUCKY.PIK", kFalling);
+    rig.terminal.keys({'1', 'B', '3'});
+    systems::NumberSystems(rig.program);
+    EXPECT_EQ(rig.beeps(), 0) << wheeled;
+    // The keys read: the menu, the slot, the menu again.
+    ASSERT_EQ(rig.terminal.atKey.size(), 3u) << wheeled;
+    EXPECT_NE(rig.terminal.atKey[2].rowText(8).find("Number Systems Menu"), std::string::npos) << wheeled;
+  }
 }
 
 TEST_F(Play, ASystemWithPositionsItsPicksCannotFillMustBeEditedFirst) {
@@ -295,6 +317,29 @@ TEST_F(Play, APickFileTakenFromASubdirectoryLeavesTheTicketsThereAndComesBack) {
   EXPECT_EQ(rig.beeps(), 0);
 }
 
+TEST(PlayAndEdit, ASlotThatCannotBeReadIsSaidSo) {
+  struct Case {
+    char item;
+    const char* line1;
+    const char* line2;
+  };
+  for (const Case& c : {Case{'1', "There was an error reading the number", "systems file."},
+                        Case{'2', "There was an error reading the system", "file."}}) {
+    SystemsRig rig;
+    WriteWheel("WHEEL6.SYS", {RollingSystem(10, 3, 6)});
+    WritePick("LUCKY.PIK", kFalling);
+    rig.terminal.keys({c.item, 'A', 'x', '3'});
+    // The list is read when the function starts; the chosen slot is opened afresh, and that fails.
+    rig.files.failAfter(ui::FileOp::Open, 1);
+    systems::NumberSystems(rig.program);
+    const ui::Screen* box = rig.screenShowing(22, 17, c.line1);
+    ASSERT_NE(box, nullptr) << c.item;
+    EXPECT_EQ(box->text(22, 18, static_cast<int>(std::string(c.line2).size())), c.line2) << c.item;
+    EXPECT_EQ(box->text(22, 19, 38), "Press any key to return to the menu...") << c.item;
+    EXPECT_EQ(ReadFileBytes("WHEEL6.SYS"), WheelBytes({RollingSystem(10, 3, 6)})) << c.item;
+  }
+}
+
 TEST_F(Play, NoWheelFileAnywhereIsAReadingError) {
   WritePick("LUCKY.PIK", kFalling);
   rig.terminal.keys({'x'});
@@ -308,23 +353,50 @@ TEST_F(Play, NoWheelFileAnywhereIsAReadingError) {
 }
 
 
-TEST(PlayMonochrome, TheNameBoxKeepsTheReadersOwnLookAndThePrinterBoxIsLightGreyOnBlack) {
-  SystemsRig rig(6, 49, false);
-  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
-  WritePick("LUCKY.PIK", kFalling);
-  rig.printer.notReadyTests = -1;
-  rig.terminal.keys({'1', 'A', kEnter, kF8, kEnter, kEsc, '3'});
-  systems::NumberSystems(rig.program);
-  const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
-  ASSERT_NE(name, nullptr);
-  EXPECT_TRUE(Shows(*name, 23, 20, "Enter the ticket filename: ", Attr(ui::kWhite, ui::kBlack)));
-  EXPECT_TRUE(Shows(*name, 50, 20, "LUCKY\xFA\xFA\xFA", Attr(ui::kBlack, ui::kLightGrey)));
-  EXPECT_TRUE(Shows(*name, 3, 4, RollingLine(1), kListing));
-  const ui::Screen* printer = rig.screenShowing(32, 18, "Printer not ready");
-  ASSERT_NE(printer, nullptr);
-  EXPECT_TRUE(Shows(*printer, 32, 18, "Printer not ready", Attr(ui::kLightGrey, ui::kBlack)));
-  EXPECT_TRUE(Shows(*printer, 3, 25, "Esc", Attr(ui::kBlack, ui::kLightGrey)));
-  EXPECT_TRUE(testing_support::FileExists("LUCKY.TIK"));
+TEST(PlayColours, EachSchemeFromThePickFilePromptToThePrinterBox) {
+  struct Scheme {
+    bool colour;
+    std::uint8_t hint, title, line, keyName, namePrompt, nameField;
+    const char* nameShown;
+    std::uint8_t printerBox;
+  };
+  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const Scheme schemes[] = {
+      {true, kGreenBox, Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlue, ui::kLightGrey), kKeyName, kGreenBox,
+       Attr(ui::kWhite, ui::kRed), "LUCKY___", kGreenBox},
+      // The name box keeps the reader's own look.
+      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, Attr(ui::kWhite, ui::kBlack), blackOnGrey,
+       "LUCKY\xFA\xFA\xFA", Attr(ui::kLightGrey, ui::kBlack)},
+  };
+  for (const Scheme& s : schemes) {
+    SystemsRig rig(6, 49, s.colour);
+    WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+    WritePick("LUCKY.PIK", kFalling);
+    rig.printer.notReadyTests = -1;
+    rig.terminal.keys({'1', 'A', kEnter, kF8, kEnter, kEsc, '3'});
+    systems::NumberSystems(rig.program);
+
+    const ui::Screen* hint = rig.screenShowing(21, 17, "Highlight the name of the Pick file you");
+    ASSERT_NE(hint, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 21, 17, "Highlight the name of the Pick file you", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 20, 16, "\xDA", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 27, 18, "wish to use and press ENTER", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 3, 25, "Esc", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(*hint, 6, 25, "-Abort", kAction)) << s.colour;
+    const ui::Screen* name = rig.screenShowing(23, 20, "Enter the ticket filename: ");
+    ASSERT_NE(name, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*name, 18, 2, "PLAY A NUMBER SYSTEM - ", s.title)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 3, 4, RollingLine(1), kListing)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 24, 4, "\xB3", s.line)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 23, 20, "Enter the ticket filename: ", s.namePrompt)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 22, 19, "\xDA", s.namePrompt)) << s.colour;
+    EXPECT_TRUE(Shows(*name, 50, 20, s.nameShown, s.nameField)) << s.colour;
+    const ui::Screen* printer = rig.screenShowing(32, 18, "Printer not ready");
+    ASSERT_NE(printer, nullptr) << s.colour;
+    EXPECT_TRUE(Shows(*printer, 32, 18, "Printer not ready", s.printerBox)) << s.colour;
+    EXPECT_TRUE(Shows(*printer, 18, 16, "\xDA", s.printerBox)) << s.colour;
+    EXPECT_TRUE(testing_support::FileExists("LUCKY.TIK")) << s.colour;
+  }
 }
 
 }  // namespace

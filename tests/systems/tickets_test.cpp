@@ -64,6 +64,7 @@ TEST(DefaultTicketName, ThePickFileNameWithoutItsExtensionInCapitals) {
   const std::pair<const char*, const char*> cases[] = {
       {"LUCKY.PIK", "LUCKY"}, {"lucky.pik", "LUCKY"}, {"verylongname.pik", "VERYLONG"},
       {"a.b.pik", "A"},       {"NOPOINT", "NOPOINT"},  {".PIK", ""},
+      {"z\xC3\xBCrich.pik", "Z??RICH"}, {"\x01\x7F\xFF.PIK", "???"},
   };
   for (const auto& [pick, ticket] : cases) EXPECT_EQ(systems::DefaultTicketName(pick), ticket) << pick;
 }

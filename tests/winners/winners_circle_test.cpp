@@ -61,6 +61,74 @@ TEST_F(Winners, TicketsListedWithTheirCountsThenTheSummaryAndTheJackpot) {
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/01/89");
 }
 
+TEST_F(Winners, ALongOrForeignLotteryNameKeepsTheTitleInsideTheFrame) {
+  WriteFileBytes("LUCKY.TIK", TicketBytes({{1, 2, 3, 4, 5, 6, 0}}));
+  const std::string rest = " Lottery Winner's Circle For Drawing On 07/01/89";
+  struct Case {
+    std::string name;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"Z\xC3\xBCrich", "Z??rich" + rest},
+      {std::string(100, 'x'), std::string(78 - rest.size(), 'x') + rest},
+  };
+  for (const Case& c : cases) {
+    rig.program.lottery.config.name = c.name;
+    rig.terminal.atKey.clear();
+    rig.terminal.keys({kEnter, kEsc});
+    run();
+    const ui::Screen& list = rig.terminal.atKey.at(1);
+    const std::size_t start = (80 - c.title.size()) / 2 + 1;
+    EXPECT_EQ(list.text(static_cast<int>(start), 2, static_cast<int>(c.title.size())), c.title);
+    EXPECT_EQ(list.at(1, 2).ch, 186);
+    EXPECT_EQ(list.at(80, 2).ch, 186);
+  }
+}
+
+TEST(WinnersColours, EachSchemeFromTheListToThePrinterBox) {
+  struct Scheme {
+    bool colour;
+    std::uint8_t hint, title, ticket, count, keyName, jackpotFrame, jackpotText, printerBox;
+  };
+  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const Scheme schemes[] = {
+      {true, kGreenBox, Attr(ui::kRed, ui::kLightGrey), blackOnGrey, kCount, kKeyName, Attr(ui::kLightGrey, ui::kGreen),
+       kGreenBox, kGreenBox},
+      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey,
+       Attr(ui::kLightGrey, ui::kBlack)},
+  };
+  for (const Scheme& s : schemes) {
+    SystemsRig rig(6, 49, s.colour);
+    rig.setLatest("07/01/89", {"04", "11", "17", "25", "33", "41"});
+    rig.printer.notReadyTests = -1;
+    WriteFileBytes("LUCKY.TIK", TicketBytes({{41, 33, 25, 17, 11, 4, 0}}));
+    rig.terminal.keys({kEnter, ' ', kF10, kEsc});
+    winners::WinnersCircle(rig.program);
+
+    const ui::Screen& hint = rig.terminal.atKey.at(0);
+    EXPECT_TRUE(Shows(hint, 22, 17, "Highlight the name of the ticket file", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 24, 18, "you wish to check and press ENTER", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 20, 16, "\xDA", s.hint)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 3, 25, "Esc", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(hint, 6, 25, "-Exit ", kAction)) << s.colour;
+    const ui::Screen& list = rig.terminal.atKey.at(1);
+    EXPECT_TRUE(Shows(list, 15, 2, "Ohio Lottery Winner's Circle", s.title)) << s.colour;
+    EXPECT_TRUE(Shows(list, 3, 4, "04 11 17 25 33 41 ", s.ticket)) << s.colour;
+    EXPECT_TRUE(Shows(list, 21, 4, "(6)", s.count)) << s.colour;
+    EXPECT_TRUE(Shows(list, 48, 25, "#'s Drawn:", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(list, 59, 25, "04", s.keyName)) << s.colour;
+    EXPECT_TRUE(Shows(list, 24, 25, "Any other key", s.keyName)) << s.colour;
+    const ui::Screen& summary = rig.terminal.atKey.at(2);
+    EXPECT_TRUE(Shows(summary, 3, 18, "6 matches    : 01", s.ticket)) << s.colour;
+    EXPECT_TRUE(Shows(summary, 21, 20, "\xDA\xC4", s.jackpotFrame)) << s.colour;
+    EXPECT_TRUE(Shows(summary, 21, 21, "\xB3", s.jackpotFrame)) << s.colour;
+    EXPECT_TRUE(Shows(summary, 22, 21, "Congratulations, you won the jackpot!!", s.jackpotText)) << s.colour;
+    const ui::Screen& printer = rig.terminal.atKey.at(3);
+    EXPECT_TRUE(Shows(printer, 32, 18, "Printer not ready", s.printerBox)) << s.colour;
+    EXPECT_TRUE(Shows(printer, 18, 16, "\xDA", s.printerBox)) << s.colour;
+  }
+}
+
 TEST_F(Winners, FiveMatchesOfAPickSixGameAreNoJackpot) {
   WriteFileBytes("LUCKY.TIK", TicketBytes({{4, 11, 17, 25, 33, 40, 41}}));
   rig.terminal.keys({kEnter, ' ', kEsc});
@@ -131,6 +199,24 @@ TEST_F(Winners, SixtyOnAPageThenTheNextPage) {
   EXPECT_EQ(second.text(3, 4, 3), "61 ");
   EXPECT_EQ(second.text(3, 5, 3), "   ");
   EXPECT_EQ(second.text(29, 4, 3), "   ");
+}
+
+TEST_F(Winners, EscOrF10AtAFullPageEndsTheListing) {
+  std::vector<store::Ticket> tickets(61, store::Ticket{4, 11, 17, 25, 33, 41, 0});
+  WriteFileBytes("MANY.TIK", TicketBytes(tickets));
+  rig.terminal.keys({kEnter, kEsc});
+  run();
+  // No summary and no jackpot: back on the main screen after the first page.
+  EXPECT_EQ(rig.terminal.atKey.size(), 2u);
+  EXPECT_EQ(rig.beeps(), 0);
+  EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/01/89");
+
+  rig.terminal.atKey.clear();
+  rig.terminal.keys({kEnter, kF10});
+  run();
+  EXPECT_EQ(rig.terminal.atKey.size(), 2u);
+  ASSERT_EQ(rig.printer.printed.size(), 1u);
+  EXPECT_NE(rig.printer.printed[0].find("6 matches    : 61"), std::string::npos);
 }
 
 TEST_F(Winners, WithoutTicketFilesTheBoxSaysHowToMakeOne) {

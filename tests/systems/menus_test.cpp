@@ -1,0 +1,72 @@
+// The Number Systems menu and the two system-selection menus as the user meets them: their places, their
+// labels, where the highlight rests and where Esc puts it.
+#include <gtest/gtest.h>
+
+#include "systems/number_systems.h"
+#include "systems_rig.h"
+
+namespace systems_test {
+namespace {
+
+using ui::key::kEnter;
+using ui::key::kEsc;
+
+const std::uint8_t kItem = Attr(ui::kLightGrey, ui::kBlue);
+const std::uint8_t kHighlight = Attr(ui::kWhite, ui::kRed);
+const std::uint8_t kTitle = Attr(ui::kWhite, ui::kBlue);
+
+TEST(NumberSystemsMenus, PlacesLabelsAndTheHighlight) {
+  SystemsRig rig;
+  std::vector<store::NumberSystem> systems(20);
+  systems[0] = RollingSystem(8, 2, 6);
+  systems[19] = RollingSystem(10, 3, 6);
+  WriteWheel("WHEEL6.SYS", systems);
+  WritePick("LUCKY.PIK", Numbers(1, 10));
+  rig.terminal.keys({'1', kEsc, kEnter, '2', 'U', kEsc, kEnter});
+  systems::NumberSystems(rig.program);
+  const auto& at = rig.terminal.atKey;
+  ASSERT_EQ(at.size(), 7u);
+
+  // The Number Systems menu: a box of 35 columns from column 23, its title on row 8, items from row 12.
+  const ui::Screen& menu = at[0];
+  EXPECT_TRUE(Shows(menu, 31, 8, "Number Systems Menu", kTitle));
+  EXPECT_EQ(menu.at(23, 10).ch, 196);
+  EXPECT_TRUE(Shows(menu, 28, 12, "1    Play a number system", kHighlight));
+  EXPECT_TRUE(Shows(menu, 28, 13, "2    Edit a number system", kItem));
+  EXPECT_TRUE(Shows(menu, 28, 14, "3    Quit", kItem));
+
+  // Play's menu: two columns of 23-character labels from row 8, placed row by row, "Quit" alone last.
+  const ui::Screen& play = at[1];
+  EXPECT_TRUE(Shows(play, 28, 4, "Play a Number System Menu", kTitle));
+  EXPECT_TRUE(Shows(play, 13, 8, "A 08 NUMBERS, 002 TICKETS", kHighlight));
+  EXPECT_TRUE(Shows(play, 43, 8, "B " + std::string(23, ' '), kItem));
+  EXPECT_TRUE(Shows(play, 13, 9, "C ", kItem));
+  EXPECT_TRUE(Shows(play, 43, 17, "T 10 NUMBERS, 003 TICKETS", kItem));
+  EXPECT_TRUE(Shows(play, 13, 18, "U Quit", kItem));
+  EXPECT_EQ(play.text(43, 18, 25), std::string(25, ' '));
+  // Esc only moves the highlight to "Quit"; Enter then leaves.
+  EXPECT_TRUE(Shows(at[2], 13, 18, "U Quit", kHighlight));
+  EXPECT_TRUE(Shows(at[2], 13, 8, "A 08 NUMBERS, 002 TICKETS", kItem));
+
+  // Back from Play on item 1; Edit's menu starts on slot A again; back from Edit on item 2.
+  EXPECT_TRUE(Shows(at[3], 28, 12, "1    Play a number system", kHighlight));
+  EXPECT_TRUE(Shows(at[4], 28, 4, "Edit a Number System Menu", kTitle));
+  EXPECT_TRUE(Shows(at[4], 13, 8, "A 08 NUMBERS, 002 TICKETS", kHighlight));
+  EXPECT_TRUE(Shows(at[5], 28, 13, "2    Edit a number system", kHighlight));
+  EXPECT_TRUE(Shows(at[6], 28, 14, "3    Quit", kHighlight));
+  EXPECT_EQ(rig.text(3, 25, 17), "0 Drawings on fil");
+}
+
+TEST(NumberSystemsMenus, OneMomentPleaseStandsBehindAFailedLoad) {
+  for (const bool colour : {true, false}) {
+    SystemsRig rig(6, 49, colour);
+    rig.terminal.keys({'x'});
+    systems::NumberSystems(rig.program);
+    const ui::Screen& box = rig.terminal.atKey.at(0);
+    EXPECT_EQ(box.text(22, 18, 20), "number systems file.") << colour;
+    EXPECT_TRUE(Shows(box, 31, 12, "One moment please...", Attr(ui::kWhite + ui::kBlink, ui::kBlue))) << colour;
+  }
+}
+
+}  // namespace
+}  // namespace systems_test
