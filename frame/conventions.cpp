@@ -155,13 +155,8 @@ bool PickSizeGuard(Program& program) {
   const int count = program.lottery.config.count;
   if (count >= 5 && count <= 7) return true;
   ui::Console& console = program.console;
-  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
-  console.beep();
-  ui::OpenFramedPopup(console, kPickSizeBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kPickSizeBox, 20, "This function is for Pick 5, 6 or 7 games only.", attr);
-  console.screen.writeCentred(kPickSizeBox, 21, "Press any key to return to menu...", attr);
-  ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
+  ui::NoticeBox(console, kPickSizeBox, ui::Colour(console, ui::Role::MessageBox),
+                {{20, "This function is for Pick 5, 6 or 7 games only."}, {21, "Press any key to return to menu..."}});
   return false;
 }
 

@@ -242,13 +242,8 @@ bool WaitForPrinter(Play& play) {
 
 void ReportNotPrinted(Play& play) {
   ui::Console& console = play.console;
-  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
-  console.beep();
-  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kPrinterBox, 18, "The tickets were not printed", attr);
-  console.screen.writeCentred(kPrinterBox, 20, "Press any key to continue...", attr);
-  ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
+  ui::NoticeBox(console, kPrinterBox, Colour(console, SystemsRole::PrinterBox),
+                {{18, "The tickets were not printed"}, {20, "Press any key to continue..."}});
 }
 
 void PrintTickets(Play& play) {

@@ -51,6 +51,14 @@ void ErrorBox(Console& console, std::string_view line1, std::string_view line2, 
   ShowBox(console, kErrorBox, line1, line2, line3);
 }
 
+void NoticeBox(Console& console, const Rect& box, std::uint8_t attr, std::initializer_list<CentredLine> lines) {
+  console.beep();
+  OpenFramedPopup(console, box, FrameStyle::Single, attr);
+  for (const CentredLine& line : lines) console.screen.writeCentred(box, line.row, line.text, attr);
+  ReadKeyWithoutCursor(console);
+  console.closePopup();
+}
+
 std::string CapitalisedName(std::string_view name) {
   std::string out(name);
   for (char& c : out) {

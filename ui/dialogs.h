@@ -1,5 +1,6 @@
 #pragma once
 // Helpers every screen uses: the standard background, the message boxes, and the program's texts.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ int ReadKeyWithoutCursor(Console& console);
 void MessageBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3);
 // As MessageBox, over columns 20-63, rows 16-20, lines on rows 17-19.
 void ErrorBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3);
+
+struct CentredLine {
+  int row;
+  std::string_view text;
+};
+// Error beep; a single-framed pop-up over the box in one attribute, each line centred in the box on its
+// row; waits for any key; closes.
+void NoticeBox(Console& console, const Rect& box, std::uint8_t attr, std::initializer_list<CentredLine> lines);
 
 // Letters A-Z made lower case, then the first letter of each blank-separated word upper case
 // (4CAST gives 4Cast, TEXAS gives Texas).

@@ -277,13 +277,8 @@ bool WaitForPrinter(Check& check) {
 }
 
 void ReportNotPrinted(ui::Console& console) {
-  const std::uint8_t attr = Colour(console, WinnersRole::PrinterBox);
-  console.beep();
-  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kPrinterBox, 18, "The report was not printed", attr);
-  console.screen.writeCentred(kPrinterBox, 20, "Press any key to continue...", attr);
-  ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
+  ui::NoticeBox(console, kPrinterBox, Colour(console, WinnersRole::PrinterBox),
+                {{18, "The report was not printed"}, {20, "Press any key to continue..."}});
 }
 
 void Print(Check& check) {
