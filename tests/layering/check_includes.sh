@@ -17,6 +17,8 @@ declare -A allowed=(
   [winners]="winners picker frame store ui ui/platform"
   [testing]="testing ui ui/platform"
   [tools]="store ui ui/platform"
+  [tools/data]="store ui ui/platform"
+  [tools/wheels]="systems store"
 )
 below_frame="store ui ui/platform"
 
@@ -41,6 +43,8 @@ for folder in "${!allowed[@]}"; do
       # The frame holds one state of each subsystem, and only their state headers.
       [[ $folder == frame && $included == */*_state.h ]] && permitted=" $target "
       [[ $file == *_state.h ]] && permitted=" $folder $below_frame "
+      # The wheel library serves the companion tool too, so it stays free of screens.
+      [[ $file == systems/wheel_* ]] && permitted=" systems store "
       if [[ $permitted != *" $target "* ]]; then
         echo "$file includes $included, which its layer may not use"
         failures=$((failures + 1))
