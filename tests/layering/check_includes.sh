@@ -16,9 +16,9 @@ declare -A allowed=(
   [systems]="systems picker frame store ui ui/platform"
   [winners]="winners picker frame store ui ui/platform"
   [testing]="testing ui ui/platform"
-  [tools]="store ui ui/platform"
-  [tools/data]="store ui ui/platform"
-  [tools/wheels]="systems store"
+  [tools]="store ui ui/platform version"
+  [tools/data]="store ui ui/platform version"
+  [tools/wheels]="systems store version"
 )
 below_frame="store ui ui/platform"
 
