@@ -59,21 +59,6 @@ void ShowEditingKeys(ui::Console& console) {
 
 }  // namespace
 
-Palette Colours(const ui::Console& console) {
-  using ui::Colour;
-  using ui::Role;
-  Palette palette{};
-  palette.row25 = Colour(console, Role::Row25);
-  palette.key = Colour(console, Role::KeyName);
-  palette.action = Colour(console, Role::KeyAction);
-  palette.box = Colour(console, Role::MessageBox);
-  palette.activeField = Colour(console, Role::ActiveField);
-  palette.field = Colour(console, Role::Field);
-  palette.help = Colour(console, Role::HelpLine);
-  palette.placeholder = Colour(console, Role::Placeholder);
-  return palette;
-}
-
 void OpenRow25(ui::Console& console) {
   console.openPopup(ui::kRow25);
   ClearRow25(console);

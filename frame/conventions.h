@@ -20,18 +20,6 @@ inline constexpr ui::Rect kPickSizeBox{15, 19, 65, 22};
 inline constexpr ui::Rect kEditingKeysBox{18, 16, 62, 24};
 constexpr ui::Rect WaitBoxFrom(int top) { return ui::Rect{20, top, 60, top + 2}; }
 
-// Shorthand for the shared roles of the colour table (ui/colours.h) on the console's scheme.
-struct Palette {
-  std::uint8_t row25;        // Role::Row25
-  std::uint8_t key;          // Role::KeyName (also the StatusLine's text)
-  std::uint8_t action;       // Role::KeyAction
-  std::uint8_t box;          // Role::MessageBox (MessageBox, wait boxes, the program's other boxes)
-  std::uint8_t activeField;  // Role::ActiveField
-  std::uint8_t field;        // Role::Field
-  std::uint8_t help;         // Role::HelpLine
-  std::uint8_t placeholder;  // Role::Placeholder
-};
-Palette Colours(const ui::Console& console);
 // The colours of the MainMenu, which the other bar menus of the program share.
 ui::MenuColours MainMenuColours(const ui::Console& console);
 

@@ -44,7 +44,7 @@ void WriteRow25(ui::Console& console, int col, std::string_view text, std::uint8
 }  // namespace
 
 void DrawReportRule(ui::Console& console) {
-  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
   for (int col = kReportFrame.left + 1; col < kReportFrame.right; ++col) {
     Put(console, col, kReportRuleRow, glyph::kHorizontal, attr);
   }
@@ -53,14 +53,14 @@ void DrawReportRule(ui::Console& console) {
 }
 
 void DrawColumnDivider(ui::Console& console) {
-  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) Put(console, kDividerCol, row, glyph::kVertical, attr);
   Put(console, kDividerCol, kReportRuleRow, glyph::kTeeDown, attr);
   Put(console, kDividerCol, kReportFrame.bottom, glyph::kDoubleBottomTee, attr);
 }
 
 void DrawDivider(ui::Console& console, int col, int top, int bottom) {
-  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
   for (int row = top; row <= bottom; ++row) {
     Put(console, col, row, row == kReportRuleRow ? glyph::kCross : glyph::kVertical, attr);
   }
@@ -91,14 +91,14 @@ int WaitForExitKey(ui::Console& console) {
 }
 
 void ClearPrompt(ui::Console& console) {
-  WriteRow25(console, kPromptCol, std::string(kPromptClearWidth, ' '), ReportColour(console, ReportRole::Blank));
+  WriteRow25(console, kPromptCol, std::string(kPromptClearWidth, ' '), ui::Colour(console, ui::Role::Row25Blank));
 }
 
 }  // namespace
 
 bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::function<std::string()>& text,
                   bool fromPagePrompt) {
-  const std::uint8_t alarm = ReportColour(console, ReportRole::Alarm);
+  const std::uint8_t alarm = ui::Colour(console, ui::Role::ReportAlarm);
   std::string printout;
   bool made = false;
   // Tests readiness, then hands the text over; says on row 25 what stood in the way.
@@ -140,20 +140,20 @@ void ReportScreen::open(std::string_view title) {
 void ReportScreen::writeTitle(std::string_view title) { DrawReportTitle(console_, title); }
 
 void DrawReportFrame(ui::Console& console, std::string_view title) {
-  console.screen.fill(kReportFrame, ' ', ReportColour(console, ReportRole::Listing));
-  console.screen.frame(kReportFrame, ui::FrameStyle::Double, ReportColour(console, ReportRole::Frame));
+  console.screen.fill(kReportFrame, ' ', ui::Colour(console, ui::Role::ReportListing));
+  console.screen.frame(kReportFrame, ui::FrameStyle::Double, ui::Colour(console, ui::Role::ReportFrame));
   if (!title.empty()) DrawReportTitle(console, title);
   DrawReportRule(console);
 }
 
 void DrawReportTitle(ui::Console& console, std::string_view title) {
-  console.screen.writeCentred(kReportFrame, kReportTitleRow, title, ReportColour(console, ReportRole::Title));
+  console.screen.writeCentred(kReportFrame, kReportTitleRow, title, ui::Colour(console, ui::Role::ReportTitle));
 }
 
 void ReportScreen::showWaitBox() {
   const ui::Rect& box = kReportWaitBox;
-  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ReportColour(console_, ReportRole::WaitBox));
-  console_.screen.writeCentred(box, box.top + 1, kWaitText, ReportColour(console_, ReportRole::WaitText));
+  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ui::Colour(console_, ui::Role::ReportBox));
+  console_.screen.writeCentred(box, box.top + 1, kWaitText, ui::Colour(console_, ui::Role::ReportWaitText));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console_.present();
 }
@@ -169,7 +169,7 @@ void ReportScreen::showLegend() { ShowReportLegend(console_, note_); }
 
 void ReportScreen::showMessage(std::string_view text) {
   const ui::Rect& box = kReportMessageBox;
-  const std::uint8_t attr = ReportColour(console_, ReportRole::MessageBox);
+  const std::uint8_t attr = ui::Colour(console_, ui::Role::ReportBox);
   console_.beep();
   ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr);
   console_.screen.writeCentred(box, box.top + 1, text, attr);
@@ -177,16 +177,16 @@ void ReportScreen::showMessage(std::string_view text) {
 }
 
 void ReportScreen::write(int col, std::string_view text) {
-  console_.screen.write(col, row_, text, ReportColour(console_, ReportRole::Listing));
+  console_.screen.write(col, row_, text, ui::Colour(console_, ui::Role::ReportListing));
 }
 
 void ReportScreen::writeCentred(std::string_view text) {
-  console_.screen.writeCentred(kReportFrame, row_, text, ReportColour(console_, ReportRole::Listing));
+  console_.screen.writeCentred(kReportFrame, row_, text, ui::Colour(console_, ui::Role::ReportListing));
 }
 
 void ReportScreen::clearPage() {
   console_.screen.fill(ui::Rect{layout_.clearLeft, kFirstListRow, layout_.clearRight, kLastListRow}, ' ',
-                       ReportColour(console_, ReportRole::Listing));
+                       ui::Colour(console_, ui::Role::ReportListing));
 }
 
 void ReportScreen::redrawLines() {

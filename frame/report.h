@@ -1,7 +1,6 @@
 #pragma once
 // Report screens: the framed page, its wait box, the legend row, paging in one or two columns, the end
 // wait, the print request with its retry, and the printed page frame.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,51 +27,6 @@ inline constexpr int kPauseCol = 3;
 inline constexpr int kPromptCol = 24;
 inline constexpr int kContinueCol = 37;
 inline constexpr int kNoteCol = 53;
-
-// The colour roles of the report screens, beside the program's shared ones (ui/colours.h): each with its
-// attribute on a colour terminal and on a monochrome one.
-enum class ReportRole {
-  Frame,       // frame, rules and dividers
-  Listing,     // the inside and every listed line
-  Title,       // the title, the summary's column heads
-  Alarm,       // "Printer not ready" on row 25
-  Blank,       // clears a message on row 25
-  WaitBox,     // the wait box
-  WaitText,    // its text
-  MessageBox,  // "There are no cold numbers" and its kind
-  Count
-};
-
-struct ReportRoleColours {
-  ReportRole role;
-  std::uint8_t colour;
-  std::uint8_t mono;
-};
-
-inline constexpr std::array<ReportRoleColours, static_cast<std::size_t>(ReportRole::Count)> kReportRoles = {{
-    // role                     colour terminal                                monochrome terminal
-    {ReportRole::Frame,         ui::Attr(ui::kBlue, ui::kLightGrey),              ui::Attr(ui::kBlack, ui::kLightGrey)},
-    {ReportRole::Listing,       ui::Attr(ui::kBlack, ui::kLightGrey),             ui::Attr(ui::kBlack, ui::kLightGrey)},
-    {ReportRole::Title,         ui::Attr(ui::kRed, ui::kLightGrey),               ui::Attr(ui::kBlack, ui::kLightGrey)},
-    {ReportRole::Alarm,         ui::Attr(ui::kRed + ui::kBlink, ui::kLightGrey),  ui::Attr(ui::kBlack + ui::kBlink, ui::kLightGrey)},
-    {ReportRole::Blank,         ui::Attr(ui::kLightGrey, ui::kLightGrey),         ui::Attr(ui::kLightGrey, ui::kLightGrey)},
-    {ReportRole::WaitBox,       ui::Attr(ui::kWhite, ui::kGreen),                 ui::Attr(ui::kLightGrey, ui::kBlack)},
-    {ReportRole::WaitText,      ui::Attr(ui::kWhite + ui::kBlink, ui::kGreen),    ui::Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)},
-    {ReportRole::MessageBox,    ui::Attr(ui::kWhite, ui::kGreen),                 ui::Attr(ui::kLightGrey, ui::kBlack)},
-}};
-
-constexpr bool ReportRolesInOrder() {
-  for (std::size_t i = 0; i < kReportRoles.size(); ++i) {
-    if (static_cast<std::size_t>(kReportRoles[i].role) != i) return false;
-  }
-  return true;
-}
-static_assert(ReportRolesInOrder(), "kReportRoles must list the roles in the order of the enum");
-
-inline std::uint8_t ReportColour(const ui::Console& console, ReportRole role) {
-  const ReportRoleColours& row = kReportRoles[static_cast<std::size_t>(role)];
-  return console.pick(row.colour, row.mono);
-}
 
 // The report screen: the inside cleared, the double frame, the title centred on row 2 (when given) and the
 // rule under it.

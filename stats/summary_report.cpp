@@ -7,6 +7,7 @@
 #include "stats/session.h"
 #include "stats/summary.h"
 #include "store/drawing_table.h"
+#include "ui/colours.h"
 
 namespace stats {
 
@@ -71,7 +72,7 @@ void DrawingSummaryReport(Session& session) {
   frame::ReportScreen report(console, program.platform.printer, kSummaryLayout);
   report.open("");
   console.screen.write(kHeadsCol, frame::kReportTitleRow, ScreenHeads(program.lottery.config.highest),
-                       frame::ReportColour(console, frame::ReportRole::Title));
+                       ui::Colour(console, ui::Role::ReportTitle));
   report.openLegendRow();
   report.showWaitBox();
 

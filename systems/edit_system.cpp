@@ -207,7 +207,7 @@ bool AskToSave(ui::Console& console) {
   console.placeCursor(kSaveCursorCol, kSaveCursorRow);
   const int key = ui::PromptBox(console, kSaveQuestionBox.left, kSaveQuestionBox.top, kSaveQuestionBox.right,
                                 kSaveQuestionBox.bottom, "Do you want to save this system? (y/n)  ",
-                                Colour(console, SystemsRole::SaveQuestion));
+                                ui::Colour(console, ui::Role::ReportBox));
   console.hideCursor();
   return key == 'y' || key == 'Y';
 }

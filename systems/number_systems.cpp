@@ -18,7 +18,7 @@ constexpr int kSubFunctionSlot = 2;
 constexpr const char* kBackToMenu = "Press any key to return to the menu...";
 
 void ShowOneMomentPlease(ui::Console& console) {
-  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", Colour(console, SystemsRole::WaitText));
+  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", ui::Colour(console, ui::Role::MomentText));
   console.present();
 }
 

@@ -128,14 +128,14 @@ void DrawListingLegend(Play& play) {
 }
 
 void ClearList(Play& play) {
-  play.console.screen.fill(kListArea, ' ', ListingColour(play.console));
+  play.console.screen.fill(kListArea, ' ', ui::Colour(play.console, ui::Role::ReportListing));
   DrawDividers(play);
 }
 
 // Lists the tickets page by page; returns the key that chose what to do: Esc, F8, F9 or F10.
 int ListTickets(Play& play) {
   ui::Console& console = play.console;
-  const std::uint8_t text = ListingColour(console);
+  const std::uint8_t text = ui::Colour(console, ui::Role::ReportListing);
   int column = 0;
   int row = kListArea.top;
   for (const store::Ticket& ticket : play.tickets) {
@@ -174,8 +174,8 @@ ui::LineReader TicketNameReader(const ui::Console& console) {
   reader.top = kTicketNameBox.top;
   reader.right = kTicketNameBox.right;
   reader.bottom = kTicketNameBox.bottom;
-  reader.boxAttr = Colour(console, SystemsRole::NameBox);
-  reader.fieldAttr = Colour(console, SystemsRole::NameField);
+  reader.boxAttr = ui::Colour(console, ui::Role::NameBox);
+  reader.fieldAttr = ui::Colour(console, ui::Role::NameField);
   reader.fill = NameFill(console);
   reader.prompt = "Enter the ticket filename: ";
   reader.promptCol = 23;
@@ -220,7 +220,7 @@ bool WaitForPrinter(Play& play) {
   ui::Console& console = play.console;
   ui::Printer& printer = play.session.program.platform.printer;
   if (printer.ready()) return true;
-  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
   console.beep();
   ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
   console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
@@ -242,7 +242,7 @@ bool WaitForPrinter(Play& play) {
 
 void ReportNotPrinted(Play& play) {
   ui::Console& console = play.console;
-  ui::NoticeBox(console, kPrinterBox, Colour(console, SystemsRole::PrinterBox),
+  ui::NoticeBox(console, kPrinterBox, ui::Colour(console, ui::Role::ReportBox),
                 {{18, "The tickets were not printed"}, {20, "Press any key to continue..."}});
 }
 

@@ -1,6 +1,5 @@
 #include "winners/winners_circle.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,36 +20,10 @@ namespace winners {
 
 namespace {
 
-using ui::Attr;
 using ui::key::kEsc;
 using ui::key::kF10;
 
-// ---- Colours and boxes ----
-
-// What only this screen shows, each role with its attribute on a colour terminal and on a monochrome one;
-// the rest are the shared roles and the report screen's.
-enum class WinnersRole { MatchCount, PrinterBox, JackpotBox, JackpotText, Count };
-
-struct WinnersRoleColours {
-  WinnersRole role;
-  std::uint8_t colour;
-  std::uint8_t mono;
-};
-
-constexpr std::array<WinnersRoleColours, static_cast<std::size_t>(WinnersRole::Count)> kWinnersRoles = {{
-    // role                       colour terminal                    monochrome terminal
-    {WinnersRole::MatchCount,  Attr(ui::kBlue, ui::kLightGrey),   Attr(ui::kBlack, ui::kLightGrey)},
-    {WinnersRole::PrinterBox,  Attr(ui::kWhite, ui::kGreen),      Attr(ui::kLightGrey, ui::kBlack)},
-    {WinnersRole::JackpotBox,  Attr(ui::kLightGrey, ui::kGreen),  Attr(ui::kBlack, ui::kLightGrey)},
-    {WinnersRole::JackpotText, Attr(ui::kWhite, ui::kGreen),      Attr(ui::kBlack, ui::kLightGrey)},
-}};
-
-std::uint8_t Colour(const ui::Console& console, WinnersRole role) {
-  const WinnersRoleColours& row = kWinnersRoles[static_cast<std::size_t>(role)];
-  return console.pick(row.colour, row.mono);
-}
-
-std::uint8_t Listing(const ui::Console& console) { return frame::ReportColour(console, frame::ReportRole::Listing); }
+// ---- Boxes ----
 
 constexpr ui::Rect kNoFilesBox{18, 16, 65, 20};
 constexpr ui::Rect kHintBox{20, 16, 60, 19};
@@ -171,14 +144,14 @@ void ShowHint(ui::Console& console) {
   WriteAction(console, kContinueCol, "-Continue");
 }
 
-void ClearList(ui::Console& console) { console.screen.fill(kListArea, ' ', Listing(console)); }
+void ClearList(ui::Console& console) { console.screen.fill(kListArea, ' ', ui::Colour(console, ui::Role::ReportListing)); }
 
 void ShowTicket(Check& check, const store::Ticket& ticket, int col, int row, int matches) {
   ui::Console& console = check.console;
   const std::string text = TicketText(ticket, check.countDrawn);
-  console.screen.write(col, row, text, Listing(console));
+  console.screen.write(col, row, text, ui::Colour(console, ui::Role::ReportListing));
   console.screen.write(col + static_cast<int>(text.size()), row, "(" + std::to_string(matches) + ")",
-                       Colour(console, WinnersRole::MatchCount));
+                       ui::Colour(console, ui::Role::MatchCount));
 }
 
 enum class ListEnd { Leave, Print, Summary };
@@ -240,7 +213,7 @@ std::string ThreeDigits(int value) {
 
 void ShowSummary(Check& check, const MatchTally& tally) {
   ui::Console& console = check.console;
-  const std::uint8_t attr = Listing(console);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportListing);
   console.screen.write(kSummaryCol, 4, "Total tickets: " + ThreeDigits(tally.tickets), attr);
   for (int m = 0; m <= check.countDrawn; ++m) {
     const std::string label = m == 1 ? " match      : " : " matches    : ";
@@ -251,9 +224,9 @@ void ShowSummary(Check& check, const MatchTally& tally) {
 
 void AnnounceJackpot(ui::Console& console) {
   ui::GrowBox(console, kJackpotBox.left, kJackpotBox.top, kJackpotBox.right, kJackpotBox.bottom,
-              ui::FrameStyle::Single, Colour(console, WinnersRole::JackpotBox));
+              ui::FrameStyle::Single, ui::Colour(console, ui::Role::JackpotBox));
   console.screen.writeCentred(kJackpotBox, 21, "Congratulations, you won the jackpot!!",
-                              Colour(console, WinnersRole::JackpotText));
+                              ui::Colour(console, ui::Role::JackpotText));
   for (int i = 0; i < kJackpotBeeps; ++i) console.beep();
 }
 
@@ -262,7 +235,7 @@ void AnnounceJackpot(ui::Console& console) {
 bool WaitForPrinter(Check& check) {
   ui::Console& console = check.console;
   ui::Printer& printer = check.program.platform.printer;
-  const std::uint8_t attr = Colour(console, WinnersRole::PrinterBox);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
   while (!printer.ready()) {
     console.beep();
     ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
@@ -277,7 +250,7 @@ bool WaitForPrinter(Check& check) {
 }
 
 void ReportNotPrinted(ui::Console& console) {
-  ui::NoticeBox(console, kPrinterBox, Colour(console, WinnersRole::PrinterBox),
+  ui::NoticeBox(console, kPrinterBox, ui::Colour(console, ui::Role::ReportBox),
                 {{18, "The report was not printed"}, {20, "Press any key to continue..."}});
 }
 

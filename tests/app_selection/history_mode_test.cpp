@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/conventions.h"
+#include "ui/colours.h"
 #include "lottery_fixture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
@@ -32,7 +33,7 @@ struct HistoryRig {
     rig.terminal.keepScreensAtKeys = true;
   }
   void run() { app::HistoryMode(rig.program); }
-  std::uint8_t key() const { return frame::Colours(rig.console).key; }
+  std::uint8_t key() const { return ui::Colour(rig.console, ui::Role::KeyName); }
 
   Rig rig;
 };
@@ -279,7 +280,7 @@ TEST(HistoryModeEmptyLottery, AnyDepthLeavesHistoryModeOff) {
   EXPECT_EQ(rig.program.history.text, "Off      ");
   EXPECT_EQ(frame::CountText(rig.program), "0");
   EXPECT_EQ(rig.program.lottery.currentNumbers, kNoNumbers);
-  EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", frame::Colours(rig.console).key));
+  EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", ui::Colour(rig.console, ui::Role::KeyName)));
 }
 
 }  // namespace

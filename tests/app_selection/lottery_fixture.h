@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/conventions.h"
+#include "ui/colours.h"
 #include "frame/program.h"
 #include "store/records.h"
 #include "support/rig.h"
@@ -74,7 +75,7 @@ inline void TakeHistoryValues(frame::Program& program, int depth, const std::str
 inline void DrawMainScreen(frame::Program& program) {
   ui::DrawStandardBackground(program.console);
   program.console.screen.write(30, 22, "MAIN MENU STAND-IN", ui::Attr(ui::kWhite, ui::kBlue));
-  program.console.screen.fill(1, 25, 80, 25, ' ', frame::Colours(program.console).row25);
+  program.console.screen.fill(1, 25, 80, 25, ' ', ui::Colour(program.console, ui::Role::Row25));
   frame::OpenRow25(program.console);
   frame::DrawStatusLine(program);
 }

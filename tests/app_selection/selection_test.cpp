@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/conventions.h"
+#include "ui/colours.h"
 #include "app/history_mode.h"
 #include "drawings/update.h"
 #include "lottery_fixture.h"
@@ -95,7 +96,7 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
   EXPECT_FALSE(program.stats.summaryReady);
   EXPECT_FALSE(program.data.file.isOpen());
 
-  const std::uint8_t key = frame::Colours(m.rig.console).key;
+  const std::uint8_t key = ui::Colour(m.rig.console, ui::Role::KeyName);
   EXPECT_TRUE(m.rig.shows(3, 25, std::to_string(count) + " Drawings on file", key));
   EXPECT_TRUE(m.rig.shows(30, 25, "Last drawing: " + latest.date, key));
   EXPECT_TRUE(m.rig.shows(63, 25, "History Off      ", key));
@@ -118,9 +119,8 @@ TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   m.run();
 
   const ui::Screen& picking = m.rig.terminal.atKey.at(0);
-  const frame::Palette palette = frame::Colours(m.rig.console);
-  EXPECT_TRUE(testing_support::Shows(picking, 3, 25, "Esc", palette.key));
-  EXPECT_TRUE(testing_support::Shows(picking, 6, 25, "-Abort", palette.action));
+  EXPECT_TRUE(testing_support::Shows(picking, 3, 25, "Esc", ui::Colour(m.rig.console, ui::Role::KeyName)));
+  EXPECT_TRUE(testing_support::Shows(picking, 6, 25, "-Abort", ui::Colour(m.rig.console, ui::Role::KeyAction)));
   EXPECT_EQ(picking.text(12, 25, 69), std::string(69, ' '));
   const std::uint8_t box = Attr(ui::kWhite, ui::kGreen);
   EXPECT_EQ(picking.at(20, 16).ch, 218);
@@ -390,8 +390,8 @@ TEST(SelectAnotherLottery, TheLoadingBoxBlinksOnColourOnly) {
     app::SelectAnotherLottery(own.program);
 
     EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 27, 17, "Please wait - loading data", scheme.text));
-    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", frame::Colours(own.console).box));
-    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", frame::Colours(own.console).box));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", ui::Colour(own.console, ui::Role::MessageBox)));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", ui::Colour(own.console, ui::Role::MessageBox)));
     EXPECT_EQ(own.program.lottery.config.name, "Texas");
   }
 }

@@ -109,7 +109,7 @@ TEST(QuickPicks, TheMomentScreenBlinksWhiteOnBlueOnEitherScheme) {
   for (bool colour : {true, false}) {
     Rig rig(colour);
     ui::DrawStandardBackground(rig.console);
-    quickpick::DrawMomentScreen(rig.console, quickpick::ColoursOf(rig.console));
+    quickpick::DrawMomentScreen(rig.console);
     const std::uint8_t blinking = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
     EXPECT_TRUE(Shows(rig.terminal.shown, 31, 12, "One moment please...", blinking)) << colour;
     EXPECT_EQ(rig.terminal.shown.at(30, 12).ch, 176) << colour;
