@@ -1,6 +1,7 @@
 #include "app/selection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frame/conventions.h"
@@ -18,21 +19,22 @@ namespace {
 constexpr ui::Rect kHintBox{20, 16, 60, 19};
 constexpr int kLoadingBoxTop = 16;
 
-void OpenHintBox(ui::Console& console) {
+ui::Popup OpenHintBox(ui::Console& console) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, attr);
+  ui::Popup box = ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, attr);
   console.screen.writeCentred(kHintBox, 17, "Highlight the name of the lottery file", attr);
   console.screen.writeCentred(kHintBox, 18, "you wish to use and press ENTER", attr);
+  return box;
 }
 
 // The picker over the current directory; the current directory is left where the chosen file is.
 picker::PickResult PickLotteryFile(frame::Program& program) {
   ui::FileSystem& files = program.platform.files;
-  OpenHintBox(program.console);
+  ui::Popup hint = OpenHintBox(program.console);
   std::string path = program.shell.currentDirectory;
   const picker::PickResult result =
       picker::FilePicker(program.console, files, program.platform.memory, program.picker, path, "*.DAT");
-  program.console.closePopup();
+  hint.close();
   program.shell.currentDirectory = files.currentDirectory();
   return result;
 }
@@ -50,9 +52,9 @@ void ReportPickerUnavailable(frame::Program& program, picker::PickOutcome why) {
 // lottery's.
 SelectionOutcome LoadChosenLottery(frame::Program& program) {
   ui::Console& console = program.console;
-  frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
+  ui::Popup wait = frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
   const bool loaded = frame::LoadCurrentLottery(program);
-  console.closePopup();
+  wait.close();
   if (!loaded) {
     console.showCursor();
     return SelectionOutcome::NotOpenable;
@@ -106,21 +108,20 @@ SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   console.hideCursor();
   ui::DrawStandardBackground(console);
+  std::optional<ui::Popup> legendRow;
   if (!startupMode) {
-    frame::OpenRow25(console);
+    legendRow.emplace(frame::OpenRow25(console));
     frame::ShowKeyLegend(console, frame::Legend::Abort);
   }
   const picker::PickResult result = PickLotteryFile(program);
-  const SelectionOutcome outcome = SettlePickerResult(program, result);
-  if (!startupMode) frame::CloseRow25(console);
-  return outcome;
+  return SettlePickerResult(program, result);
 }
 
 void SelectAnotherLottery(frame::Program& program) {
   ui::Console& console = program.console;
   if (!frame::DriveReadyCheck(program, "directory.")) return;
-  frame::CloseRow25(console);
-  console.saveSlot(1);
+  frame::CloseStatusRow(program);
+  ui::SavedScreen saved(console);
   const std::string lotteryDirectory = program.platform.files.currentDirectory();
 
   const SelectionOutcome outcome = SelectLotteryFile(program, false);
@@ -128,7 +129,7 @@ void SelectAnotherLottery(frame::Program& program) {
     ReturnToDirectory(program, lotteryDirectory);
   }
 
-  frame::RestoreScreenWithWipe(program);
+  frame::RestoreScreenWithWipe(program, saved);
   if (outcome == SelectionOutcome::Loaded) TakeLoadedLottery(program);
   frame::DrawStatusLine(program);
   program.platform.files.clearError();

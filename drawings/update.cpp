@@ -25,7 +25,6 @@ constexpr ui::Rect kNotFoundBox{15, 17, 65, 23};
 // The menu is a pop-up over rows 1 to 24, taken off the screen after each choice.
 constexpr ui::Rect kMenuArea = ui::kWorkArea;
 // The slot a sub-function of a main-menu function keeps its screen in.
-constexpr int kSubFunctionSlot = 2;
 
 enum UpdateChoice { kAdd = 1, kModify = 2, kDelete = 3 };
 
@@ -63,27 +62,26 @@ void CloseDataFile(frame::Program& program) {
   }
 }
 
-void OpenBox(ui::Console& console, const ui::Rect& box) {
-  ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, BoxAttr(console));
+ui::Popup OpenBox(ui::Console& console, const ui::Rect& box) {
+  return ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, BoxAttr(console));
 }
 
 // "Drawing added - ..." and "Drawing modified - ...": shown until a key is pressed.
 void ShowNotice(ui::Console& console, const std::string& text) {
-  OpenBox(console, kNoticeBox);
+  const ui::Popup box = OpenBox(console, kNoticeBox);
   console.hideCursor();
   console.screen.write(20, kNoticeRow, text, BoxAttr(console));
   console.readKey();
 }
 
 void ShowNotFound(ui::Console& console, const DrawingTexts& texts) {
-  OpenBox(console, kNotFoundBox);
+  const ui::Popup box = OpenBox(console, kNotFoundBox);
   console.beep();
   const std::uint8_t attr = BoxAttr(console);
   console.screen.write(19, 19, "The drawing date of " + texts.month + "/" + texts.day + "/" + texts.year + " was not found.",
                        attr);
   console.screen.write(27, 21, "Press any key to continue", attr);
   console.readKey();
-  console.closePopup();
 }
 
 ui::FormField DateField(int col, std::string& text, int back, int forward, const std::string& help) {
@@ -105,8 +103,8 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
   ui::Console& console = session.console;
   DrawingTexts& texts = session.texts;
   console.beep();
-  frame::OpenRow25(console);
-  OpenBox(console, kNoticeBox);
+  ui::Popup legendRow = frame::OpenRow25(console);
+  ui::Popup box = OpenBox(console, kNoticeBox);
   console.showCursor();
   console.screen.write(15, kNoticeRow, prompt, BoxAttr(console));
   frame::ShowKeyLegend(console, frame::Legend::Abort);
@@ -118,8 +116,8 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
                  DateField(64, texts.year, 2, 0, "Enter the year of the drawing")};
   const int endKey = ui::RunForm(console, form, 1);
   console.hideCursor();
-  console.closePopup();
-  frame::CloseRow25(console);
+  box.close();
+  legendRow.close();
   if (!ui::FormAccepted(endKey)) return false;
   texts.month = ui::ZeroPadTwo(texts.month);
   texts.day = ui::ZeroPadTwo(texts.day);
@@ -141,12 +139,14 @@ void ShowEmptyDrawingForm(UpdateSession& session, const std::string& title) {
 bool RunDrawingForm(UpdateSession& session) {
   ui::Console& console = session.console;
   ui::Form form = BuildDrawingFields(console, session.texts, session.count);
-  frame::OpenRow25(console);
-  frame::ShowKeyLegend(console, frame::Legend::Form);
-  console.showCursor();
-  const int endKey = ui::RunForm(console, form, 1);
-  console.hideCursor();
-  frame::CloseRow25(console);
+  int endKey = 0;
+  {
+    const ui::Popup legendRow = frame::OpenRow25(console);
+    frame::ShowKeyLegend(console, frame::Legend::Form);
+    console.showCursor();
+    endKey = ui::RunForm(console, form, 1);
+    console.hideCursor();
+  }
   return ui::FormAccepted(endKey);
 }
 
@@ -163,8 +163,8 @@ bool StoreNewDrawing(frame::Program& program, store::DrawingRecord& drawing) {
 void AddDrawings(UpdateSession& session) {
   frame::Program& program = session.program;
   ui::Console& console = session.console;
-  frame::CloseRow25(console);
-  console.saveSlot(kSubFunctionSlot);
+  frame::CloseStatusRow(program);
+  ui::SavedScreen saved(console);
   session.texts.firstEntry = true;
   for (;;) {
     ClearDrawingTexts(session.texts);
@@ -185,13 +185,11 @@ void AddDrawings(UpdateSession& session) {
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing added - press any key to continue");
-    console.closePopup();
   }
   TakeCurrentNumbersFromLatest(program);
   console.hideCursor();
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
-  frame::OpenRow25(console);
+  saved.restore();
+  frame::OpenStatusRow(program);
   frame::DrawUpdateStatusLine(program);
 }
 
@@ -199,7 +197,7 @@ void AddDrawings(UpdateSession& session) {
 bool ModifyDrawings(UpdateSession& session) {
   frame::Program& program = session.program;
   ui::Console& console = session.console;
-  console.saveSlot(kSubFunctionSlot);
+  ui::SavedScreen saved(console);
   bool fileOpen = true;
   for (;;) {
     ShowEmptyDrawingForm(session, "Modify Drawing");
@@ -229,10 +227,8 @@ bool ModifyDrawings(UpdateSession& session) {
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing modified - press any key to continue");
     console.showCursor();
-    console.closePopup();
   }
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
+  saved.restore();
   // The latest drawing may have changed under the row-25 pop-up that Modify left in place.
   frame::DrawUpdateStatusLine(program);
   return fileOpen;
@@ -245,7 +241,7 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
   const std::uint8_t attr = BoxAttr(console);
   ShowDrawingInForm(console, found.drawing, session.count);
   console.beep();
-  OpenBox(console, kNoticeBox);
+  const ui::Popup box = OpenBox(console, kNoticeBox);
   console.showCursor();
   console.screen.writeCentred(kQuestionRow, kNoticeRow, "Do you wish to continue with the deletion? (y/n) ", attr);
   console.placeCursor(65, kNoticeRow);
@@ -263,15 +259,14 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
     console.readKey();
     deleted = true;
   }
-  console.closePopup();
   return deleted;
 }
 
 void DeleteDrawings(UpdateSession& session) {
   frame::Program& program = session.program;
   ui::Console& console = session.console;
-  frame::CloseRow25(console);
-  console.saveSlot(kSubFunctionSlot);
+  frame::CloseStatusRow(program);
+  ui::SavedScreen saved(console);
   for (;;) {
     ShowEmptyDrawingForm(session, "Delete Drawing");
     std::string date;
@@ -288,9 +283,8 @@ void DeleteDrawings(UpdateSession& session) {
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
   }
   TakeCurrentNumbersFromLatest(program);
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
-  frame::OpenRow25(console);
+  saved.restore();
+  frame::OpenStatusRow(program);
   frame::DrawUpdateStatusLine(program);
 }
 
@@ -325,7 +319,7 @@ void UpdateLotteryData(frame::Program& program) {
   if (!store::OpenLotteryFileToChange(console, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
   frame::DrawUpdateStatusLine(program);
 
   UpdateSession session{program, console, {}, program.lottery.config.count};
@@ -333,9 +327,11 @@ void UpdateLotteryData(frame::Program& program) {
   bool fileOpen = true;
   while (fileOpen) {
     // The menu is taken off the screen after each choice.
-    console.openPopup(kMenuArea);
-    const int choice = ui::RunMenu(console, menu);
-    console.closePopup();
+    int choice = 0;
+    {
+      const ui::Popup menuArea(console, kMenuArea);
+      choice = ui::RunMenu(console, menu);
+    }
     if (choice == kAdd) {
       AddDrawings(session);
     } else if (choice == kModify) {
@@ -348,7 +344,7 @@ void UpdateLotteryData(frame::Program& program) {
   }
   if (fileOpen && session.changed) RecomputeVisibleDrawings(program);
   if (fileOpen) CloseDataFile(program);
-  frame::WipeRestore(program);
+  frame::WipeRestore(taken);
 }
 
 }  // namespace drawings

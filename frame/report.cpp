@@ -131,7 +131,7 @@ ReportScreen::ReportScreen(ui::Console& console, ui::Printer& printer, ReportLay
     : console_(console), printer_(printer), layout_(layout), col_(layout.firstCol) {}
 
 void ReportScreen::open(std::string_view title) {
-  console_.saveSlot(2);
+  saved_.emplace(console_);
   console_.hideCursor();
   DrawReportFrame(console_, title);
   if (layout_.divider) DrawColumnDivider(console_);
@@ -152,17 +152,18 @@ void DrawReportTitle(ui::Console& console, std::string_view title) {
 
 void ReportScreen::showWaitBox() {
   const ui::Rect& box = kReportWaitBox;
-  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ui::Colour(console_, ui::Role::ReportBox));
+  waitBox_.reset();
+  waitBox_.emplace(ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ui::Colour(console_, ui::Role::ReportBox)));
   console_.screen.writeCentred(box, box.top + 1, kWaitText, ui::Colour(console_, ui::Role::ReportWaitText));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console_.present();
 }
 
-void ReportScreen::closeWaitBox() { console_.closePopup(); }
+void ReportScreen::closeWaitBox() { waitBox_.reset(); }
 
 void ReportScreen::openLegendRow() {
-  OpenRow25(console_);
-  legendRow_ = true;
+  legendRow_.reset();
+  legendRow_.emplace(OpenRow25(console_));
 }
 
 void ReportScreen::showLegend() { ShowReportLegend(console_, note_); }
@@ -171,9 +172,9 @@ void ReportScreen::showMessage(std::string_view text) {
   const ui::Rect& box = kReportMessageBox;
   const std::uint8_t attr = ui::Colour(console_, ui::Role::ReportBox);
   console_.beep();
-  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr);
+  message_.reset();
+  message_.emplace(ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr));
   console_.screen.writeCentred(box, box.top + 1, text, attr);
-  ++messages_;
 }
 
 void ReportScreen::write(int col, std::string_view text) {
@@ -220,18 +221,18 @@ bool ReportScreen::nextLine() {
 
 void ReportScreen::end() {
   // A message box stands over a page that was never cleared, so its lines are whole and must not cross it.
-  if (messages_ == 0) redrawLines();
+  if (!message_) redrawLines();
   showLegend();
   if (WaitForExitKey(console_) == ui::key::kF10) PrintRequest(console_, printer_, printout_, false);
   close();
 }
 
 void ReportScreen::close() {
-  for (; messages_ > 0; --messages_) console_.closePopup();
-  if (legendRow_) CloseRow25(console_);
-  legendRow_ = false;
-  console_.restoreSlot(2);
-  console_.freeSlot(2);
+  message_.reset();
+  waitBox_.reset();
+  legendRow_.reset();
+  if (saved_) saved_->restore();
+  saved_.reset();
   console_.hideCursor();
   closed_ = true;
 }

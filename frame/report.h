@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,7 +70,7 @@ class ReportScreen {
   ReportScreen(const ReportScreen&) = delete;
   ReportScreen& operator=(const ReportScreen&) = delete;
 
-  // Saves the screen in slot 2, hides the cursor, draws the frame, the title (when given) and the rule.
+  // Saves the screen, hides the cursor, draws the frame, the title (when given) and the rule.
   void open(std::string_view title);
   void writeTitle(std::string_view title);
   void showWaitBox();
@@ -82,7 +83,7 @@ class ReportScreen {
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   // The printed report, made when the user asks for it.
   void setPrintout(std::function<std::string()> printout) { printout_ = std::move(printout); }
-  // A message in a box over the listing, closed with the report.
+  // A message in a box over the listing (in place of one shown before), closed with the report.
   void showMessage(std::string_view text);
 
   int row() const { return row_; }
@@ -98,7 +99,7 @@ class ReportScreen {
   bool nextLine();
   // Waits for Esc or F10 with the legend redrawn, prints on F10, closes the report.
   void end();
-  // Closes the report at once: its boxes, the legend row, and the screen given back from slot 2.
+  // Closes the report at once: its boxes, the legend row, and the screen given back as it was before open.
   void close();
   bool closed() const { return closed_; }
 
@@ -113,8 +114,11 @@ class ReportScreen {
   std::function<std::string()> printout_;
   int row_ = kFirstListRow;
   int col_ = 3;
-  int messages_ = 0;
-  bool legendRow_ = false;
+  // Given back in the reverse order of their opening, whichever way the report ends.
+  std::optional<ui::SavedScreen> saved_;
+  std::optional<ui::Popup> legendRow_;
+  std::optional<ui::Popup> waitBox_;
+  std::optional<ui::Popup> message_;
   bool closed_ = false;
 };
 

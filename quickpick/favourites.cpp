@@ -10,32 +10,30 @@ namespace quickpick {
 
 namespace {
 
-void OpenWindow(ui::Console& console) {
-  ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, ui::Colour(console, ui::Role::MessageBox));
+ui::Popup OpenWindow(ui::Console& console) {
+  return ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, ui::Colour(console, ui::Role::MessageBox));
 }
 
 // A box over the entry window until any key is pressed.
 void ShowRefusal(ui::Console& console, const std::string& why) {
   console.beep();
-  OpenWindow(console);
+  const ui::Popup box = OpenWindow(console);
   console.screen.write(layout::kNoticeCol, layout::kNoticeFirstRow, why, ui::Colour(console, ui::Role::MessageBox));
   const std::string again = console.colour() ? "Press any key to reenter..." : "Press any to reenter...";
   console.screen.write(layout::kNoticeCol, layout::kNoticeSecondRow, again, ui::Colour(console, ui::Role::MessageBox));
   ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
 }
 
 }  // namespace
 
 bool EnterFavourites(ui::Console& console, PickBuilder& builder, int target) {
-  OpenWindow(console);
+  const ui::Popup window = OpenWindow(console);
   while (builder.picked(Source::Favourite) < target) {
     console.screen.write(layout::kFavouritePromptCol, layout::kFavouriteRow, "Enter your favorite number:",
                          ui::Colour(console, ui::Role::MessageBox));
     std::string text;
     if (!AskTwoDigits(console, layout::kFavouriteFieldCol, layout::kFavouriteRow, layout::kFavouriteHelpCol,
                       layout::kFavouriteHelpRow, "Enter one of your favorite numbers", text)) {
-      console.closePopup();
       return false;
     }
     const int number = ui::TextToInt(ui::ZeroPadTwo(text));
@@ -46,7 +44,6 @@ bool EnterFavourites(ui::Console& console, PickBuilder& builder, int target) {
       case FavouriteRefusal::None: WritePlacement(console, builder.placeFavourite(number)); break;
     }
   }
-  console.closePopup();
   return true;
 }
 

@@ -48,7 +48,7 @@ void QuickPicks(frame::Program& program) {
   if (!frame::LoadCurrentDrawings(program, table)) return;
 
   ui::Console& console = program.console;
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
   DrawMomentScreen(console);
   const NumberRanges ranges = RangesOf(program.lottery.config);
   PickBuilder builder(ranges, BuildCandidates(program, table, ranges), LatestDrawingNumbers(program));
@@ -59,12 +59,11 @@ void QuickPicks(frame::Program& program) {
   const bool completed = RunDialogue(console, builder, program.platform.random, SettingsOf(program));
   console.hideCursor();
 
-  frame::CloseRow25(console);
+  frame::CloseStatusRow(program);
   store::ReleaseDrawingTable(table);
   if (completed) SavePickFile(program, builder.numbers());
 
-  frame::RestoreScreenWithWipe(program);
-  frame::DrawStatusLine(program);
+  frame::WipeRestore(taken);
   console.hideCursor();
 }
 

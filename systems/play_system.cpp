@@ -68,26 +68,25 @@ bool ChoosePickFile(Play& play) {
   ui::Console& console = play.console;
   frame::Program& program = play.session.program;
   ui::DrawStandardBackground(console);
-  frame::OpenRow25(console);
+  ui::Popup legendRow = frame::OpenRow25(console);
   WriteAction(console, 6, "-Abort");
   const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kPickHintBox, ui::FrameStyle::Single, box);
+  ui::Popup hint = ui::OpenFramedPopup(console, kPickHintBox, ui::FrameStyle::Single, box);
   console.screen.writeCentred(kPickHintBox, 17, "Highlight the name of the Pick file you", box);
   console.screen.writeCentred(kPickHintBox, 18, "wish to use and press ENTER", box);
   WriteKey(console, 3, "Esc");
   std::string path = program.platform.files.currentDirectory();
   const picker::PickResult result =
       picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.PIK");
-  console.closePopup();
+  hint.close();
   if (!result.chosen()) {
-    frame::CloseRow25(console);
+    legendRow.close();
     if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(play, result.outcome);
     return false;
   }
   play.pickFileName = result.name;
   DrawWorkScreen(console, "PLAY A NUMBER SYSTEM - " + store::SystemLabel(play.session.current));
   WriteKey(console, 3, "Esc");
-  frame::CloseRow25(console);
   return true;
 }
 
@@ -115,7 +114,6 @@ void DrawDividers(Play& play) {
 
 void DrawListingLegend(Play& play) {
   ui::Console& console = play.console;
-  frame::OpenRow25(console);
   WriteKey(console, 3, "Esc");
   WriteKey(console, 14, "F8");
   WriteKey(console, 33, "F9");
@@ -222,20 +220,14 @@ bool WaitForPrinter(Play& play) {
   if (printer.ready()) return true;
   const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
   console.beep();
-  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+  const ui::Popup box = ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
   console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
   console.screen.writeCentred(kPrinterBox, 20, "Press F8 or F10 to try again, ESC to abort", attr);
   for (;;) {
     const int key = console.readKey();
-    if (key == kEsc) {
-      console.closePopup();
-      return false;
-    }
+    if (key == kEsc) return false;
     if (key != kF8 && key != kF10) continue;
-    if (printer.ready()) {
-      console.closePopup();
-      return true;
-    }
+    if (printer.ready()) return true;
     console.beep();
   }
 }
@@ -297,18 +289,17 @@ void Run(Session& session) {
   Play play{session, session.program.console, {}, {}, {}, {}};
   if (!ChoosePickFile(play) || !ReadPickFile(play)) return;
   play.tickets = PlayTickets(session.current, play.pickRecord);
+  const ui::Popup legendRow = frame::OpenRow25(play.console);
   DrawListingLegend(play);
   const int key = ListTickets(play);
   Act(play, key);
-  frame::CloseRow25(play.console);
 }
 
 }  // namespace
 
 void PlayNumberSystem(Session& session) {
-  BeginSubFunction(session);
+  const SubFunctionScreen screen(session);
   Run(session);
-  FinishSubFunction(session);
 }
 
 }  // namespace systems

@@ -30,9 +30,19 @@ bool ReadChosenSlot(Session& session, int item);
 // The ErrorBox with the line that closes every box of this function.
 void ShowError(Session& session, const std::string& line1, const std::string& line2);
 
-// Saves the screen in slot 2 and paints the standard background; Finish gives it back.
-void BeginSubFunction(Session& session);
-void FinishSubFunction(Session& session);
+// Play or Edit for the object's scope: the screen saved and the standard background painted; at the end
+// the current directory is back where the function started and the screen is given back.
+class SubFunctionScreen {
+ public:
+  explicit SubFunctionScreen(Session& session);
+  SubFunctionScreen(const SubFunctionScreen&) = delete;
+  SubFunctionScreen& operator=(const SubFunctionScreen&) = delete;
+  ~SubFunctionScreen();
+
+ private:
+  Session& session_;
+  ui::SavedScreen saved_;
+};
 
 void PlayNumberSystem(Session& session);
 void EditNumberSystem(Session& session);

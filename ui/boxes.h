@@ -31,9 +31,9 @@ int PromptBox(Console& console, int left, int top, int right, int bottom, const 
               std::uint8_t attr, FrameStyle frame = FrameStyle::Single);
 
 // Opens a framed pop-up that grows out from its centre in a few steps to the given rectangle, each step
-// shown, with a pause between steps; the inside is cleared in the attribute.
-// The caller closes it with closePopup.
-void GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
+// shown, with a pause between steps; the inside is cleared in the attribute. It closes when the caller's
+// Popup does.
+Popup GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
              int steps = 5, int stepMs = 20);
 
 }  // namespace ui

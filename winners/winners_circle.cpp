@@ -1,5 +1,6 @@
 #include "winners/winners_circle.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,11 @@ bool AnyTicketFile(ui::FileSystem& files) {
 void ShowNoTicketFiles(ui::Console& console) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
   console.beep();
-  ui::OpenFramedPopup(console, kNoFilesBox, ui::FrameStyle::Single, attr);
+  const ui::Popup box = ui::OpenFramedPopup(console, kNoFilesBox, ui::FrameStyle::Single, attr);
   console.screen.write(20, 17, "No Ticket files were found. Use Number", attr);
   console.screen.write(20, 18, "Systems from the Main menu to create a file.", attr);
   console.screen.write(20, 19, "Press any key to return to menu...", attr);
   ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
 }
 
 void ReportPickerUnavailable(Check& check, picker::PickOutcome why) {
@@ -103,9 +103,9 @@ bool ChooseTicketFile(Check& check) {
   ui::Console& console = check.console;
   frame::Program& program = check.program;
   console.hideCursor();
-  frame::OpenRow25(console);
+  ui::Popup legendRow = frame::OpenRow25(console);
   const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, box);
+  ui::Popup hint = ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, box);
   console.screen.writeCentred(kHintBox, 17, "Highlight the name of the ticket file", box);
   console.screen.writeCentred(kHintBox, 18, "you wish to check and press ENTER", box);
   WriteKey(console, 3, "Esc");
@@ -113,8 +113,8 @@ bool ChooseTicketFile(Check& check) {
   std::string path = program.platform.files.currentDirectory();
   const picker::PickResult result =
       picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.TIK");
-  console.closePopup();
-  frame::CloseRow25(console);
+  hint.close();
+  legendRow.close();
   if (!result.chosen()) {
     if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(check, result.outcome);
     return false;
@@ -131,7 +131,6 @@ void DrawWorkScreen(Check& check) {
 
 void DrawLegend(Check& check) {
   ui::Console& console = check.console;
-  frame::OpenRow25(console);
   frame::ShowKeyLegend(console, frame::Legend::Report);
   WriteKey(console, kDrawnLabelCol, "#'s Drawn:");
   for (int d = 0; d < check.countDrawn; ++d) {
@@ -222,12 +221,13 @@ void ShowSummary(Check& check, const MatchTally& tally) {
   }
 }
 
-void AnnounceJackpot(ui::Console& console) {
-  ui::GrowBox(console, kJackpotBox.left, kJackpotBox.top, kJackpotBox.right, kJackpotBox.bottom,
-              ui::FrameStyle::Single, ui::Colour(console, ui::Role::JackpotBox));
+ui::Popup AnnounceJackpot(ui::Console& console) {
+  ui::Popup box = ui::GrowBox(console, kJackpotBox.left, kJackpotBox.top, kJackpotBox.right, kJackpotBox.bottom,
+                              ui::FrameStyle::Single, ui::Colour(console, ui::Role::JackpotBox));
   console.screen.writeCentred(kJackpotBox, 21, "Congratulations, you won the jackpot!!",
                               ui::Colour(console, ui::Role::JackpotText));
   for (int i = 0; i < kJackpotBeeps; ++i) console.beep();
+  return box;
 }
 
 // ---- Print ----
@@ -238,12 +238,11 @@ bool WaitForPrinter(Check& check) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
   while (!printer.ready()) {
     console.beep();
-    ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
+    const ui::Popup box = ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
     console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
     console.screen.writeCentred(kPrinterBox, 20, "Press F10 to try again or ESC to abort..", attr);
     int key = 0;
     while (key != kEsc && key != kF10) key = console.readKey();
-    console.closePopup();
     if (key == kEsc) return false;
   }
   return true;
@@ -303,18 +302,17 @@ void Run(Check& check) {
   }
   if (!ChooseTicketFile(check)) return;
   DrawWorkScreen(check);
+  const ui::Popup legendRow = frame::OpenRow25(console);
   DrawLegend(check);
   MatchTally tally;
   ListEnd end = ListTickets(check, tally);
   if (end == ListEnd::Summary) {
     ShowSummary(check, tally);
-    const bool jackpot = tally.counts[static_cast<std::size_t>(check.countDrawn)] > 0;
-    if (jackpot) AnnounceJackpot(console);
+    std::optional<ui::Popup> jackpotBox;
+    if (tally.counts[static_cast<std::size_t>(check.countDrawn)] > 0) jackpotBox.emplace(AnnounceJackpot(console));
     end = EndOnKey(WaitForEscOrF10(console));
-    if (jackpot) console.closePopup();
   }
   if (end == ListEnd::Print) Print(check);
-  frame::CloseRow25(console);
 }
 
 }  // namespace
@@ -322,7 +320,7 @@ void Run(Check& check) {
 void WinnersCircle(frame::Program& program) {
   if (!frame::PickSizeGuard(program)) return;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
 
   Check check(program);
   check.countDrawn = program.lottery.config.count;
@@ -338,7 +336,7 @@ void WinnersCircle(frame::Program& program) {
   // The picker follows the user into other directories; the lottery's file is back here.
   if (!directory.empty() && files.currentDirectory() != directory) files.changeDirectory(directory);
   files.clearError();
-  frame::WipeRestore(program);
+  frame::WipeRestore(taken);
   program.console.hideCursor();
 }
 

@@ -594,7 +594,7 @@ TEST(MainMenu, ConfigureLeftWithEscComesBackToTheSameMainScreen) {
     EXPECT_EQ(rig.row(row), menuBefore.rowText(row)) << "row " << row;
   }
   EXPECT_EQ(rig.console.popupDepth(), 1);
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(MainMenu, ALotteryConfiguredFromTheMenuBecomesTheSubtitle) {

@@ -76,7 +76,7 @@ inline void DrawMainScreen(frame::Program& program) {
   ui::DrawStandardBackground(program.console);
   program.console.screen.write(30, 22, "MAIN MENU STAND-IN", ui::Attr(ui::kWhite, ui::kBlue));
   program.console.screen.fill(1, 25, 80, 25, ' ', ui::Colour(program.console, ui::Role::Row25));
-  frame::OpenRow25(program.console);
+  frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
 }
 

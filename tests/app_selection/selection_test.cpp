@@ -58,7 +58,7 @@ struct MenuRig {
   void expectScreenAsBefore(const ui::Screen& before) const {
     EXPECT_TRUE(rig.console.screen == before);
     EXPECT_EQ(rig.console.popupDepth(), 1) << "only the StatusLine pop-up stays open";
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
   }
 
   Rig rig;
@@ -103,7 +103,7 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
   EXPECT_EQ(m.rig.row(25), FreshStatusLineText(m.rig.program));
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(m.rig.row(r), before.rowText(r)) << "row " << r;
   EXPECT_EQ(m.rig.console.popupDepth(), 1);
-  EXPECT_FALSE(m.rig.console.hasSlot(1));
+  EXPECT_EQ(m.rig.console.savedScreens(), 0);
   EXPECT_EQ(m.rig.files.currentDirectory(), m.rig.dir.path());
 }
 

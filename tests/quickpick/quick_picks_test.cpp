@@ -83,7 +83,7 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
   EXPECT_TRUE(rig.terminal.tones.empty());
   EXPECT_EQ(rig.terminal.atKey.size(), 1u);
   EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
   EXPECT_EQ(rig.console.popupDepth(), 1);
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_FALSE(rig.console.screen.cursor.visible);
@@ -370,7 +370,7 @@ TEST(QuickPicks, EscOnASecondPassEndsWithoutTheSaveQuestion) {
   EXPECT_TRUE(Shows(AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1), 6, 21,
                     "Enter the number of random numbers", kEditing));
   EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(QuickPicks, EscInTheFavouriteEntryOrClosingTheHelpEndsAtOnce) {
@@ -394,7 +394,7 @@ TEST(QuickPicks, EscInTheFavouriteEntryOrClosingTheHelpEndsAtOnce) {
     }
     EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
     EXPECT_EQ(rig.console.popupDepth(), 1);
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
   }
 }
 
@@ -578,7 +578,7 @@ TEST(QuickPicks, TheGuardsComeFirst) {
     rig.terminal.keys({' '});
     QuickPicks(rig.program);
     EXPECT_TRUE(Shows(AtKey(rig, 0), 22, 21, "drive.", kGreenBox));
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
   }
 }
 
