@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/current_lottery.h"
-#include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/colours.h"
@@ -16,36 +16,14 @@ namespace app {
 
 namespace {
 
-constexpr ui::Rect kHintBox{20, 16, 60, 19};
 constexpr int kLoadingBoxTop = 16;
-
-ui::Popup OpenHintBox(ui::Console& console) {
-  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
-  ui::Popup box = ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the lottery file", attr);
-  console.screen.writeCentred(kHintBox, 18, "you wish to use and press ENTER", attr);
-  return box;
-}
 
 // The picker over the current directory; the current directory is left where the chosen file is.
 picker::PickResult PickLotteryFile(frame::Program& program) {
-  ui::FileSystem& files = program.platform.files;
-  ui::Popup hint = OpenHintBox(program.console);
-  std::string path = program.shell.currentDirectory;
-  const picker::PickResult result =
-      picker::FilePicker(program.console, files, program.platform.memory, program.picker, path, "*.DAT");
-  hint.close();
-  program.shell.currentDirectory = files.currentDirectory();
+  const picker::PickResult result = frame::ChooseFile(
+      program, {"*.DAT", {"Highlight the name of the lottery file", "you wish to use and press ENTER"}, {}});
+  program.shell.currentDirectory = program.platform.files.currentDirectory();
   return result;
-}
-
-// The picker shows nothing when it cannot start; say why, so the user is not left guessing.
-void ReportPickerUnavailable(frame::Program& program, picker::PickOutcome why) {
-  if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(program.console);
-    return;
-  }
-  ui::MessageBox(program.console, "There was an error reading the", "directory.", "Press any key to return...");
 }
 
 // Opening and loading the chosen file; on success LatestDrawing, DrawingCount and CountText are the new
@@ -69,7 +47,8 @@ SelectionOutcome SettlePickerResult(frame::Program& program, const picker::PickR
   }
   if (result.outcome == picker::PickOutcome::Cancelled) return SelectionOutcome::Cancelled;
   if (!result.chosen()) {
-    ReportPickerUnavailable(program, result.outcome);
+    frame::ReportPickerUnavailable(program.console, result.outcome, frame::BoxKind::Message,
+                                   "Press any key to return...");
     return SelectionOutcome::NotOpenable;
   }
   program.lottery.config.name = LotteryNameFromFile(result.name);

@@ -1,5 +1,7 @@
 #include "frame/report.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "frame/conventions.h"
@@ -96,33 +98,59 @@ void ClearPrompt(ui::Console& console) {
 
 }  // namespace
 
+bool RetryPrinter(ui::Console& console, std::initializer_list<int> retryKeys,
+                  const std::function<bool(bool again)>& attempt) {
+  if (attempt(false)) return true;
+  for (;;) {
+    const int key = console.readKey();
+    if (key == ui::key::kEsc) return false;
+    if (std::find(retryKeys.begin(), retryKeys.end(), key) == retryKeys.end()) continue;
+    if (attempt(true)) return true;
+  }
+}
+
+bool WaitForPrinter(ui::Console& console, ui::Printer& printer, std::string_view prompt,
+                    std::initializer_list<int> retryKeys) {
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
+  std::optional<ui::Popup> box;
+  return RetryPrinter(console, retryKeys, [&](bool) {
+    if (printer.ready()) return true;
+    console.beep();
+    if (!box) {
+      box.emplace(ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr));
+      console.screen.writeCentred(kPrinterBox, kPrinterBox.top + 2, "Printer not ready", attr);
+      console.screen.writeCentred(kPrinterBox, kPrinterBox.top + 4, prompt, attr);
+    }
+    return false;
+  });
+}
+
+void NotPrintedBox(ui::Console& console, std::string_view text) {
+  ui::NoticeBox(console, kPrinterBox, ui::Colour(console, ui::Role::ReportBox),
+                {{kPrinterBox.top + 2, text}, {kPrinterBox.top + 4, "Press any key to continue..."}});
+}
+
 bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::function<std::string()>& text,
                   bool fromPagePrompt) {
   const std::uint8_t alarm = ui::Colour(console, ui::Role::ReportAlarm);
   std::string printout;
   bool made = false;
   // Tests readiness, then hands the text over; says on row 25 what stood in the way.
-  auto attempt = [&](bool clearFirst) {
-    if (!printer.ready()) {
-      WriteRow25(console, kPromptCol, kNotReady, alarm);
-      return false;
-    }
-    if (clearFirst) ClearPrompt(console);
+  auto refused = [&](const char* why) {
+    WriteRow25(console, kPromptCol, why, alarm);
+    console.beep();
+    return false;
+  };
+  return RetryPrinter(console, {ui::key::kF10}, [&](bool again) {
+    if (!printer.ready()) return refused(kNotReady);
+    if (again || fromPagePrompt) ClearPrompt(console);
     if (!made) {
       printout = text();
       made = true;
     }
     if (printer.print(printout)) return true;
-    WriteRow25(console, kPromptCol, kNotPrinted, alarm);
-    return false;
-  };
-
-  if (attempt(fromPagePrompt)) return true;
-  for (;;) {
-    console.beep();
-    if (WaitForExitKey(console) == ui::key::kEsc) return false;
-    if (attempt(true)) return true;
-  }
+    return refused(kNotPrinted);
+  });
 }
 
 // ---- The report screen ----

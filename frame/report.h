@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,22 @@ void PauseOnRow25(ui::Console& console, std::string_view text);
 
 // Whether the user asked to leave a report (Esc) or to print it (F10).
 bool IsReportExitKey(int key);
+
+// The printer wait with its retry: `attempt(again)` tries (again: not the first time) and, when it fails,
+// says on the screen what stood in the way; then one of the retry keys tries again and Esc gives up (other
+// keys do nothing). True once an attempt succeeds.
+bool RetryPrinter(ui::Console& console, std::initializer_list<int> retryKeys,
+                  const std::function<bool(bool again)>& attempt);
+
+// The box of the printer wait and of the not-printed notice (Play, the Winner's Circle).
+inline constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
+// True at once when the printer is ready. Otherwise a beep and the box with "Printer not ready" and the
+// prompt (rows 18 and 20, centred), until a retry key finds the printer ready (true: the box closes) or
+// Esc gives up (false); a retry that finds it still not ready beeps again.
+bool WaitForPrinter(ui::Console& console, ui::Printer& printer, std::string_view prompt,
+                    std::initializer_list<int> retryKeys);
+// Beep, the box with the text and "Press any key to continue...", and a wait for any key.
+void NotPrintedBox(ui::Console& console, std::string_view text);
 
 // Hands the text to the printer once it is ready. When it is not, or when the printer refuses the text,
 // says so on row 25 and retries on F10; Esc gives up and leaves the message until the legend row closes.

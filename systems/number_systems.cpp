@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kPlayItem = 1;
 constexpr int kEditItem = 2;
-constexpr const char* kBackToMenu = "Press any key to return to the menu...";
 
 void ShowOneMomentPlease(ui::Console& console) {
   console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", ui::Colour(console, ui::Role::MomentText));

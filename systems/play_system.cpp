@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/report.h"
-#include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "store/pick_file.h"
 #include "systems/session.h"
@@ -55,38 +55,21 @@ bool AnyPickFile(ui::FileSystem& files) {
   return result == ui::doserr::kNone;
 }
 
-void ReportPickerUnavailable(Play& play, picker::PickOutcome why) {
-  if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(play.console);
-    return;
-  }
-  ShowError(play.session, "There was an error reading the", "directory.");
-}
-
 // The hint box and the picker; false when no pick file was taken.
 bool ChoosePickFile(Play& play) {
   ui::Console& console = play.console;
-  frame::Program& program = play.session.program;
   ui::DrawStandardBackground(console);
-  ui::Popup legendRow = frame::OpenRow25(console);
-  WriteAction(console, 6, "-Abort");
-  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
-  ui::Popup hint = ui::OpenFramedPopup(console, kPickHintBox, ui::FrameStyle::Single, box);
-  console.screen.writeCentred(kPickHintBox, 17, "Highlight the name of the Pick file you", box);
-  console.screen.writeCentred(kPickHintBox, 18, "wish to use and press ENTER", box);
-  WriteKey(console, 3, "Esc");
-  std::string path = program.platform.files.currentDirectory();
-  const picker::PickResult result =
-      picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.PIK");
-  hint.close();
+  const picker::PickResult result = frame::ChooseFile(
+      play.session.program,
+      {"*.PIK", {"Highlight the name of the Pick file you", "wish to use and press ENTER"}, "-Abort"});
   if (!result.chosen()) {
-    legendRow.close();
-    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(play, result.outcome);
+    if (result.outcome != picker::PickOutcome::Cancelled) {
+      frame::ReportPickerUnavailable(console, result.outcome, frame::BoxKind::Error, kBackToMenu);
+    }
     return false;
   }
   play.pickFileName = result.name;
   DrawWorkScreen(console, "PLAY A NUMBER SYSTEM - " + store::SystemLabel(play.session.current));
-  WriteKey(console, 3, "Esc");
   return true;
 }
 
@@ -213,34 +196,12 @@ bool SaveTickets(Play& play) {
 
 // ---- Print ----
 
-// Until the printer is ready (true) or the user gives up with Esc (false).
-bool WaitForPrinter(Play& play) {
-  ui::Console& console = play.console;
-  ui::Printer& printer = play.session.program.platform.printer;
-  if (printer.ready()) return true;
-  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
-  console.beep();
-  const ui::Popup box = ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
-  console.screen.writeCentred(kPrinterBox, 20, "Press F8 or F10 to try again, ESC to abort", attr);
-  for (;;) {
-    const int key = console.readKey();
-    if (key == kEsc) return false;
-    if (key != kF8 && key != kF10) continue;
-    if (printer.ready()) return true;
-    console.beep();
-  }
-}
-
-void ReportNotPrinted(Play& play) {
-  ui::Console& console = play.console;
-  ui::NoticeBox(console, kPrinterBox, ui::Colour(console, ui::Role::ReportBox),
-                {{18, "The tickets were not printed"}, {20, "Press any key to continue..."}});
-}
-
 void PrintTickets(Play& play) {
-  if (!WaitForPrinter(play)) return;
   frame::Program& program = play.session.program;
+  if (!frame::WaitForPrinter(play.console, program.platform.printer, "Press F8 or F10 to try again, ESC to abort",
+                             {kF8, kF10})) {
+    return;
+  }
   TicketPrintout printout;
   printout.time = program.platform.clock.now();
   printout.lotteryName = program.lottery.config.name;
@@ -251,7 +212,9 @@ void PrintTickets(Play& play) {
   printout.description = play.session.current.description;
   printout.tickets = play.tickets;
   printout.countDrawn = play.session.countDrawn;
-  if (!program.platform.printer.print(TicketPrintoutText(printout))) ReportNotPrinted(play);
+  if (!program.platform.printer.print(TicketPrintoutText(printout))) {
+    frame::NotPrintedBox(play.console, "The tickets were not printed");
+  }
 }
 
 void Act(Play& play, int key) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/report.h"
-#include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "ui/boxes.h"
 #include "ui/colours.h"
@@ -27,8 +27,6 @@ using ui::key::kF10;
 // ---- Boxes ----
 
 constexpr ui::Rect kNoFilesBox{18, 16, 65, 20};
-constexpr ui::Rect kHintBox{20, 16, 60, 19};
-constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
 constexpr ui::Rect kJackpotBox{21, 20, 60, 22};
 constexpr ui::Rect kListArea{3, 4, 79, 23};
 constexpr int kRow25 = 25;
@@ -90,33 +88,15 @@ void ShowNoTicketFiles(ui::Console& console) {
   ui::ReadKeyWithoutCursor(console);
 }
 
-void ReportPickerUnavailable(Check& check, picker::PickOutcome why) {
-  if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(check.console);
-    return;
-  }
-  ui::ErrorBox(check.console, "There was an error reading the", "directory.", kBackToMenu);
-}
-
 // The hint box and the picker; false when no ticket file was taken.
 bool ChooseTicketFile(Check& check) {
-  ui::Console& console = check.console;
-  frame::Program& program = check.program;
-  console.hideCursor();
-  ui::Popup legendRow = frame::OpenRow25(console);
-  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
-  ui::Popup hint = ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, box);
-  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the ticket file", box);
-  console.screen.writeCentred(kHintBox, 18, "you wish to check and press ENTER", box);
-  WriteKey(console, 3, "Esc");
-  WriteAction(console, 6, "-Exit ");
-  std::string path = program.platform.files.currentDirectory();
-  const picker::PickResult result =
-      picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.TIK");
-  hint.close();
-  legendRow.close();
+  check.console.hideCursor();
+  const picker::PickResult result = frame::ChooseFile(
+      check.program, {"*.TIK", {"Highlight the name of the ticket file", "you wish to check and press ENTER"}, "-Exit "});
   if (!result.chosen()) {
-    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(check, result.outcome);
+    if (result.outcome != picker::PickOutcome::Cancelled) {
+      frame::ReportPickerUnavailable(check.console, result.outcome, frame::BoxKind::Error, kBackToMenu);
+    }
     return false;
   }
   check.ticketFileName = result.name;
@@ -232,30 +212,12 @@ ui::Popup AnnounceJackpot(ui::Console& console) {
 
 // ---- Print ----
 
-bool WaitForPrinter(Check& check) {
-  ui::Console& console = check.console;
-  ui::Printer& printer = check.program.platform.printer;
-  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
-  while (!printer.ready()) {
-    console.beep();
-    const ui::Popup box = ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
-    console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
-    console.screen.writeCentred(kPrinterBox, 20, "Press F10 to try again or ESC to abort..", attr);
-    int key = 0;
-    while (key != kEsc && key != kF10) key = console.readKey();
-    if (key == kEsc) return false;
-  }
-  return true;
-}
-
-void ReportNotPrinted(ui::Console& console) {
-  ui::NoticeBox(console, kPrinterBox, ui::Colour(console, ui::Role::ReportBox),
-                {{18, "The report was not printed"}, {20, "Press any key to continue..."}});
-}
-
 void Print(Check& check) {
-  if (!WaitForPrinter(check)) return;
   frame::Program& program = check.program;
+  if (!frame::WaitForPrinter(check.console, program.platform.printer, "Press F10 to try again or ESC to abort..",
+                             {kF10})) {
+    return;
+  }
   WinnersReport report;
   report.time = program.platform.clock.now();
   report.title = WinnersTitle(check.lotteryName, check.date, kTitleRoom);
@@ -279,7 +241,7 @@ void Print(Check& check) {
   MatchTally tally;
   const std::string text = WinnersReportText(report, tally);
   if (!program.platform.printer.print(text)) {
-    ReportNotPrinted(check.console);
+    frame::NotPrintedBox(check.console, "The report was not printed");
     return;
   }
   if (tally.counts[static_cast<std::size_t>(check.countDrawn)] > 0) {
