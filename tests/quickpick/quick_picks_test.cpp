@@ -9,6 +9,7 @@
 
 #include "frame/current_lottery.h"
 #include "quick_rig.h"
+#include "support/picture.h"
 #include "quickpick/layout.h"
 #include "quickpick/quick_pick_screen.h"
 #include "store/lottery_file.h"
@@ -19,6 +20,8 @@ namespace {
 using quickpick::QuickPicks;
 using ui::key::kEnter;
 using ui::key::kEsc;
+
+constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
 
 // Answers the four sources before the favourites with Enter (nothing typed: none of them).
 void NoDrawnSources(Rig& rig) { Answers(rig, {"", "", "", ""}); }
@@ -40,44 +43,69 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
   QuickPicks(rig.program);
 
   const ui::Screen& s = AtKey(rig, 0);
-  EXPECT_EQ(s.at(4, 3), (ui::Cell{218, kBoxText}));
-  EXPECT_EQ(s.at(77, 21), (ui::Cell{217, kBoxText}));
-  EXPECT_EQ(s.at(4, 6), (ui::Cell{195, kBoxText}));
-  EXPECT_EQ(s.at(40, 6), (ui::Cell{196, kBoxText}));
-  EXPECT_EQ(s.at(77, 6), (ui::Cell{180, kBoxText}));
-  EXPECT_EQ(s.at(50, 10), (ui::Cell{' ', kBoxText}));
-  // The shadow: column 3 from row 4 to 22, row 22 from column 4 to 75.
-  const ui::Cell shadow{' ', Attr(ui::kLightGrey, ui::kBlack)};
-  EXPECT_EQ(s.at(3, 4), shadow);
-  EXPECT_EQ(s.at(3, 22), shadow);
-  EXPECT_EQ(s.at(75, 22), shadow);
-  EXPECT_EQ(s.at(3, 3).ch, 176);
-  EXPECT_EQ(s.at(76, 22).ch, 176);
-
-  EXPECT_TRUE(Shows(s, 35, 4, "Quick Picks", kTitle));
-  EXPECT_TRUE(Shows(s, 35, 5, "Ohio Lottery", kTitle));
-  const std::vector<std::pair<int, std::string>> labels = {
-      {8, "Total numbers: "},  {9, "1 to 12 range: "},   {10, "13 to 31 range: "},  {11, "32 to 49 range: "},
-      {12, "Remaining picks: "}, {14, "Cold numbers: "}, {15, "Overdue numbers: "}, {16, "Last weeks draws: "},
-      {17, "Hot numbers: "},   {18, "Favorite numbers: "}, {19, "Random numbers: "}};
-  for (const auto& [row, label] : labels) {
-    EXPECT_TRUE(Shows(s, 6, row, label, kBoxText)) << row;
-    if (row != 8) {
-      EXPECT_TRUE(Shows(s, 24, row, "__", kCount)) << row;
-    }
-  }
-  EXPECT_TRUE(Shows(s, 24, 8, "  ", kEditing));
-  EXPECT_TRUE(Shows(s, 6, 21, "How many numbers do you wish to pick?", kEditing));
+  // The box over columns 4 to 77, rows 3 to 21, with its rule on row 6 and its shadow; the labels from
+  // column 6, the count fields at column 24, the help line on the bottom edge; row 25's legend.
+  EXPECT_EQ(testing_support::Picture(s, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░┌────────────────────────────────────────────────────────────────────────┐░░║
+║░ │                              Quick Picks                               │░░║
+║░ │                              Ohio Lottery                              │░░║
+║░ ├────────────────────────────────────────────────────────────────────────┤░░║
+║░ │                                                                        │░░║
+║░ │ Total numbers:                                                         │░░║
+║░ │ 1 to 12 range:    __                                                   │░░║
+║░ │ 13 to 31 range:   __                                                   │░░║
+║░ │ 32 to 49 range:   __                                                   │░░║
+║░ │ Remaining picks:  __                                                   │░░║
+║░ │                                                                        │░░║
+║░ │ Cold numbers:     __                                                   │░░║
+║░ │ Overdue numbers:  __                                                   │░░║
+║░ │ Last weeks draws: __                                                   │░░║
+║░ │ Hot numbers:      __                                                   │░░║
+║░ │ Favorite numbers: __                                                   │░░║
+║░ │ Random numbers:   __                                                   │░░║
+║░ │                                                                        │░░║
+║░ └─How many numbers do you wish to pick?──────────────────────────────────┘░░║
+║░                                                                         ░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort  F1-Help         Last drawing: 01/12/90           History Off       
+)"));
+  // B box, T title and key names, g light grey on blue (the counts shown outside a prompt, and the
+  // background's frame), E the field being typed and its help, s shadow, . background.
+  const testing_support::AttrLegend legend = {{'B', kBoxText}, {'T', kTitle}, {'g', kCount}, {'E', kEditing},
+                                              {'s', Attr(ui::kLightGrey, ui::kBlack)}, {'.', Attr(ui::kBlack, ui::kBlue)}};
+  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+g..............................................................................g
+g..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss....g
+g..............................................................................g
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+BBTTTBBBBBBBBTTBBBBBBBBBBBBBBTTTTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBTTTTTTTTTTTTTTTTTB
+)"));
   EXPECT_TRUE(s.cursor.visible);
   EXPECT_EQ(s.cursor.col, 24);
   EXPECT_EQ(s.cursor.row, 8);
-
-  EXPECT_TRUE(Shows(s, 3, 25, "Esc", kTitle));
-  EXPECT_TRUE(Shows(s, 6, 25, "-Abort", kBoxText));
-  EXPECT_TRUE(Shows(s, 14, 25, "F1", kTitle));
-  EXPECT_TRUE(Shows(s, 16, 25, "-Help", kBoxText));
-  EXPECT_TRUE(Shows(s, 30, 25, "Last drawing: 01/12/90", kTitle));
-  EXPECT_TRUE(Shows(s, 63, 25, "History Off      ", kTitle));
 
   // Esc at once: no beep, no save question, the main screen and the StatusLine back.
   EXPECT_TRUE(rig.terminal.tones.empty());
