@@ -11,6 +11,7 @@
 #include "app/history_mode.h"
 #include "drawings/update.h"
 #include "lottery_fixture.h"
+#include "support/picture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
 #include "testing/forwarding_file_system.h"
@@ -111,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Selection, ChoosingTexas,
                          ::testing::Values(ChosenCase{"WithDrawings", 30}, ChosenCase{"WithoutDrawings", 0}),
                          [](const ::testing::TestParamInfo<ChosenCase>& param) { return param.param.label; });
 
+constexpr ui::Rect kBelowThePicker{1, 15, 80, 25};
+
 TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   MenuRig m;
   WriteLotteryFile("TEXAS.DAT", 3);
@@ -119,17 +122,40 @@ TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   m.run();
 
   const ui::Screen& picking = m.rig.terminal.atKey.at(0);
-  EXPECT_TRUE(testing_support::Shows(picking, 3, 25, "Esc", ui::Colour(m.rig.console, ui::Role::KeyName)));
-  EXPECT_TRUE(testing_support::Shows(picking, 6, 25, "-Abort", ui::Colour(m.rig.console, ui::Role::KeyAction)));
-  EXPECT_EQ(picking.text(12, 25, 69), std::string(69, ' '));
-  const std::uint8_t box = Attr(ui::kWhite, ui::kGreen);
-  EXPECT_EQ(picking.at(20, 16).ch, 218);
-  EXPECT_EQ(picking.at(60, 19).ch, 217);
-  EXPECT_EQ(picking.at(20, 16).attr, box);
-  EXPECT_TRUE(testing_support::Shows(picking, 21, 17, "Highlight the name of the lottery file", box));
-  EXPECT_TRUE(testing_support::Shows(picking, 25, 18, "you wish to use and press ENTER", box));
-  EXPECT_EQ(picking.at(2, 20).ch, ui::cp437::kLightShade) << "the standard background under it";
-  EXPECT_EQ(picking.rowText(22).find("MAIN MENU STAND-IN"), std::string::npos) << "the menu is painted over";
+  // Below the picker's window (whose top edge shows the temporary directory): the standard background
+  // over the main menu, the hint box, and the abort legend alone on row 25.
+  EXPECT_EQ(testing_support::Picture(picking, kBelowThePicker), testing_support::Drawn(R"(
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░┌───────────────────────────────────────┐░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░│Highlight the name of the lottery file │░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░│    you wish to use and press ENTER    │░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░└───────────────────────────────────────┘░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort                                                                     
+)"));
+  // W the hint box, . and = the background and its frame, K and L the key and what it does.
+  const testing_support::AttrLegend legend = {{'W', Attr(ui::kWhite, ui::kGreen)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)},
+                                              {'=', Attr(ui::kLightGrey, ui::kBlue)},
+                                              {'K', ui::Colour(m.rig.console, ui::Role::KeyName)},
+                                              {'L', ui::Colour(m.rig.console, ui::Role::KeyAction)}};
+  EXPECT_EQ(testing_support::AttrPicture(picking, kBelowThePicker, legend), testing_support::Drawn(R"(
+=..............................................................................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+================================================================================
+LLKKKLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
   EXPECT_FALSE(picking.cursor.visible);
 }
 
