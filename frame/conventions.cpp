@@ -152,7 +152,8 @@ bool PickSizeGuard(Program& program) {
 ui::Popup OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono) {
   const ui::Rect box = WaitBoxFrom(top);
   const ui::Role textRole = blinkOnMono ? ui::Role::BlinkingWaitText : ui::Role::WaitText;
-  ui::Popup popup = ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, ui::Colour(console, ui::Role::MessageBox));
+  const std::uint8_t boxAttr = ui::Colour(console, ui::Role::MessageBox);
+  ui::Popup popup = ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, boxAttr);
   console.screen.writeCentred(box, top + 1, text, ui::Colour(console, textRole));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console.present();

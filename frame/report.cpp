@@ -181,7 +181,8 @@ void DrawReportTitle(ui::Console& console, std::string_view title) {
 void ReportScreen::showWaitBox() {
   const ui::Rect& box = kReportWaitBox;
   waitBox_.reset();
-  waitBox_.emplace(ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ui::Colour(console_, ui::Role::ReportBox)));
+  const std::uint8_t attr = ui::Colour(console_, ui::Role::ReportBox);
+  waitBox_.emplace(ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr));
   console_.screen.writeCentred(box, box.top + 1, kWaitText, ui::Colour(console_, ui::Role::ReportWaitText));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console_.present();

@@ -10,17 +10,19 @@ namespace quickpick {
 
 namespace {
 
+std::uint8_t WindowAttr(const ui::Console& console) { return ui::Colour(console, ui::Role::MessageBox); }
+
 ui::Popup OpenWindow(ui::Console& console) {
-  return ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, ui::Colour(console, ui::Role::MessageBox));
+  return ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, WindowAttr(console));
 }
 
 // A box over the entry window until any key is pressed.
 void ShowRefusal(ui::Console& console, const std::string& why) {
   console.beep();
   const ui::Popup box = OpenWindow(console);
-  console.screen.write(layout::kNoticeCol, layout::kNoticeFirstRow, why, ui::Colour(console, ui::Role::MessageBox));
+  console.screen.write(layout::kNoticeCol, layout::kNoticeFirstRow, why, WindowAttr(console));
   const std::string again = console.colour() ? "Press any key to reenter..." : "Press any to reenter...";
-  console.screen.write(layout::kNoticeCol, layout::kNoticeSecondRow, again, ui::Colour(console, ui::Role::MessageBox));
+  console.screen.write(layout::kNoticeCol, layout::kNoticeSecondRow, again, WindowAttr(console));
   ui::ReadKeyWithoutCursor(console);
 }
 
@@ -30,7 +32,7 @@ bool EnterFavourites(ui::Console& console, PickBuilder& builder, int target) {
   const ui::Popup window = OpenWindow(console);
   while (builder.picked(Source::Favourite) < target) {
     console.screen.write(layout::kFavouritePromptCol, layout::kFavouriteRow, "Enter your favorite number:",
-                         ui::Colour(console, ui::Role::MessageBox));
+                         WindowAttr(console));
     std::string text;
     if (!AskTwoDigits(console, layout::kFavouriteFieldCol, layout::kFavouriteRow, layout::kFavouriteHelpCol,
                       layout::kFavouriteHelpRow, "Enter one of your favorite numbers", text)) {

@@ -91,7 +91,8 @@ void SavePickFile(frame::Program& program, const std::vector<int>& numbers) {
   console.placeCursor(layout::kQuestionCursorCol, layout::kQuestionCursorRow);
   const ui::Rect& question = layout::kSaveQuestion;
   const int answer = ui::PromptBox(console, question.left, question.top, question.right, question.bottom,
-                                   "Do you want to save these numbers? (y/n)  ", ui::Colour(console, ui::Role::PickedNumber));
+                                   "Do you want to save these numbers? (y/n)  ",
+                                   ui::Colour(console, ui::Role::PickedNumber));
   if (!AnswersYes(answer)) {
     console.hideCursor();
     return;

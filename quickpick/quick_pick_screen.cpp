@@ -33,13 +33,15 @@ std::vector<Label> Labels(int highest) {
 }
 
 void WriteNumber(ui::Console& console, int row, int placeInRow, int number) {
-  console.screen.write(layout::NumberCol(placeInRow), row, ui::TwoDigitText(number), ui::Colour(console, ui::Role::PickedNumber));
+  console.screen.write(layout::NumberCol(placeInRow), row, ui::TwoDigitText(number),
+                       ui::Colour(console, ui::Role::PickedNumber));
 }
 
 }  // namespace
 
 void DrawMomentScreen(ui::Console& console) {
-  console.screen.writeCentred(ui::kWorkArea, layout::kMomentRow, "One moment please...", ui::Colour(console, ui::Role::MomentText));
+  console.screen.writeCentred(ui::kWorkArea, layout::kMomentRow, "One moment please...",
+                              ui::Colour(console, ui::Role::MomentText));
   // Making the lists reads no key, so the text must reach the terminal now.
   console.present();
 }

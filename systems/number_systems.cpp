@@ -16,7 +16,8 @@ constexpr int kPlayItem = 1;
 constexpr int kEditItem = 2;
 
 void ShowOneMomentPlease(ui::Console& console) {
-  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", ui::Colour(console, ui::Role::MomentText));
+  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...",
+                              ui::Colour(console, ui::Role::MomentText));
   console.present();
 }
 

@@ -91,8 +91,9 @@ void ShowNoTicketFiles(ui::Console& console) {
 // The hint box and the picker; false when no ticket file was taken.
 bool ChooseTicketFile(Check& check) {
   check.console.hideCursor();
-  const picker::PickResult result = frame::ChooseFile(
-      check.program, {"*.TIK", {"Highlight the name of the ticket file", "you wish to check and press ENTER"}, "-Exit "});
+  const frame::FileChoice choice{
+      "*.TIK", {"Highlight the name of the ticket file", "you wish to check and press ENTER"}, "-Exit "};
+  const picker::PickResult result = frame::ChooseFile(check.program, choice);
   if (!result.chosen()) {
     if (result.outcome != picker::PickOutcome::Cancelled) {
       frame::ReportPickerUnavailable(check.console, result.outcome, frame::BoxKind::Error, kBackToMenu);

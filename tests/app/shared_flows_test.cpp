@@ -80,8 +80,8 @@ TEST(ChooseFile, ShowsTheHintAndTheLegendWhileThePickerRuns) {
     testing_support::WriteFileBytes("A.TIK", {1});
     rig.terminal.keys({kEnter});
     const ui::Screen before = rig.console.screen;
-    const picker::PickResult result =
-        frame::ChooseFile(rig.program, {"*.TIK", {"Highlight the name of the ticket file", "you wish to check"}, action});
+    const frame::FileChoice choice{"*.TIK", {"Highlight the name of the ticket file", "you wish to check"}, action};
+    const picker::PickResult result = frame::ChooseFile(rig.program, choice);
     EXPECT_TRUE(result.chosen()) << action;
     EXPECT_EQ(result.name, "A.TIK") << action;
     ASSERT_EQ(rig.terminal.atKey.size(), 1u);

@@ -77,8 +77,8 @@ x                                                      xxx
 )"));
     // f black on grey (the entries; on monochrome everything but the bar), F frame and title, d directory,
     // h highlight, i the info line, s shadow, x the pattern.
-    const testing_support::AttrLegend legend = {{'f', kBlackOnGrey},      {'F', kFrameColour}, {'d', kDirectoryColour},
-                                                {'h', highlight},         {'i', kWhiteOnGrey}, {'s', shadow},
+    const testing_support::AttrLegend legend = {{'f', kBlackOnGrey}, {'F', kFrameColour}, {'d', kDirectoryColour},
+                                                {'h', highlight},    {'i', kWhiteOnGrey}, {'s', shadow},
                                                 {'x', Attr(ui::kGreen, ui::kMagenta)}};
     const char* const attributes = colour ? R"(
 xxFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFx

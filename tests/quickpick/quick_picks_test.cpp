@@ -74,8 +74,12 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
 )"));
   // B box, T title and key names, g light grey on blue (the counts shown outside a prompt, and the
   // background's frame), E the field being typed and its help, s shadow, . background.
-  const testing_support::AttrLegend legend = {{'B', kBoxText}, {'T', kTitle}, {'g', kCount}, {'E', kEditing},
-                                              {'s', Attr(ui::kLightGrey, ui::kBlack)}, {'.', Attr(ui::kBlack, ui::kBlue)}};
+  const testing_support::AttrLegend legend = {{'B', kBoxText},
+                                              {'T', kTitle},
+                                              {'g', kCount},
+                                              {'E', kEditing},
+                                              {'s', Attr(ui::kLightGrey, ui::kBlack)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)}};
   EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g..............................................................................g

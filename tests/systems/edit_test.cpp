@@ -19,8 +19,8 @@ const std::uint8_t kActiveField = Attr(ui::kWhite, ui::kRed);
 constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
 // L listing and actions, K title and key names, b frame and rule, W the header box, E the field being typed
 // and the help line, f the other fields.
-const testing_support::AttrLegend kLegend = {{'L', kListing},   {'K', kKeyName},     {'b', Attr(ui::kBlue, ui::kLightGrey)},
-                                             {'W', kGreenBox},  {'E', kActiveField}, {'f', Attr(ui::kLightGrey, ui::kBlue)}};
+const testing_support::AttrLegend kLegend = {{'L', kListing},  {'K', kKeyName},     {'b', Attr(ui::kBlue, ui::kLightGrey)},
+                                             {'W', kGreenBox}, {'E', kActiveField}, {'f', Attr(ui::kLightGrey, ui::kBlue)}};
 
 // Types the header: ticket count, numbers wheeled and the description lines, End to accept.
 void TypeHeader(SystemsRig& rig, const std::string& tickets, const std::string& wheeled,

@@ -83,7 +83,8 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
   Esc-Abort  F8-Save and Print  F9-Save  F10-Print  Any other key-Continue      
 )"));
   // L listing and actions, K title and key names, b frame, rule and column lines.
-  const testing_support::AttrLegend legend = {{'L', kListing}, {'K', kKeyName}, {'b', Attr(ui::kBlue, ui::kLightGrey)}};
+  const testing_support::AttrLegend legend = {
+      {'L', kListing}, {'K', kKeyName}, {'b', Attr(ui::kBlue, ui::kLightGrey)}};
   EXPECT_EQ(testing_support::AttrPicture(*first, kWholeScreen, legend), testing_support::Drawn(R"(
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 bLLLLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLLLLb
