@@ -22,7 +22,7 @@ using testing_support::Drawn;
 using testing_support::Picture;
 using ui::Cell;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 
 constexpr int kEnter = ui::key::kEnter;
 constexpr int kEsc = ui::key::kEsc;

@@ -21,7 +21,7 @@ using quickpick::QuickPicks;
 using ui::key::kEnter;
 using ui::key::kEsc;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 
 // Answers the four sources before the favourites with Enter (nothing typed: none of them).
 void NoDrawnSources(Rig& rig) { Answers(rig, {"", "", "", ""}); }

@@ -6,7 +6,7 @@
 namespace stats_test {
 namespace {
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 
 // n pick-6 drawings, one a day; drawing k (from 0) holds k % 40 + 1 and five others.
 Lottery Drawings(int n, int count = 6) {

@@ -29,7 +29,7 @@ using testing_support::AttrPicture;
 using testing_support::Drawn;
 using testing_support::Picture;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 // L listing and the actions of row 25, R title, key names and notes, b frame, rule and divider, W a message.
 const testing_support::AttrLegend kLegend = {{'L', kListing}, {'R', kRed}, {'b', kFrame}, {'W', kGreenBox}};
 

@@ -19,7 +19,7 @@ Lottery ThirteenDrawings() {
   return DailyLottery(numbers, 5);
 }
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 const char* const kAverage = " Average:       1.6       1.7       1.7        2.0     1.7     1.0    0.3";
 const char* const kPercent = " Percent:      32.3      33.8      33.8       40.0    33.3    20.0   06.7";
 

@@ -16,7 +16,7 @@ using ui::key::kEsc;
 using ui::key::kTab;
 
 const std::uint8_t kActiveField = Attr(ui::kWhite, ui::kRed);
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 // L listing and actions, K title and key names, b frame and rule, W the header box, E the field being typed
 // and the help line, f the other fields.
 const testing_support::AttrLegend kLegend = {{'L', kListing},  {'K', kKeyName},     {'b', Attr(ui::kBlue, ui::kLightGrey)},

@@ -17,7 +17,7 @@ using testing_support::AttrPicture;
 using testing_support::Drawn;
 using testing_support::Picture;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 const std::uint8_t kItem = Attr(ui::kLightGrey, ui::kBlue);
 const std::uint8_t kHighlight = Attr(ui::kWhite, ui::kRed);
 const std::uint8_t kTitle = Attr(ui::kWhite, ui::kBlue);

@@ -18,7 +18,7 @@ using ui::key::kF10;
 using ui::key::kF8;
 using ui::key::kF9;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 
 // Picks placed in falling order, so position p holds 21 - p.
 const std::vector<int> kFalling = {20, 19, 18, 17, 16, 15, 14, 13, 12, 11};

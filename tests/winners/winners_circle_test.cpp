@@ -18,7 +18,7 @@ using testing_support::AttrPicture;
 using testing_support::Drawn;
 using testing_support::Picture;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 
 const std::uint8_t kCount = Attr(ui::kBlue, ui::kLightGrey);
 
