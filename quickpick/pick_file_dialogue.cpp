@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kPickExtension = ".PIK";
 constexpr const char* kToReenter = "Press any key to reenter...";
-constexpr char kMonoFreePlace = static_cast<char>(250);  // the middle dot
 
 bool AnswersYes(int key) { return key == 'y' || key == 'Y'; }
 
@@ -32,7 +31,7 @@ ui::LineReader NameReader(const ui::Console& console) {
   reader.fieldCol = layout::kNameFieldCol;
   reader.fieldRow = layout::kNameRow;
   reader.width = layout::kNameWidth;
-  reader.fill = console.colour() ? '_' : kMonoFreePlace;
+  reader.fill = ui::NameFieldFill(console);
   reader.capitals = true;
   return reader;
 }

@@ -157,7 +157,7 @@ ui::LineReader TicketNameReader(const ui::Console& console) {
   reader.bottom = kTicketNameBox.bottom;
   reader.boxAttr = ui::Colour(console, ui::Role::NameBox);
   reader.fieldAttr = ui::Colour(console, ui::Role::NameField);
-  reader.fill = NameFill(console);
+  reader.fill = ui::NameFieldFill(console);
   reader.prompt = "Enter the ticket filename: ";
   reader.promptCol = 23;
   reader.promptRow = 20;

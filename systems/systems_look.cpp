@@ -4,8 +4,6 @@
 
 namespace systems {
 
-char NameFill(const ui::Console& console) { return console.colour() ? '_' : static_cast<char>(250); }
-
 void DrawListingLine(ui::Console& console, int col) {
   constexpr std::uint8_t kVertical = 179;
   const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);

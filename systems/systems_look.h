@@ -9,8 +9,6 @@
 
 namespace systems {
 
-// The name field's free places: "_" on a colour terminal, the middle dot (250) on a monochrome one.
-char NameFill(const ui::Console& console);
 
 inline constexpr ui::Rect kTicketNameBox{22, 19, 58, 21};
 inline constexpr ui::Rect kHeaderFormBox{20, 13, 60, 21};

@@ -28,6 +28,8 @@ char TypedChar(const LineReader& reader, int key) {
 
 }  // namespace
 
+char NameFieldFill(const Console& console) { return console.colour() ? '_' : static_cast<char>(cp437::kMiddleDot); }
+
 bool ReadLine(Console& console, const LineReader& reader, std::string& text) {
   const std::size_t width = static_cast<std::size_t>(std::max(reader.width, 0));
   std::string line = Cut(reader.capitals ? UpperCase(text) : text, width);

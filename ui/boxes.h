@@ -20,6 +20,9 @@ struct LineReader {
   bool capitals = true;        // letters turned to capitals as typed
 };
 
+// The free places of a name's field: "_" on a colour terminal, the middle dot (250) on a monochrome one.
+char NameFieldFill(const Console& console);
+
 // Shows the box, reads a line, closes the box. Returns false on Esc (the text left as it was); the text
 // otherwise (Enter). The line starts from the given text (cut to the width) and is edited at its end:
 // printable characters are added while there is room, Backspace takes the last one, other keys do nothing.
