@@ -139,29 +139,34 @@ TEST(ShowKeyLegend, WritesEachLegendAtItsColumnsOnAClearedRow) {
 
 // ---- Editing keys help and forms ----
 
+// The box over columns 18 to 62, rows 16 to 24: a double frame, "Editing Keys" centred, the keys from
+// column 20; F the frame, t the inside.
 void ExpectEditingKeysBox(const ui::Screen& screen, bool colour) {
   const std::uint8_t frame = colour ? Attr(ui::kLightGrey, ui::kGreen) : Attr(ui::kWhite, ui::kBlack);
   const std::uint8_t text = colour ? kWhiteOnGreen : Attr(ui::kLightGrey, ui::kBlack);
-  EXPECT_EQ(screen.at(18, 16), (ui::Cell{201, frame}));  // double frame corners
-  EXPECT_EQ(screen.at(62, 16), (ui::Cell{187, frame}));
-  EXPECT_EQ(screen.at(18, 24), (ui::Cell{200, frame}));
-  EXPECT_EQ(screen.at(62, 24), (ui::Cell{188, frame}));
-  EXPECT_EQ(screen.at(40, 16), (ui::Cell{ui::cp437::kDoubleHorizontal, frame}));
-  // "Editing Keys" centred between 18 and 62: 45 columns, 12 characters.
-  EXPECT_EQ(screen.text(34, 17, 12), "Editing Keys");
-  EXPECT_EQ(screen.at(34, 17).attr, text);
-  const std::vector<std::string> lines = {
-      std::string("Move Up      ") + static_cast<char>(24), std::string("Move Down    ") + static_cast<char>(25),
-      "Insert       Press [Ins] to toggle", "Del Char     [Del]  or  [Backspace]", "Del Field    Alt-D"};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int row = 19 + static_cast<int>(i);
-    for (std::size_t k = 0; k < lines[i].size(); ++k) {
-      const ui::Cell cell = screen.at(20 + static_cast<int>(k), row);
-      EXPECT_EQ(cell.ch, static_cast<std::uint8_t>(lines[i][k])) << "row " << row << " col " << 20 + k;
-      EXPECT_EQ(cell.attr, text) << "row " << row << " col " << 20 + k;
-    }
-  }
-  EXPECT_EQ(screen.at(19, 18), (ui::Cell{' ', text}));  // the inside is blank
+  EXPECT_EQ(testing_support::Picture(screen, frame::kEditingKeysBox), testing_support::Drawn(R"(
+╔═══════════════════════════════════════════╗
+║               Editing Keys                ║
+║                                           ║
+║ Move Up      ↑                            ║
+║ Move Down    ↓                            ║
+║ Insert       Press [Ins] to toggle        ║
+║ Del Char     [Del]  or  [Backspace]       ║
+║ Del Field    Alt-D                        ║
+╚═══════════════════════════════════════════╝
+)"));
+  EXPECT_EQ(testing_support::AttrPicture(screen, frame::kEditingKeysBox, {{'F', frame}, {'t', text}}),
+            testing_support::Drawn(R"(
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+)"));
 }
 
 TEST(EditingKeysHelp, OnF1ShowsTheBoxAndHandsOnTheKeyThatClosedIt) {
