@@ -206,30 +206,93 @@ TEST(QuickPicks, FavouritesPlacedAsTypedAreSavedInThatOrder) {
   const int question = KeyShowing(rig, 23, 22, "Do you want to save these numbers? (y/n)  ");
   ASSERT_GE(question, 0);
   const ui::Screen& s = AtKey(rig, question);
-  EXPECT_TRUE(Shows(s, 23, 22, "Do you want to save these numbers? (y/n)  ", kNumber));
-  EXPECT_EQ(s.at(22, 21), (ui::Cell{218, kNumber}));
-  EXPECT_EQ(s.at(65, 23), (ui::Cell{217, kNumber}));
+  // The question box over the bottom of the Quick Picks box; each number placed on its range's row and on
+  // the favourites' row in the order typed; the counts as they ended, no picks left for random numbers.
+  EXPECT_EQ(testing_support::Picture(s, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░┌────────────────────────────────────────────────────────────────────────┐░░║
+║░ │                              Quick Picks                               │░░║
+║░ │                              Ohio Lottery                              │░░║
+║░ ├────────────────────────────────────────────────────────────────────────┤░░║
+║░ │                                                                        │░░║
+║░ │ Total numbers:    06                                                   │░░║
+║░ │ 1 to 12 range:    02 07 02                                             │░░║
+║░ │ 13 to 31 range:   02 23 15                                             │░░║
+║░ │ 32 to 49 range:   02 41 38                                             │░░║
+║░ │ Remaining picks:  00                                                   │░░║
+║░ │                                                                        │░░║
+║░ │ Cold numbers:     00                                                   │░░║
+║░ │ Overdue numbers:  00                                                   │░░║
+║░ │ Last weeks draws: 00                                                   │░░║
+║░ │ Hot numbers:      00                                                   │░░║
+║░ │ Favorite numbers: 06 23 07 41 15 02 38                                 │░░║
+║░ │ Random numbers:   __                                                   │░░║
+║░ │                                                                        │░░║
+║░ └─────────────────┌──────────────────────────────────────────┐───────────┘░░║
+║░                   │Do you want to save these numbers? (y/n)  │          ░░░░║
+║░░░░░░░░░░░░░░░░░░░░└──────────────────────────────────────────┘░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+                                                                                
+)"));
+  // B box, T title, g counts (and the background's frame), N placed numbers and the question, s shadow
+  // (and row 25 left as it was under the function's row), . background.
+  const testing_support::AttrLegend legend = {{'B', kBoxText},
+                                              {'T', kTitle},
+                                              {'g', kCount},
+                                              {'E', kEditing},
+                                              {'N', kNumber},
+                                              {'s', Attr(ui::kLightGrey, ui::kBlack)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)}};
+  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+g..............................................................................g
+g..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBNNBNNBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNBBBBBBBBBBBB..g
+g.sssssssssssssssssssNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNssssssssss....g
+g....................NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN..............g
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
+)"));
   EXPECT_EQ(s.cursor.col, 64);
   EXPECT_EQ(s.cursor.row, 22);
-  EXPECT_EQ(NumbersOnRow(s, 9), (std::vector<int>{7, 2}));
-  EXPECT_EQ(NumbersOnRow(s, 10), (std::vector<int>{23, 15}));
-  EXPECT_EQ(NumbersOnRow(s, 11), (std::vector<int>{41, 38}));
-  EXPECT_EQ(NumbersOnRow(s, 18), (std::vector<int>{23, 7, 41, 15, 2, 38}));
-  EXPECT_TRUE(Shows(s, 27, 18, "23", kNumber));
-  EXPECT_TRUE(Shows(s, 42, 18, "38", kNumber));
-  for (int row : {14, 15, 16, 17}) EXPECT_TRUE(Shows(s, 24, row, "00", kCount)) << row;
-  EXPECT_TRUE(Shows(s, 24, 8, "06", kCount));
-  EXPECT_TRUE(Shows(s, 24, 11, "02", kCount));
-  EXPECT_TRUE(Shows(s, 24, 12, "00", kCount));
-  EXPECT_TRUE(Shows(s, 24, 18, "06", kCount));
-  EXPECT_TRUE(Shows(s, 24, 19, "__", kCount));  // no picks left for the random numbers
   // The save question is announced by the beep, and the name box shows capitals as they are typed.
   EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
   const int named = KeyShowing(rig, 23, 22, "Save numbers to what file name? ");
   ASSERT_GE(named, 0);
   EXPECT_TRUE(Shows(AtKey(rig, named), 55, 22, "________", kEditing));
-  EXPECT_TRUE(Shows(AtKey(rig, named + 5), 55, 22, "LUCKY___", kEditing));
-  EXPECT_TRUE(Shows(AtKey(rig, named), 23, 22, "Save numbers to what file name? ", kGreenBox));
+  constexpr ui::Rect kAroundNameBox{20, 20, 66, 24};
+  EXPECT_EQ(testing_support::Picture(AtKey(rig, named + 5), kAroundNameBox), testing_support::Drawn(R"(
+                                               
+──┌────────────────────────────────────────┐───
+  │Save numbers to what file name? LUCKY___│   
+░░└────────────────────────────────────────┘░░░
+═══════════════════════════════════════════════
+)"));
+  EXPECT_EQ(testing_support::AttrPicture(AtKey(rig, named + 5), kAroundNameBox, legend), testing_support::Drawn(R"(
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNBBB
+ssNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNEEEEEEEENsss
+..NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...
+ggggggggggggggggggggggggggggggggggggggggggggggg
+)"));
 }
 
 TEST(QuickPicks, WithoutTenVisibleDrawingsColdAndOverdueGiveNothingBack) {
