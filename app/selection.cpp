@@ -1,15 +1,12 @@
 #include "app/selection.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/current_lottery.h"
-#include "store/drawing_table.h"
 #include "store/lottery_file.h"
-#include "ui/colours.h"
 #include "ui/dialogs.h"
 
 namespace app {

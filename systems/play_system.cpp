@@ -5,7 +5,6 @@
 #include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/report.h"
-#include "store/drawing_table.h"
 #include "store/pick_file.h"
 #include "systems/session.h"
 #include "systems/system_files.h"
