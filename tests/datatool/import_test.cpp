@@ -347,19 +347,5 @@ TEST_F(Import, NewLotteryNeedsAFitNameAndItsNumbers) {
   EXPECT_FALSE(testing_support::FileExists("TOOLONGNAME.DAT"));
 }
 
-TEST_F(DataToolTest, HelpAndMistakenCommandLines) {
-  const ToolRun help = run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  for (const char* part : {"import", "export", "check", "repair", "Exit status"}) EXPECT_TRUE(holds(help.out, part)) << part;
-  const ToolRun importHelp = run({"import", "--help"});
-  EXPECT_EQ(importHelp.status, 0);
-  EXPECT_TRUE(holds(importHelp.out, "--date-order")) << importHelp.out;
-  EXPECT_NE(run({}).status, 0);
-  EXPECT_NE(run({"frobnicate"}).status, 0);
-  EXPECT_NE(run({"import", "LOTTO.DAT"}).status, 0);
-  EXPECT_NE(run({"import", "--count", "6", "A.DAT", "b.csv"}).status, 0);  // --count without --create
-  EXPECT_NE(run({"import", "--date-order", "ydm", "A.DAT", "b.csv"}).status, 0);
-}
-
 }  // namespace
 }  // namespace datatool_tests

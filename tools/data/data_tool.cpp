@@ -16,6 +16,7 @@
 #include "results_shape.h"
 #include "store/file_check.h"
 #include "store/file_image.h"
+#include "version/version.h"
 
 namespace datatool {
 
@@ -378,15 +379,57 @@ CLI::App* AddFileCommand(CLI::App& app, const char* name, const char* descriptio
   return command;
 }
 
+std::string CommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names += (names.empty() ? "" : ", ") + command->get_name();
+  }
+  return names;
+}
+
+// Before the command come only --help and --version; the first other word names the command. One the tool
+// does not have is named back, where the parser would only say that a command is required.
+bool TopLevelFault(const CLI::App& app, int argc, const char* const* argv, std::string& fault) {
+  const std::vector<const CLI::App*> commands = app.get_subcommands([](const CLI::App*) { return true; });
+  bool courtesy = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "-h" || argument == "--help" || argument == "--version") {
+      courtesy = true;
+      continue;
+    }
+    if (!argument.empty() && argument[0] == '-') {
+      fault = "\"" + argument + "\" is no option of pickwell-data (a command's options follow the command)";
+      return true;
+    }
+    const bool known = std::any_of(commands.begin(), commands.end(),
+                                   [&](const CLI::App* command) { return command->check_name(argument); });
+    if (known) return false;
+    fault = "\"" + argument + "\" is no command of pickwell-data; the commands are " + CommandNames(app);
+    return true;
+  }
+  if (courtesy) return false;
+  fault = "a command is needed: " + CommandNames(app);
+  return true;
+}
+
+// A usage error: what was wrong, where to read more, and the one status every command gives it.
+int UsageError(ToolEnvironment& env, const std::string& message) {
+  env.err << "pickwell-data: " << message << "\n"
+          << "Run pickwell-data --help (or pickwell-data COMMAND --help) for more information.\n";
+  return kUsage;
+}
+
 }  // namespace
 
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
   CLI::App app("Import and export the drawings of a Pickwell lottery as CSV; check and repair its data file.",
                "pickwell-data");
   app.require_subcommand(1);
+  app.set_version_flag("--version", pickwell::VersionLine("pickwell-data"), "Print the version, and exit");
   app.footer(
       "Exit status: 0 done; 1 failed, nothing written (check: the file has faults); 2 written, but rows were\n"
-      "refused or drawings left out; 130 interrupted.");
+      "refused or drawings left out, or a usage error (nothing done); 130 interrupted.");
   ImportRequest import;
   FileRequest exportRequest, checkRequest, repairRequest;
   AddImportCommand(app, import);
@@ -397,10 +440,14 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
       AddFileCommand(app, "repair", "Write a sound file with every readable drawing; keep the original as .BAK",
                      repairRequest);
   repairing->add_flag("-n,--dry-run", repairRequest.dryRun, "Show what a repair would do; write nothing");
+  std::string fault;
+  if (TopLevelFault(app, argc, argv, fault)) return UsageError(env, fault);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, env.out, env.err);
+    // --help and --version end the parse too, with status 0.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, env.out, env.err);
+    return UsageError(env, e.what());
   }
   if (app.got_subcommand("import")) return RunImport(import, env);
   if (app.got_subcommand("export")) return RunExport(exportRequest, env);
