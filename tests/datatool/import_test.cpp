@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"HeaderSlashesExtraColumns", 6, 1, 49,
                   "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus,Jackpot\n"
                   "06/12/1982,3,17,22,31,40,45,9,\"$1,000,000\"\n",
-                  {kSix}, "ignored: column 8 \"Bonus\", column 9 \"Jackpot\""},
+                  {kSix}, "ignored: column 8 \"Bonus\" (number), column 9 \"Jackpot\" (money)"},
         ShapeCase{"NoHeaderTwoDigitYearsAcross2000", 6, 1, 49, "01/01/00,7,8,9,10,11,12\n12/31/99,1,2,3,4,5,6\n",
                   {"12/31/99 01 02 03 04 05 06", "01/01/00 07 08 09 10 11 12"}, "header:  none"},
         ShapeCase{"IsoNewestFirst", 6, 1, 49, "Date,N1,N2,N3,N4,N5,N6\n2001-01-06,1,2,3,4,5,6\n1998-05-02,3,17,22,31,40,45\n",
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"BlanksOnly", 6, 1, 49, "1982-06-12  3 17 22 31 40 45\n", {kSix}, "separated by blanks"},
         ShapeCase{"PowerballNamesLeaveBonusOut", 5, 1, 69,
                   "Draw Date,WB1,WB2,WB3,WB4,WB5,PB,PP\n01/06/2021,5,6,7,8,9,10,2\n",
-                  {"01/06/21 05 06 07 08 09"}, "ignored: column 7 \"PB\", column 8 \"PP\""},
+                  {"01/06/21 05 06 07 08 09"}, "ignored: column 7 \"PB\" (number), column 8 \"PP\" (number)"},
         ShapeCase{"DrawNumberBeforeTheDate", 6, 1, 49, "Draw Number,Draw Date,Winning Numbers\n12,06/12/1982,03 17 22 31 40 45\n",
                   {kSix}, "ignored: column 1 \"Draw Number\""},
         ShapeCase{"TitleLineByteOrderMarkCrLf", 6, 1, 49,

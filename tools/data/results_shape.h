@@ -38,7 +38,13 @@ struct ResultsShape {
   std::vector<int> numberColumns;  // one column when the numbers stand together in it
   bool numbersTogether = false;
   std::vector<int> ignoredColumns;
+  std::vector<std::string> ignoredKinds;  // what each ignored column holds: "text", "weekday", "money", ...
+  int columns = 0;                        // the most cells a sampled row has
 };
+
+// What a cell holds, as detection reads it.
+enum class CellKind { Empty, Text, Weekday, MonthName, Date, Number, NumberGroup, Money };
+CellKind KindOfCell(const std::string& cell);
 
 // A date such as June 12, 1982 written without quotes falls into two cells ("June 12" and "1982"), or three
 // with a weekday before it: they are put together again.
