@@ -68,6 +68,27 @@ TEST(ResultDates, TheFormsResultsFilesUse) {
       {"Smarch 12, 1982", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
       {"06/12/198", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
       {"$1,000,000", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
+      {"20241221", DayMonthOrder::MonthFirst, DateProblem::None, {2024, 12, 21}, "YYYYMMDD"},
+      {"20241321", DayMonthOrder::MonthFirst, DateProblem::NoSuchDay, {}, ""},
+      {"10000101", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},  // no plausible year
+      {"2021 Jan 02", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 2}, "YYYY Mon DD"},
+      {"January 2nd, 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 2}, "Month DD, YYYY"},
+      {"the 3rd of March 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 3, 3}, "DD Mon YYYY"},
+      {"Sa, 2. Januar 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 2}, "DD.Mon YYYY"},
+      {"3. M\xC3\xA4rz 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 3, 3}, "DD.Mon YYYY"},
+      {"3. M\xE4rz 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 3, 3}, "DD.Mon YYYY"},
+      {"3 maerz 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 3, 3}, "DD Mon YYYY"},
+      {"1er janvier 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 1}, "DD Mon YYYY"},
+      {"mar. 2 f\xC3\xA9vr. 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 2, 2}, "DD Mon.YYYY"},
+      {"AO\xC3\x9BT 15, 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 8, 15}, "Month DD, YYYY"},
+      {"2 de enero de 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 2}, "DD Mon YYYY"},
+      {"1\xC2\xBA de janeiro de 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 1}, "DD Mon YYYY"},
+      {"quarta-feira, 6 de janeiro de 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 6}, "DD Mon YYYY"},
+      {"sabato 4 settembre 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 9, 4}, "DD Mon YYYY"},
+      {"za 5 mrt 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 3, 5}, "DD Mon YYYY"},
+      {"Mar 12, 1982", DayMonthOrder::MonthFirst, DateProblem::None, {1982, 3, 12}, "Month DD, YYYY"},  // March, not Tuesday
+      {"12 jui 2021", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},  // juin or juillet
+      {"12 Lotto 2021", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
       {"", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
   };
   for (const CellCase& c : cases) {
@@ -76,6 +97,22 @@ TEST(ResultDates, TheFormsResultsFilesUse) {
     if (c.problem != DateProblem::None) continue;
     EXPECT_EQ(reading.date, c.date) << c.cell;
     EXPECT_EQ(reading.form, c.form) << c.cell;
+  }
+}
+
+TEST(ResultDates, MonthAndWeekdayNamesAlone) {
+  struct NameCase {
+    const char* cell;
+    int month;
+    bool weekday;
+  };
+  for (const NameCase& c : {NameCase{"Jan", 1, false}, NameCase{"SEPT.", 9, false}, NameCase{"Dezember", 12, false},
+                            NameCase{"d\xE9" "c", 12, false}, NameCase{"Giugno", 6, false}, NameCase{"out", 10, false},
+                            NameCase{"mei", 5, false}, NameCase{"mar", 3, true}, NameCase{"Sat", 0, true},
+                            NameCase{"Mittwoch", 0, true}, NameCase{"mi\xC3\xA9rcoles", 0, true}, NameCase{"Do", 0, true},
+                            NameCase{"segunda-feira", 0, true}, NameCase{"Lotto", 0, false}, NameCase{"ju", 0, false}}) {
+    EXPECT_EQ(datatool::MonthNameOfCell(c.cell), c.month) << c.cell;
+    EXPECT_EQ(datatool::IsWeekdayCell(c.cell), c.weekday) << c.cell;
   }
 }
 
@@ -96,6 +133,7 @@ TEST(CsvRows, TheSeparatorMostLinesUse) {
   EXPECT_EQ(datatool::GuessSeparator("\"June 12, 1982\",1,2,3\n"), ',');
   EXPECT_EQ(datatool::GuessSeparator("a\tb\tc\n"), '\t');
   EXPECT_EQ(datatool::GuessSeparator("1982-06-12 1 2 3\n"), datatool::kBlanks);
+  EXPECT_EQ(datatool::GuessSeparator("Datum;Zahlen\nSa, 2. Jan 2021;1 2 3\nMi, 6. Jan 2021;4 5 6\n"), ';');
 }
 
 }  // namespace

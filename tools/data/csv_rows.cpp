@@ -93,16 +93,19 @@ char GuessSeparator(std::string_view text) {
     blanks = blanks || line.find(' ') != std::string_view::npos;
     for (std::size_t i = 0; i < kCandidates.size(); ++i) counts[i].push_back(CountOutsideQuotes(line, kCandidates[i]));
   }
-  // The median count per line: a title line or a date with a comma in it does not decide.
+  // The median count per line: a title line or a date with a comma in it does not decide. Where two have
+  // the same median, the one on more lines wins ("Datum;Zahlen" over "Samstag, 2. Januar 2021;...").
   char best = 0;
-  std::size_t bestMedian = 0;
+  std::size_t bestMedian = 0, bestLines = 0;
   for (std::size_t i = 0; i < kCandidates.size(); ++i) {
     std::vector<std::size_t>& perLine = counts[i];
     if (perLine.empty()) continue;
+    const auto lines = static_cast<std::size_t>(std::count_if(perLine.begin(), perLine.end(), [](std::size_t n) { return n > 0; }));
     std::nth_element(perLine.begin(), perLine.begin() + static_cast<std::ptrdiff_t>(perLine.size() / 2), perLine.end());
     const std::size_t median = perLine[perLine.size() / 2];
-    if (median > bestMedian) {
+    if (median > bestMedian || (median == bestMedian && median > 0 && lines > bestLines)) {
       bestMedian = median;
+      bestLines = lines;
       best = kCandidates[i];
     }
   }
