@@ -128,6 +128,42 @@ TEST(CsvRows, EachRowKnowsTheLineItStartsOn) {
   EXPECT_EQ(rows[2].cells, (std::vector<std::string>{"last", "x\"y"}));
 }
 
+TEST(CsvRows, PiecesOfAnySizeGiveTheSameRows) {
+  const std::string text = "\xEF\xBB\xBF" "a,b\r\n\r\n\"two\r\nlines\",c\rlast,\"x\"\"y\"\n\nend";
+  std::vector<datatool::CsvRow> whole;
+  std::string error;
+  ASSERT_TRUE(datatool::ReadCsvRows(text, ',', whole, error));
+  ASSERT_EQ(whole.size(), 4u);
+  EXPECT_EQ(whole[0].cells, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(whole[3].line, 7);
+  for (std::size_t size : {1u, 2u, 3u, 5u}) {
+    std::vector<datatool::CsvRow> rows;
+    datatool::CsvReader reader(',', [&rows](datatool::CsvRow&& row) { rows.push_back(std::move(row)); });
+    for (std::size_t at = 0; at < text.size(); at += size) ASSERT_TRUE(reader.feed(std::string_view(text).substr(at, size), error));
+    ASSERT_TRUE(reader.finish(error));
+    ASSERT_EQ(rows.size(), whole.size()) << size;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].line, whole[i].line) << size << " " << i;
+      EXPECT_EQ(rows[i].cells, whole[i].cells) << size << " " << i;
+    }
+  }
+}
+
+// A cell of 16 MB moves its buffer a few dozen times, not once for every few hundred bytes: the line is
+// read in time that grows with its length.
+TEST(CsvRows, LongCellGrowsItsBufferByDoubling) {
+  const std::size_t length = std::size_t{16} << 20;
+  const std::string line(length, '7');
+  const std::size_t before = datatool::CellBufferMoves();
+  std::size_t longest = 0;
+  datatool::CsvReader reader(',', [&longest](datatool::CsvRow&& row) { longest = row.cells.at(0).size(); });
+  std::string error;
+  for (std::size_t at = 0; at < line.size(); at += 65536) ASSERT_TRUE(reader.feed(std::string_view(line).substr(at, 65536), error));
+  ASSERT_TRUE(reader.finish(error));
+  EXPECT_EQ(longest, length);
+  EXPECT_LE(datatool::CellBufferMoves() - before, 40u);
+}
+
 TEST(CsvRows, TheSeparatorMostLinesUse) {
   EXPECT_EQ(datatool::GuessSeparator("Lotto\nJune 12, 1982;1;2;3\nJune 16, 1982;4;5;6\n"), ';');
   EXPECT_EQ(datatool::GuessSeparator("\"June 12, 1982\",1,2,3\n"), ',');
