@@ -2,6 +2,7 @@
 // of the records written, and a data file that stays whole whatever fails.
 #include <filesystem>
 
+#include "data/import_rows.h"
 #include "datatool_rig.h"
 #include "robustness/lottery_dirs.h"
 #include "store/lottery_file.h"
@@ -423,6 +424,48 @@ TEST_F(Import, InterruptDuringTheWriteKeepsTheWholeImport) {
   EXPECT_EQ(r.status, datatool::kInterrupted);
   EXPECT_TRUE(holds(r.out, "Interrupted after the import was written: LOTTO.DAT holds all of it.")) << r.out;
   EXPECT_EQ(drawingsOf("LOTTO.DAT").size(), 2u);
+}
+
+// Ctrl-C is asked for between the pieces of the file, not only once the whole file has been parsed.
+TEST_F(Import, InterruptDuringTheParseStopsWithinAPiece) {
+  std::string csv;
+  for (int i = 0; i < 150000; ++i) csv += "06/12/1982,3,17,22,31,40,45\n";
+  const auto before = testing_support::ReadFileBytes("LOTTO.DAT");
+  std::istringstream in(csv);
+  std::ostringstream out, err;
+  std::streamoff readWhenAsked = -2;
+  datatool::ToolEnvironment env{files, in, out, err, [&] {
+                                  if (readWhenAsked == -2) readWhenAsked = in.tellg();
+                                  return true;
+                                }};
+  const char* argv[] = {"pickwell-data", "import", "LOTTO.DAT", "-"};
+  EXPECT_EQ(datatool::RunDataTool(4, argv, env), datatool::kInterrupted);
+  EXPECT_TRUE(holds(out.str(), "Interrupted: nothing imported; LOTTO.DAT is as it was.")) << out.str();
+  EXPECT_GE(readWhenAsked, 0);
+  EXPECT_LE(readWhenAsked, 1 << 20) << "of " << csv.size() << " bytes";
+  EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT"), before);
+}
+
+// A line of 16 MB among the drawings is refused with its cell cut short, and the rest are imported.
+TEST_F(Import, SixteenMegabyteLineIsRefusedAndTheRestImported) {
+  const std::string csv = "Date,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\n" + std::string(std::size_t{16} << 20, '7') +
+                          "\n06/16/1982,1,2,3,4,5,6\n";
+  const ToolRun r = import(csv);
+  EXPECT_EQ(r.status, datatool::kPartly) << r.err;
+  EXPECT_EQ(lines(r.out, "line "), (std::vector<std::string>{"line 3: refused: \"" + std::string(37, '7') + "...\" is no date"}));
+  EXPECT_EQ(drawingsOf("LOTTO.DAT"), (Drawings{kSix, "06/16/82 01 02 03 04 05 06"}));
+}
+
+// A file of many bad rows lists the first thousand and counts the rest.
+TEST_F(Import, ManyRefusedRowsAreCountedPastTheFirstThousand) {
+  std::string csv = "Date,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\n";
+  for (int i = 0; i < 1500; ++i) csv += "06/13/1982,1,1,3,4,5,6\n";
+  const ToolRun r = import(csv);
+  EXPECT_EQ(r.status, datatool::kPartly);
+  const std::vector<std::string> listed = lines(r.out, "line ");
+  ASSERT_EQ(listed.size(), datatool::kListedNotes);
+  EXPECT_EQ(listed.back(), "line 1002: refused: 1 is drawn twice");
+  EXPECT_TRUE(holds(r.out, "(500 more rows refused or skipped are not listed)\nImported 1 drawing, skipped 0 already on file, refused 1500.")) << r.out.substr(r.out.size() - 300);
 }
 
 TEST_F(Import, NewLotteryNeedsAFitNameAndItsNumbers) {

@@ -239,6 +239,9 @@ DateReading Judge(int year, int month, int day, std::string form) {
   return reading;
 }
 
+// No date takes more ("Wednesday, 22nd of September 2021 12:00:00 AM" is 45); a longer cell is read no further.
+constexpr std::size_t kLongestDate = 80;
+
 // A date written without separators must start with a year like these to be taken for one.
 constexpr int kPlausibleFirstYear = 1900;
 constexpr int kPlausibleLastYear = 2100;
@@ -251,7 +254,7 @@ bool AllNumbers(const std::vector<Token>& t) { return t[0].number && t[1].number
 
 DateReading ReadDateCell(std::string_view cell, DayMonthOrder order) {
   std::vector<Token> tokens;
-  if (!DateTokens(cell, tokens)) return DateReading{};
+  if (cell.size() > kLongestDate || !DateTokens(cell, tokens)) return DateReading{};
   // 20210102: a year that lies within reason, then month and day.
   if (tokens.size() == 1 && tokens[0].number && tokens[0].digits == 8) {
     const int value = tokens[0].value;
@@ -322,13 +325,13 @@ std::string FoldedWord(std::string_view word) {
 
 int MonthNameOfCell(std::string_view cell) {
   std::vector<Token> tokens;
-  if (!Tokenise(Trimmed(cell), tokens) || tokens.size() != 1 || tokens[0].number) return 0;
+  if (cell.size() > kLongestDate || !Tokenise(Trimmed(cell), tokens) || tokens.size() != 1 || tokens[0].number) return 0;
   return MonthOfWord(tokens[0].word);
 }
 
 bool IsWeekdayCell(std::string_view cell) {
   std::vector<Token> tokens;
-  if (!Tokenise(Trimmed(cell), tokens)) return false;
+  if (cell.size() > kLongestDate || !Tokenise(Trimmed(cell), tokens)) return false;
   std::erase_if(tokens, [](const Token& t) { return !t.number && t.word == "feira"; });
   return tokens.size() == 1 && !tokens[0].number && IsWeekdayWord(tokens[0].word);
 }

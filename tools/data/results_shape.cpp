@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kRowsSearchedForData = 10;
 constexpr std::size_t kSampleRows = 200;
+static_assert(kRowsSearchedForData + kSampleRows == kRowsToShape);
 constexpr double kMost = 0.5;    // share of the sampled rows a column must fit
 constexpr double kNearlyAll = 0.9;  // the share for the parts of a date in three columns
 constexpr int kColumnsLookedAt = 256;  // results files have a few dozen columns; a longer row is no drawing
@@ -23,6 +24,7 @@ constexpr int kLastYear = 2100;
 constexpr std::size_t kExamples = 3;
 constexpr std::size_t kExampleLength = 24;
 constexpr std::size_t kFirstRowsShown = 5;
+constexpr std::size_t kLongestMoney = 40;
 
 bool IsWordByte(unsigned char c) { return std::isalnum(c) != 0 || c >= 0x80; }
 
@@ -122,6 +124,7 @@ bool IsDateShaped(const std::string& cell) {
 // Sums of money: a currency sign or code, or digits grouped in thousands or with cents ("1,000,000",
 // "12.50", "1.234.567,89 €").
 bool IsMoney(const std::string& cell) {
+  if (cell.size() > kLongestMoney) return false;
   std::string rest;
   bool currency = false;
   for (std::size_t at = 0; at < cell.size(); ++at) {
@@ -748,7 +751,11 @@ CellKind KindOfCell(const std::string& cell) {
 }
 
 void JoinSplitDates(std::vector<CsvRow>& rows) {
-  for (CsvRow& row : rows) {
+  for (CsvRow& row : rows) JoinSplitDate(row);
+}
+
+void JoinSplitDate(CsvRow& row) {
+  {
     std::vector<std::string>& cells = row.cells;
     for (std::size_t i = 0; i + 1 < cells.size() && i < static_cast<std::size_t>(kColumnsLookedAt); ++i) {
       const int year = WholeNumberOfCell(cells[i + 1]);

@@ -46,9 +46,13 @@ struct ResultsShape {
 enum class CellKind { Empty, Text, Weekday, MonthName, Date, Number, NumberGroup, Money };
 CellKind KindOfCell(const std::string& cell);
 
+// The rows detection looks at: a few to find the first drawing, and a sample of drawings after it.
+constexpr std::size_t kRowsToShape = 210;
+
 // A date such as June 12, 1982 written without quotes falls into two cells ("June 12" and "1982"), or three
 // with a weekday before it: they are put together again.
 void JoinSplitDates(std::vector<CsvRow>& rows);
+void JoinSplitDate(CsvRow& row);
 
 // False with the reason when the date or the numbers cannot be found.
 bool FindShape(const std::vector<CsvRow>& rows, const store::HeaderRecord& lottery, const ShapeChoices& choices,
