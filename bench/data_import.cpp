@@ -3,6 +3,7 @@
 // whole: the physical floor, for both end in the same flushed write and rename). And the memory an import
 // takes at its peak, beside one read of the same file whole (the floor of a tool that holds its input).
 #include <benchmark/benchmark.h>
+#include <csv.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/csv_rows.h"
 #include "data/data_files.h"
 #include "data/data_tool.h"
 #include "store/file_image.h"
@@ -222,12 +224,51 @@ int RunChild(const std::string& mode, const std::string& file) {
   return 0;
 }
 
+// A line of 16 MB in one cell: the reader beside the floor (the line copied once) and beside libcsv left
+// to grow its buffer by its fixed block (the reading before, which moves the cell each time realloc copies).
+constexpr std::size_t kLongLine = std::size_t{16} << 20;
+
+void BM_ReadSixteenMegabyteLine(benchmark::State& state) {
+  const std::string line(kLongLine, '7');
+  for (auto _ : state) {
+    std::vector<datatool::CsvRow> rows;
+    std::string error;
+    datatool::ReadCsvRows(line, ',', rows, error);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+
+void BM_CopySixteenMegabyteLine(benchmark::State& state) {
+  const std::string line(kLongLine, '7');
+  for (auto _ : state) {
+    std::string copy = line;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+
+void NoCell(void*, std::size_t, void*) {}
+void NoRow(int, void*) {}
+
+void BM_LibcsvFixedBlocksSixteenMegabyteLine(benchmark::State& state) {
+  const std::string line(kLongLine, '7');
+  for (auto _ : state) {
+    csv_parser parser{};
+    csv_init(&parser, 0);
+    for (std::size_t at = 0; at < line.size(); at += 65536) csv_parse(&parser, line.data() + at, 65536, NoCell, NoRow, nullptr);
+    csv_fini(&parser, NoCell, NoRow, nullptr);
+    csv_free(&parser);
+  }
+}
+
 constexpr int kRepetitions = 5;
 
 BENCHMARK(BM_Import30000Rows)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CopyResultsFile)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Export32766Drawings)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportPeakMemory)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadSixteenMegabyteLine)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CopySixteenMegabyteLine)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LibcsvFixedBlocksSixteenMegabyteLine)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CopyFullDataFile)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
