@@ -150,6 +150,9 @@ std::string ArgumentFault(int argc, char** argv) {
   const std::string first = argv[1];
   // A directory name that looks like an option is more likely a mistyped option than a wish.
   if (first.empty()) return "the directory name is empty";
+  if ((first == "--help" || first == "-h" || first == "--version") && argc > 2) {
+    return "\"" + std::string(argv[2]) + "\" after " + first + ": " + first + " stands alone";
+  }
   if (first[0] == '-') return "\"" + first + "\" is no option of pickwell-sample";
   if (argc > 2) return "\"" + std::string(argv[2]) + "\" is one argument too many: the sample goes into one directory";
   return "";

@@ -69,7 +69,7 @@ TEST(ResultDates, TheFormsResultsFilesUse) {
       {"06/12/198", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
       {"$1,000,000", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},
       {"20241221", DayMonthOrder::MonthFirst, DateProblem::None, {2024, 12, 21}, "YYYYMMDD"},
-      {"20241321", DayMonthOrder::MonthFirst, DateProblem::NoSuchDay, {}, ""},
+      {"20241321", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},  // a number, not a day
       {"10000101", DayMonthOrder::MonthFirst, DateProblem::NotADate, {}, ""},  // no plausible year
       {"2021 Jan 02", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 2}, "YYYY Mon DD"},
       {"January 2nd, 2021", DayMonthOrder::MonthFirst, DateProblem::None, {2021, 1, 2}, "Month DD, YYYY"},

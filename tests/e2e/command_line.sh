@@ -31,6 +31,7 @@ refused=(
   "$sample|--frob|--frob"
   "$sample|one two|two"
   "$sample|-|-"
+  "$sample|--version x|x"
 )
 for case in "${refused[@]}"; do
   IFS='|' read -r program arguments named <<<"$case"

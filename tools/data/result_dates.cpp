@@ -260,7 +260,9 @@ DateReading ReadDateCell(std::string_view cell, DayMonthOrder order) {
     const int value = tokens[0].value;
     const int year = value / 10000;
     if (year < kPlausibleFirstYear || year > kPlausibleLastYear) return DateReading{};
-    return Judge(year, value / 100 % 100, value % 100, "YYYYMMDD");
+    // Without separators only a real day makes a date: 20210001 is more likely a number.
+    const DateReading reading = Judge(year, value / 100 % 100, value % 100, "YYYYMMDD");
+    return reading.problem == DateProblem::NoSuchDay ? DateReading{} : reading;
   }
   if (tokens.size() != 3) return DateReading{};
   const Token& a = tokens[0];
