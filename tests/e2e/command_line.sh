@@ -45,4 +45,14 @@ for case in "${refused[@]}"; do
   [[ $err == *"usage: $name"* ]] || fail "$name \"$arguments\" did not show the usage on standard error: $err"
   [[ $err == *"$named"* ]] || fail "$name \"$arguments\" does not name \"$named\": $err"
 done
-echo "ok: --help, --version and refused arguments"
+# pickwell-sample's statuses: 0 written, 0 for a directory that holds a lottery already, 1 when it cannot
+# write.
+dir=$E2E_WORK/sample
+[[ $("$sample" "$dir") == "wrote $dir/LOTTO.DAT" ]] || fail "pickwell-sample did not write the sample"
+[[ $("$sample" "$dir") == *"already holds a lottery (LOTTO.DAT); nothing written." ]] || fail "a second run wrote again"
+: >"$E2E_WORK/plain"
+rc=0
+"$sample" "$E2E_WORK/plain/sub" >/dev/null 2>"$E2E_WORK/err" || rc=$?
+((rc == 1)) || fail "a directory under a plain file ended with $rc, expected 1"
+[[ $(<"$E2E_WORK/err") == "pickwell-sample: cannot make the directory"* ]] || fail "no reason given: $(<"$E2E_WORK/err")"
+echo "ok: --help, --version, refused arguments and pickwell-sample's statuses"
