@@ -272,8 +272,8 @@ Role RoleOf(const ColumnProfile& p, std::size_t rows, int lotteryHighest) {
   if (share(numbers) >= kMost) {
     if (p.fourDigits && p.lowest >= kFirstYear && p.highest <= kLastYear) return Role::Year;
     if (NamesDrawNumber(p.nameWords)) return Role::DrawNumber;
-    if (numbers >= 3 && p.countsOn) return Role::DrawNumber;
-    if (p.lowest > std::max(lotteryHighest, 31)) return Role::DrawNumber;
+    // Draw numbers count on from row to row, past anything a drawing holds; a sum of money does not.
+    if (numbers >= 3 && p.countsOn && p.highest > lotteryHighest) return Role::DrawNumber;
     return Role::Number;
   }
   if (share(p.count(CellKind::Empty)) >= kMost) return Role::Empty;
