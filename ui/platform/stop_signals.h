@@ -4,7 +4,8 @@
 // became of it. The command asks for the note between pieces of its work.
 namespace ui::stop_signals {
 
-// Catches SIGINT, SIGTERM and SIGHUP; the handler only notes that one arrived.
+// Catches SIGINT, SIGTERM and SIGHUP, but those ignored when the program started; the handler only notes
+// that one arrived.
 void Catch();
 // True once one of them has arrived since Catch.
 bool Arrived();
