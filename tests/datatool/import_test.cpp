@@ -460,16 +460,29 @@ TEST_F(Import, SixteenMegabyteLineIsRefusedAndTheRestImported) {
   EXPECT_EQ(drawingsOf("LOTTO.DAT"), (Drawings{kSix, "06/16/82 01 02 03 04 05 06"}));
 }
 
-// A file of many bad rows lists the first thousand and counts the rest.
-TEST_F(Import, ManyRefusedRowsAreCountedPastTheFirstThousand) {
-  std::string csv = "Date,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\n";
-  for (int i = 0; i < 1500; ++i) csv += "06/13/1982,1,1,3,4,5,6\n";
-  const ToolRun r = import(csv);
-  EXPECT_EQ(r.status, datatool::kPartly);
-  const std::vector<std::string> listed = lines(r.out, "line ");
-  ASSERT_EQ(listed.size(), datatool::kListedNotes);
-  EXPECT_EQ(listed.back(), "line 1002: refused: 1 is drawn twice");
-  EXPECT_TRUE(holds(r.out, "(500 more rows refused or skipped are not listed)\nImported 1 drawing, skipped 0 already on file, refused 1500.")) << r.out.substr(r.out.size() - 300);
+// A file of many bad rows, or of many rows of a day on file with other numbers, lists the first thousand
+// and counts the rest.
+TEST_F(Import, ManyNotesAreCountedPastTheFirstThousand) {
+  const struct {
+    std::string row;
+    std::string lastListed;
+    std::string counts;
+  } cases[] = {
+      {"06/13/1982,1,1,3,4,5,6\n", "line 1002: refused: 1 is drawn twice", "Imported 1 drawing, skipped 0 already on file, refused 1500."},
+      {"06/12/1982,1,2,3,4,5,6\n",
+       "line 1002: skipped: a drawing of 06/12/82 is on file already, with other numbers (3 17 22 31 40 45, here 1 2 3 4 5 6)",
+       "Imported 1 drawing, skipped 1500 already on file, refused 0."},
+  };
+  for (const auto& c : cases) {
+    writeLottery("LOTTO.DAT", 6, 1, 49);
+    std::string csv = "Date,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\n";
+    for (int i = 0; i < 1500; ++i) csv += c.row;
+    const ToolRun r = import(csv);
+    const std::vector<std::string> listed = lines(r.out, "line ");
+    ASSERT_EQ(listed.size(), datatool::kListedNotes) << c.row;
+    EXPECT_EQ(listed.back(), c.lastListed);
+    EXPECT_TRUE(holds(r.out, "(500 more rows refused or skipped are not listed)\n" + c.counts)) << r.out.substr(r.out.size() - 300);
+  }
 }
 
 TEST_F(Import, NewLotteryNeedsAFitNameAndItsNumbers) {

@@ -173,55 +173,93 @@ void RowImporter::take(const CsvRow& row) {
   candidates_.push_back(candidate);
 }
 
+namespace {
+
+// A note on a row, kept small until the first few are written out: a file of a million rows of one day
+// gives a million of them.
+enum class NoteKind : std::uint8_t { Refused, OtherNumbers, OnFileAlready, Full };
+
+struct PendingNote {
+  int line = 0;
+  NoteKind kind = NoteKind::Refused;
+  std::uint32_t index = 0;  // of the refusal's text, or of the candidate
+  std::int64_t other = 0;   // OtherNumbers: the drawing on file (>= 0) or the candidate added before (-1 - index)
+};
+
+}  // namespace
+
 bool RowImporter::finish(store::DataFileImage& image, ImportOutcome& outcome, const std::function<bool()>& interrupted) {
   outcome = ImportOutcome{};
   outcome.refused = refused_;
   const int count = lottery_.count;
-  std::vector<Note> notes = std::move(refusals_);
+  std::vector<PendingNote> notes;
+  for (std::size_t i = 0; i < refusals_.size(); ++i) {
+    notes.push_back(PendingNote{refusals_[i].line, NoteKind::Refused, static_cast<std::uint32_t>(i), 0});
+  }
   // Oldest first, as a history is typed; one day's rows keep the order of the file.
   std::stable_sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
   const std::vector<OnFile> onFile = DrawingsOnFile(image);
-  std::optional<Candidate> lastAdded;
-  std::size_t asked = 0;
-  for (const Candidate& candidate : candidates_) {
-    if (++asked % kRowsBetweenAsking == 0 && interrupted()) return false;
-    const std::string date = store::StoredDateText(DateOfKey(candidate.key));
+  std::optional<std::size_t> lastAdded;
+  for (std::size_t c = 0; c < candidates_.size(); ++c) {
+    if ((c + 1) % kRowsBetweenAsking == 0 && interrupted()) return false;
+    const Candidate& candidate = candidates_[c];
     const std::vector<int> numbers = NumbersOf(candidate, count);
     const auto found = std::lower_bound(onFile.begin(), onFile.end(), candidate.key,
                                         [](const OnFile& f, int key) { return f.key < key; });
-    std::optional<std::vector<int>> already;
+    std::optional<std::int64_t> already;
+    bool same = false;
     if (found != onFile.end() && found->key == candidate.key) {
-      already = found->numbers;
-    } else if (lastAdded && lastAdded->key == candidate.key) {
-      already = NumbersOf(*lastAdded, count);
+      already = found - onFile.begin();
+      same = found->numbers == numbers;
+    } else if (lastAdded && candidates_[*lastAdded].key == candidate.key) {
+      already = -1 - static_cast<std::int64_t>(*lastAdded);
+      same = NumbersOf(candidates_[*lastAdded], count) == numbers;
     }
+    const auto index = static_cast<std::uint32_t>(c);
     if (already) {
       ++outcome.skipped;
-      if (*already != numbers) {
-        notes.push_back(Note{candidate.line, "skipped: a drawing of " + date + " is on file already, with other numbers (" +
-                                                 NumbersText(*already) + ", here " + NumbersText(numbers) + ")"});
+      if (!same) {
+        notes.push_back(PendingNote{candidate.line, NoteKind::OtherNumbers, index, *already});
       } else if (settings_.listSkipped) {
-        notes.push_back(Note{candidate.line, "skipped: the drawing of " + date + " is on file already"});
+        notes.push_back(PendingNote{candidate.line, NoteKind::OnFileAlready, index, 0});
       }
       continue;
     }
-    if (store::AddDrawing(image, store::LaidOutDrawing(date, numbers)) == 0) {
+    if (store::AddDrawing(image, store::LaidOutDrawing(store::StoredDateText(DateOfKey(candidate.key)), numbers)) == 0) {
       ++outcome.refused;
-      notes.push_back(Note{candidate.line, "refused: the data file is full"});
+      notes.push_back(PendingNote{candidate.line, NoteKind::Full, index, 0});
       continue;
     }
     ++outcome.imported;
-    lastAdded = candidate;
+    lastAdded = c;
   }
-  std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.line < b.line; });
+  std::stable_sort(notes.begin(), notes.end(), [](const PendingNote& a, const PendingNote& b) { return a.line < b.line; });
   const std::size_t listed = std::min(notes.size(), kListedNotes);
   for (std::size_t i = 0; i < listed; ++i) {
-    outcome.lines.push_back("line " + std::to_string(notes[i].line) + ": " + notes[i].text);
+    const PendingNote& note = notes[i];
+    std::string text;
+    if (note.kind == NoteKind::Refused) {
+      text = refusals_[note.index].text;
+    } else {
+      const Candidate& candidate = candidates_[note.index];
+      const std::string date = store::StoredDateText(DateOfKey(candidate.key));
+      if (note.kind == NoteKind::Full) {
+        text = "refused: the data file is full";
+      } else if (note.kind == NoteKind::OnFileAlready) {
+        text = "skipped: the drawing of " + date + " is on file already";
+      } else {
+        const std::vector<int> other = note.other >= 0 ? onFile[static_cast<std::size_t>(note.other)].numbers
+                                                       : NumbersOf(candidates_[static_cast<std::size_t>(-1 - note.other)], count);
+        text = "skipped: a drawing of " + date + " is on file already, with other numbers (" + NumbersText(other) +
+               ", here " + NumbersText(NumbersOf(candidate, count)) + ")";
+      }
+    }
+    outcome.lines.push_back("line " + std::to_string(note.line) + ": " + text);
   }
-  const std::size_t noted = notes.size() + static_cast<std::size_t>(refused_) - std::min<std::size_t>(static_cast<std::size_t>(refused_), kListedNotes);
-  if (noted > listed) outcome.lines.push_back("(" + std::to_string(noted - listed) + " more rows refused or skipped are not listed)");
+  const std::size_t unlisted = notes.size() - listed + static_cast<std::size_t>(refused_) - refusals_.size();
+  if (unlisted > 0) outcome.lines.push_back("(" + std::to_string(unlisted) + " more rows refused or skipped are not listed)");
   int latest = onFile.empty() ? 0 : onFile.back().key;
-  if (lastAdded) latest = std::max(latest, lastAdded->key);
+  if (lastAdded) latest = std::max(latest, candidates_[*lastAdded].key);
   if (latest != 0) outcome.latest = DateOfKey(latest);
   return true;
 }
