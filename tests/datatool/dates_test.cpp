@@ -3,6 +3,7 @@
 
 #include "data/csv_rows.h"
 #include "data/result_dates.h"
+#include "data/results_shape.h"
 #include "store/drawing_dates.h"
 
 namespace datatool_tests {
@@ -114,6 +115,24 @@ TEST(ResultDates, MonthAndWeekdayNamesAlone) {
     EXPECT_EQ(datatool::MonthNameOfCell(c.cell), c.month) << c.cell;
     EXPECT_EQ(datatool::IsWeekdayCell(c.cell), c.weekday) << c.cell;
   }
+}
+
+TEST(ResultCells, EachCellHasAKind) {
+  using datatool::CellKind;
+  const struct {
+    const char* cell;
+    CellKind kind;
+  } cases[] = {
+      {"", CellKind::Empty},           {"  ", CellKind::Empty},           {"07", CellKind::Number},
+      {"2601", CellKind::Number},      {"20210102", CellKind::Date},      {"02.01.2021", CellKind::Date},
+      {"Sat, Jan 2, 2021", CellKind::Date}, {"Jan", CellKind::MonthName}, {"M\xE4rz", CellKind::MonthName},
+      {"Sat", CellKind::Weekday},      {"quarta-feira", CellKind::Weekday}, {"$1,000,000", CellKind::Money},
+      {"1.234.567,89 \xE2\x82\xAC", CellKind::Money}, {"EUR 5 Mio", CellKind::Money}, {"12.50", CellKind::Money},
+      {"1,000,000", CellKind::Money},  {"3 17 22 31 40 45", CellKind::NumberGroup}, {"3, 17, 22", CellKind::NumberGroup},
+      {"3-17-22-31-40-45", CellKind::NumberGroup}, {"Lotto", CellKind::Text}, {"Roll", CellKind::Text},
+      {"3/17/22/31/40/45", CellKind::Text},
+  };
+  for (const auto& c : cases) EXPECT_EQ(datatool::KindOfCell(c.cell), c.kind) << c.cell;
 }
 
 TEST(CsvRows, EachRowKnowsTheLineItStartsOn) {
