@@ -1,10 +1,10 @@
 // Start-up of the real program on a pseudo-terminal of 80 x 25 with the largest data file the format holds
-// (32,766 drawings): the time from the key that leaves the title screen to the last byte of the main
+// (32,766 drawings, in date order and shuffled): the time from the key that leaves the title screen to the last byte of the main
 // screen (the program then waits for a key), and the peak memory of the process at the main menu.
 //
 // Beside it, run the same way, two small curses programs built into this benchmark: a literal rendering
 // (title; on a key the file is read one record at a time and sorted with the diminishing-gap exchange
-// sort; a main screen) and the floor (the same with one read of the file and a sort of packed keys).
+// sort; a main screen) and the floor (the same with one read of the file and a radix sort of packed keys).
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_support.h"
@@ -134,7 +135,7 @@ Clock::time_point ReadUntilQuiet(int master, std::string& seen, std::chrono::mil
   }
 }
 
-Run RunOnTerminal(const std::vector<std::string>& command) {
+Run RunOnTerminal(const std::vector<std::string>& command, const std::string& directory) {
   Run run;
   winsize size{};
   size.ws_row = 25;
@@ -144,6 +145,7 @@ Run RunOnTerminal(const std::vector<std::string>& command) {
   if (pid < 0) return run;
   if (pid == 0) {
     setenv("TERM", "xterm-256color", 1);
+    if (chdir(directory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
@@ -171,10 +173,10 @@ Run RunOnTerminal(const std::vector<std::string>& command) {
   return run;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& command) {
+void Measure(benchmark::State& state, const std::vector<std::string>& command, const std::string& directory) {
   long peakKb = 0;
   for (auto _ : state) {
-    const Run run = RunOnTerminal(command);
+    const Run run = RunOnTerminal(command, directory);
     if (!run.ok) {
       state.SkipWithError("the program did not reach its main screen");
       break;
@@ -185,8 +187,8 @@ void Measure(benchmark::State& state, const std::vector<std::string>& command) {
   state.counters["peak_kB"] = static_cast<double>(peakKb);
 }
 
-void Register(const std::string& name, std::vector<std::string> command) {
-  benchmark::RegisterBenchmark(name.c_str(), Measure, std::move(command))
+void Register(const std::string& name, std::vector<std::string> command, const std::string& directory) {
+  benchmark::RegisterBenchmark(name.c_str(), Measure, std::move(command), directory)
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
       ->Iterations(1)
@@ -204,10 +206,17 @@ int main(int argc, char** argv) {
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
   gSelf = self;
   bench_support::Scratch scratch;
-  bench_support::WriteDataFile(kName, bench_support::DailyDrawings());
-  const std::string operation = "start-up: title key to main menu";
-  Register(operation + "/program", {PICKWELL_BINARY});
-  Register(operation + "/literal", {gSelf, "--literal"});
-  Register(operation + "/floor", {gSelf, "--floor"});
+  // The same drawings in date order (as files mostly are) and shuffled, each in a directory of its own.
+  const std::vector<store::RecordImage> drawings = bench_support::DailyDrawings();
+  for (const auto& [directory, label] : {std::pair{"ordered", "date order"}, std::pair{"shuffled", "shuffled"}}) {
+    const std::string path = (scratch.path / directory).string();
+    if (mkdir(path.c_str(), 0755) != 0 || chdir(path.c_str()) != 0) return 1;
+    bench_support::WriteDataFile(kName, std::string(directory) == "ordered" ? drawings : bench_support::Shuffled(drawings));
+    const std::string operation = std::string("start-up: title key to main menu, ") + label;
+    Register(operation + "/program", {PICKWELL_BINARY}, path);
+    Register(operation + "/literal", {gSelf, "--literal"}, path);
+    Register(operation + "/floor", {gSelf, "--floor"}, path);
+  }
+  if (chdir(scratch.path.c_str()) != 0) return 1;
   return bench_support::RunAll(argc, argv);
 }
