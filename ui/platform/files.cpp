@@ -48,6 +48,15 @@ bool MaskMatches(const std::string& mask, const std::string& name) {
   return false;
 }
 
+// ---- DirSearch ----
+
+const DirEntry& DirSearch::at(std::size_t index) {
+  DirEntry& entry = entries[index];
+  if (entry.detailsPending && details != nullptr) details->fillIn(entry);
+  entry.detailsPending = false;
+  return entry;
+}
+
 // ---- FileSystem ----
 
 int FileSystem::findNext(DirSearch& search) {

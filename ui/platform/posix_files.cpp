@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "ui/platform/files.h"
 
@@ -48,6 +49,36 @@ bool ListsBefore(const DirEntry& a, const DirEntry& b) {
   if (aDot != bDot) return aDot;
   int c = CompareIgnoringCase(a.name, b.name);
   return c != 0 ? c < 0 : a.name < b.name;
+}
+
+// The first eight bytes of a name folded to upper case, as one integer that orders as ListsBefore does
+// wherever two names differ in them ("." and ".." first, as 0).
+std::uint64_t FoldedPrefix(std::string_view name) {
+  if (IsDotEntry(name)) return 0;
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    prefix = (prefix << 8) | (i < name.size() ? Upper(static_cast<unsigned char>(name[i])) : 0u);
+  }
+  return prefix;
+}
+
+// Sorts the entries in listing order. A large directory has many names to compare, so they are compared
+// by their prefixes first and only where those are equal in full; each entry is then moved once.
+void SortForListing(std::vector<DirEntry>& entries) {
+  struct Key {
+    std::uint64_t prefix;
+    std::size_t index;
+  };
+  std::vector<Key> keys(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) keys[i] = Key{FoldedPrefix(entries[i].name), i};
+  std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return ListsBefore(entries[a.index], entries[b.index]);
+  });
+  std::vector<DirEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const Key& key : keys) sorted.push_back(std::move(entries[key.index]));
+  entries.swap(sorted);
 }
 
 // A name the OS would take apart or cut short cannot name a file in the current directory.
@@ -94,6 +125,10 @@ int MoveAll(std::size_t bytes, Step step, int (*errorOf)(int), int nothingMoved)
   return doserr::kNone;
 }
 
+std::uint8_t HiddenMark(std::string_view name) {
+  return !name.empty() && name[0] == '.' && !IsDotEntry(name) ? fattr::kHidden : 0;
+}
+
 std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
   std::uint8_t attr = 0;
   if (S_ISDIR(st.st_mode)) {
@@ -104,7 +139,7 @@ std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
     // Pipes, sockets and devices are no user's data: they count as system entries.
     attr |= fattr::kSystem;
   }
-  if (!name.empty() && name[0] == '.' && !IsDotEntry(name)) attr |= fattr::kHidden;
+  attr |= HiddenMark(name);
   if ((st.st_mode & S_IWUSR) == 0) attr |= fattr::kReadOnly;
   return attr;
 }
@@ -112,8 +147,7 @@ std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
 // A dangling symbolic link is listed as an empty plain file.
 DirEntry DanglingEntry(std::string name, int dirFd) {
   DirEntry entry;
-  entry.attr = fattr::kArchive;
-  if (!name.empty() && name[0] == '.' && !IsDotEntry(name)) entry.attr |= fattr::kHidden;
+  entry.attr = fattr::kArchive | HiddenMark(name);
   struct stat link {};
   if (fstatat(dirFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) entry.modified = link.st_mtime;
   entry.name = std::move(name);
@@ -127,6 +161,54 @@ DirEntry Describe(std::string name, int dirFd) {
   entry.attr = AttributesOf(name, st);
   entry.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
   entry.modified = st.st_mtime;
+  entry.name = std::move(name);
+  return entry;
+}
+
+// The kind the directory entry tells without a look-up, 0 where it cannot: a file system that does not
+// say, or a symbolic link, whose target decides.
+std::uint8_t KindFromListing(unsigned char type) {
+  switch (type) {
+    case DT_DIR: return fattr::kDirectory;
+    case DT_REG: return fattr::kArchive;
+    case DT_FIFO:
+    case DT_SOCK:
+    case DT_CHR:
+    case DT_BLK: return fattr::kSystem;  // as AttributesOf has them
+    default: return 0;
+  }
+}
+
+// Size, time and the read-only mark of entries listed by name, looked up in the listed directory (held
+// open, so a change of the current directory meanwhile does not matter). An entry gone since the listing
+// keeps what the listing said.
+class ListedDirectoryDetails : public EntryDetails {
+ public:
+  explicit ListedDirectoryDetails(int fd) : fd_(fd) {}
+  ~ListedDirectoryDetails() override { ::close(fd_); }
+  ListedDirectoryDetails(const ListedDirectoryDetails&) = delete;
+  ListedDirectoryDetails& operator=(const ListedDirectoryDetails&) = delete;
+
+  void fillIn(DirEntry& entry) override {
+    struct stat st {};
+    if (fstatat(fd_, entry.name.c_str(), &st, 0) != 0) return;
+    entry.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    entry.modified = st.st_mtime;
+    if ((st.st_mode & S_IWUSR) == 0) entry.attr |= fattr::kReadOnly;
+  }
+
+ private:
+  int fd_;
+};
+
+// An entry as the listing gives it: by name and kind where the directory entry tells the kind, with its
+// details left to `details`; looked up at once otherwise (or when there is no `details`).
+DirEntry Listed(std::string name, unsigned char type, int dirFd, bool canDefer) {
+  const std::uint8_t kind = KindFromListing(type);
+  if (kind == 0 || !canDefer) return Describe(std::move(name), dirFd);
+  DirEntry entry;
+  entry.attr = kind | HiddenMark(name);
+  entry.detailsPending = true;
   entry.name = std::move(name);
   return entry;
 }
@@ -161,11 +243,15 @@ class Directory {
 
   bool isOpen() const { return dir_ != nullptr; }
   int fd() const { return dirfd(dir_); }
-  // The next name, or nothing at the end; `failed` tells an error from the end.
-  const char* nextName(bool& failed) {
+  // The next entry, or nothing at the end; `failed` tells an error from the end.
+  const struct dirent* nextEntry(bool& failed) {
     errno = 0;
-    struct dirent* entry = readdir(dir_);
+    const struct dirent* entry = readdir(dir_);
     failed = entry == nullptr && errno != 0;
+    return entry;
+  }
+  const char* nextName(bool& failed) {
+    const struct dirent* entry = nextEntry(failed);
     return entry != nullptr ? entry->d_name : nullptr;
   }
 
@@ -296,16 +382,19 @@ int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirS
     return doserr::kDriveNotReady;
   }
   int dirFd = dir.fd();
+  // The details of entries listed by name are looked up through a descriptor of their own.
+  const int detailsFd = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+  if (detailsFd >= 0) search.details = std::make_shared<ListedDirectoryDetails>(detailsFd);
   std::optional<bool> atRoot;
   bool failed = false;
-  while (const char* raw = dir.nextName(failed)) {
-    std::string name(raw);
+  while (const struct dirent* raw = dir.nextEntry(failed)) {
+    std::string name(raw->d_name);
     if (!MaskMatches(mask, name)) continue;
     if (name == "..") {
       if (!atRoot) atRoot = IsRootDirectory(dirFd);
       if (*atRoot) continue;
     }
-    DirEntry entry = Describe(std::move(name), dirFd);
+    DirEntry entry = Listed(std::move(name), raw->d_type, dirFd, detailsFd >= 0);
     if (Allowed(entry.attr, attrs)) search.entries.push_back(std::move(entry));
   }
   if (failed || WasRemoved(dirFd)) {
@@ -313,7 +402,7 @@ int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirS
     setError(doserr::kDriveNotReady);
     return doserr::kDriveNotReady;
   }
-  std::sort(search.entries.begin(), search.entries.end(), ListsBefore);
+  SortForListing(search.entries);
   int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
   setError(result);
   return result;
