@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -66,7 +67,7 @@ struct DirSearch {
 };
 
 // Masks match without regard to case; "*" and "?" are wildcards and "*.*" matches every name.
-bool MaskMatches(const std::string& mask, const std::string& name);
+bool MaskMatches(std::string_view mask, std::string_view name);
 
 // Kinds of call, for injected faults. Create covers createTemporary too.
 enum class FileOp { Create, Open, Seek, Read, Write, Close, Sync, Rename, Remove, Lock, Resize };

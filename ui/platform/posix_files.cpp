@@ -44,11 +44,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) { return CompareI
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
 // Listing order: "." and ".." first, as DOS lists them, then by name without regard to case, ties by bytes.
-bool ListsBefore(const DirEntry& a, const DirEntry& b) {
-  bool aDot = IsDotEntry(a.name), bDot = IsDotEntry(b.name);
+bool ListsBefore(std::string_view a, std::string_view b) {
+  bool aDot = IsDotEntry(a), bDot = IsDotEntry(b);
   if (aDot != bDot) return aDot;
-  int c = CompareIgnoringCase(a.name, b.name);
-  return c != 0 ? c < 0 : a.name < b.name;
+  int c = CompareIgnoringCase(a, b);
+  return c != 0 ? c < 0 : a < b;
 }
 
 // The first eight bytes of a name folded to upper case, as one integer that orders as ListsBefore does
@@ -60,25 +60,6 @@ std::uint64_t FoldedPrefix(std::string_view name) {
     prefix = (prefix << 8) | (i < name.size() ? Upper(static_cast<unsigned char>(name[i])) : 0u);
   }
   return prefix;
-}
-
-// Sorts the entries in listing order. A large directory has many names to compare, so they are compared
-// by their prefixes first and only where those are equal in full; each entry is then moved once.
-void SortForListing(std::vector<DirEntry>& entries) {
-  struct Key {
-    std::uint64_t prefix;
-    std::size_t index;
-  };
-  std::vector<Key> keys(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) keys[i] = Key{FoldedPrefix(entries[i].name), i};
-  std::sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    return ListsBefore(entries[a.index], entries[b.index]);
-  });
-  std::vector<DirEntry> sorted;
-  sorted.reserve(entries.size());
-  for (const Key& key : keys) sorted.push_back(std::move(entries[key.index]));
-  entries.swap(sorted);
 }
 
 // A name the OS would take apart or cut short cannot name a file in the current directory.
@@ -201,17 +182,72 @@ class ListedDirectoryDetails : public EntryDetails {
   int fd_;
 };
 
-// An entry as the listing gives it: by name and kind where the directory entry tells the kind, with its
-// details left to `details`; looked up at once otherwise (or when there is no `details`).
-DirEntry Listed(std::string name, unsigned char type, int dirFd, bool canDefer) {
-  const std::uint8_t kind = KindFromListing(type);
-  if (kind == 0 || !canDefer) return Describe(std::move(name), dirFd);
-  DirEntry entry;
-  entry.attr = kind | HiddenMark(name);
-  entry.detailsPending = true;
-  entry.name = std::move(name);
-  return entry;
-}
+// The names a listing matched, gathered before any entry is made: their bytes in one block and, for each,
+// its place there, its attributes, its sort prefix and, for one looked up at once (a kind the directory
+// entry did not tell), its entry kept aside. A large directory is sorted so without its entries moved about.
+class ListedNames {
+ public:
+  // Room for a directory of `bytes` (its size as the system gives it: about its entries' bytes), within
+  // reason, so that the blocks are seldom moved as they grow.
+  void expect(std::uint64_t bytes) {
+    constexpr std::uint64_t kLargest = std::uint64_t{1} << 22;
+    const std::uint64_t room = std::min(bytes, kLargest);
+    bytes_.reserve(static_cast<std::size_t>(room));
+    names_.reserve(static_cast<std::size_t>(room / 16));
+  }
+  void add(std::string_view name, std::uint8_t attr) { add(name, attr, kNone); }
+  void addDescribed(DirEntry entry) {
+    const std::string name = entry.name;
+    const std::uint8_t attr = entry.attr;
+    described_.push_back(std::move(entry));
+    add(name, attr, described_.size() - 1);
+  }
+
+  // The entries in listing order; those not looked up wait for their details.
+  std::vector<DirEntry> sortedEntries() {
+    struct Key {
+      std::uint64_t prefix;
+      std::size_t name;
+    };
+    std::vector<Key> keys(names_.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = Key{names_[i].prefix, i};
+    std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      return ListsBefore(nameOf(names_[a.name]), nameOf(names_[b.name]));
+    });
+    std::vector<DirEntry> entries;
+    entries.reserve(names_.size());
+    for (const Key& key : keys) {
+      const Name& n = names_[key.name];
+      if (n.described != kNone) {
+        entries.push_back(std::move(described_[n.described]));
+      } else {
+        entries.push_back(DirEntry{std::string(nameOf(n)), 0, 0, n.attr, true});
+      }
+    }
+    return entries;
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  struct Name {
+    std::uint64_t prefix;
+    std::size_t at;
+    std::size_t length;
+    std::size_t described;
+    std::uint8_t attr;
+  };
+
+  void add(std::string_view name, std::uint8_t attr, std::size_t described) {
+    names_.push_back(Name{FoldedPrefix(name), bytes_.size(), name.size(), described, attr});
+    bytes_.append(name);
+  }
+  std::string_view nameOf(const Name& n) const { return std::string_view(bytes_).substr(n.at, n.length); }
+
+  std::string bytes_;
+  std::vector<Name> names_;
+  std::vector<DirEntry> described_;
+};
 
 // DOS lists plain files always, and directories, hidden and system entries only when asked for.
 bool Allowed(std::uint8_t entryAttr, std::uint8_t attrs) {
@@ -387,22 +423,32 @@ int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirS
   if (detailsFd >= 0) search.details = std::make_shared<ListedDirectoryDetails>(detailsFd);
   std::optional<bool> atRoot;
   bool failed = false;
+  ListedNames listed;
+  if (struct stat self {}; fstat(dirFd, &self) == 0 && self.st_size > 0) {
+    listed.expect(static_cast<std::uint64_t>(self.st_size));
+  }
   while (const struct dirent* raw = dir.nextEntry(failed)) {
-    std::string name(raw->d_name);
+    const std::string_view name(raw->d_name);
     if (!MaskMatches(mask, name)) continue;
     if (name == "..") {
       if (!atRoot) atRoot = IsRootDirectory(dirFd);
       if (*atRoot) continue;
     }
-    DirEntry entry = Listed(std::move(name), raw->d_type, dirFd, detailsFd >= 0);
-    if (Allowed(entry.attr, attrs)) search.entries.push_back(std::move(entry));
+    // By name and kind where the directory entry tells the kind; looked up at once where it does not.
+    const std::uint8_t kind = KindFromListing(raw->d_type);
+    if (kind != 0 && detailsFd >= 0) {
+      const std::uint8_t attr = kind | HiddenMark(name);
+      if (Allowed(attr, attrs)) listed.add(name, attr);
+    } else if (DirEntry entry = Describe(std::string(name), dirFd); Allowed(entry.attr, attrs)) {
+      listed.addDescribed(std::move(entry));
+    }
   }
   if (failed || WasRemoved(dirFd)) {
     search = DirSearch{};
     setError(doserr::kDriveNotReady);
     return doserr::kDriveNotReady;
   }
-  SortForListing(search.entries);
+  search.entries = listed.sortedEntries();
   int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
   setError(result);
   return result;
