@@ -1,6 +1,7 @@
 // Start-up of the real program on a pseudo-terminal of 80 x 25 with the largest data file the format holds
 // (32,766 drawings, in date order and shuffled): the time from the key that leaves the title screen to the last byte of the main
-// screen (the program then waits for a key), and the peak memory of the process at the main menu.
+// screen (the program then waits for a key), the peak memory of the process at the main menu, and how often
+// it is woken over a second of waiting there for a key.
 //
 // Beside it, run the same way, two small curses programs built into this benchmark: a literal rendering
 // (title; on a key the file is read one record at a time and sorted with the diminishing-gap exchange
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -103,8 +105,22 @@ int SmallProgram(bool literal) {
 struct Run {
   double seconds = 0;  // from the key to the last byte of the main screen
   long peakKb = 0;     // VmHWM at the main menu
+  long wakeUps = 0;    // context switches over the idle window, when one was asked for
   bool ok = false;
 };
+
+// The times the process was switched to or from, so far: each wake-up of a sleeping process adds one.
+long ContextSwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  long switches = 0;
+  while (std::getline(status, line)) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+      switches += std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  return switches;
+}
 
 long PeakKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -135,7 +151,10 @@ Clock::time_point ReadUntilQuiet(int master, std::string& seen, std::chrono::mil
   }
 }
 
-Run RunOnTerminal(const std::vector<std::string>& command, const std::string& directory) {
+// Runs the command to its main screen; with an idle window, then counts its wake-ups while it waits for a
+// key that long.
+Run RunOnTerminal(const std::vector<std::string>& command, const std::string& directory,
+                  std::chrono::milliseconds idle = std::chrono::milliseconds(0)) {
   Run run;
   winsize size{};
   size.ws_row = 25;
@@ -162,6 +181,11 @@ Run RunOnTerminal(const std::vector<std::string>& command, const std::string& di
         run.seconds = std::chrono::duration<double>(end - key).count();
         run.peakKb = PeakKb(pid);
         run.ok = run.peakKb > 0;
+        if (idle.count() > 0) {
+          const long before = ContextSwitches(pid);
+          std::this_thread::sleep_for(idle);
+          run.wakeUps = ContextSwitches(pid) - before;
+        }
       }
     }
   }
@@ -185,6 +209,30 @@ void Measure(benchmark::State& state, const std::vector<std::string>& command, c
     peakKb = run.peakKb;
   }
   state.counters["peak_kB"] = static_cast<double>(peakKb);
+}
+
+// Wake-ups over a second at the main menu, waiting for a key; the time reported is the start-up's.
+void MeasureIdle(benchmark::State& state, const std::vector<std::string>& command, const std::string& directory) {
+  long wakeUps = 0;
+  for (auto _ : state) {
+    const Run run = RunOnTerminal(command, directory, std::chrono::milliseconds(1000));
+    if (!run.ok) {
+      state.SkipWithError("the program did not reach its main screen");
+      break;
+    }
+    state.SetIterationTime(run.seconds);
+    wakeUps = run.wakeUps;
+  }
+  state.counters["wake_ups_in_1s"] = static_cast<double>(wakeUps);
+}
+
+void RegisterIdle(const std::string& name, std::vector<std::string> command, const std::string& directory) {
+  benchmark::RegisterBenchmark(name.c_str(), MeasureIdle, std::move(command), directory)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(bench_support::kRepetitions)
+      ->ReportAggregatesOnly(true);
 }
 
 void Register(const std::string& name, std::vector<std::string> command, const std::string& directory) {
@@ -217,6 +265,9 @@ int main(int argc, char** argv) {
     Register(operation + "/literal", {gSelf, "--literal"}, path);
     Register(operation + "/floor", {gSelf, "--floor"}, path);
   }
+  const std::string idle = "idle at the main menu, wake-ups in 1 s";
+  RegisterIdle(idle + "/program", {PICKWELL_BINARY}, (scratch.path / "ordered").string());
+  RegisterIdle(idle + "/floor", {gSelf, "--floor"}, (scratch.path / "ordered").string());
   if (chdir(scratch.path.c_str()) != 0) return 1;
   return bench_support::RunAll(argc, argv);
 }
