@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "frame/conventions.h"
-#include "ui/colours.h"
 #include "frame/program.h"
 #include "store/records.h"
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "support/widgets.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 
 namespace selection_tests {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "frame/conventions.h"
-#include "ui/colours.h"
 #include "app/history_mode.h"
 #include "drawings/update.h"
 #include "lottery_fixture.h"
@@ -15,6 +14,7 @@
 #include "support/rig.h"
 #include "support/widgets.h"
 #include "testing/forwarding_file_system.h"
+#include "ui/colours.h"
 #include "ui/platform/keys.h"
 
 namespace {
