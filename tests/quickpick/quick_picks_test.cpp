@@ -9,10 +9,10 @@
 
 #include "frame/current_lottery.h"
 #include "quick_rig.h"
-#include "support/picture.h"
 #include "quickpick/layout.h"
 #include "quickpick/quick_pick_screen.h"
 #include "store/lottery_file.h"
+#include "support/picture.h"
 
 namespace quick_test {
 namespace {

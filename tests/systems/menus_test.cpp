@@ -2,8 +2,8 @@
 // labels, where the highlight rests and where Esc puts it.
 #include <gtest/gtest.h>
 
-#include "systems/number_systems.h"
 #include "support/picture.h"
+#include "systems/number_systems.h"
 #include "systems_rig.h"
 
 namespace systems_test {

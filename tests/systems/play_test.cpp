@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "systems/number_systems.h"
 #include "support/picture.h"
+#include "systems/number_systems.h"
 #include "systems_rig.h"
 
 namespace systems_test {
