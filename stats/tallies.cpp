@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace stats {
 
@@ -78,14 +79,13 @@ std::string_view NumberText(const store::DrawingRecord& drawing, int slot) {
 int NumberValue(std::string_view text) {
   const int twoDigits = TwoDigitValue(text);  // how the table holds nearly every number
   if (twoDigits >= 0) return twoDigits;
-  const int value = ui::TextToInt(text);
+  const int value = text::TextToInt(text);
   return value >= 0 && value < kNumberSlots ? value : 0;
 }
 
 int TwoDigitValue(std::string_view text) {
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.size() != 2 || !digit(text[0]) || !digit(text[1])) return -1;
-  return (text[0] - '0') * 10 + (text[1] - '0');
+  if (text.size() != 2) return -1;
+  return text::DigitsValue(text, 2).value_or(-1);
 }
 
 int DrawnSlots(int count) { return std::clamp(count, 3, store::kMaxNumbers); }
@@ -138,7 +138,7 @@ void RecentTallyOfDescending(const store::DrawingTable& table, const TallyScope&
                              Tallies& tallies) {
   ClearNumberTally(tallies);
   const int depth = std::max(scope.depth, 0);
-  const int latest = std::min(ui::TextToInt(n), VisibleDrawings(table, depth));
+  const int latest = std::min(text::TextToInt(n), VisibleDrawings(table, depth));
   if (latest <= 0) return;
   const int slots = DrawnSlots(scope.count);
   FirstSeen lastCounted;

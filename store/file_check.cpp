@@ -1,4 +1,5 @@
 #include "store/file_check.h"
+#include "text/numbers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +8,6 @@
 namespace store {
 
 namespace {
-
-constexpr int kHighestServed = 99;
 
 RecordImage RecordOf(const std::vector<std::uint8_t>& bytes, int number) {
   RecordImage image{};
@@ -43,9 +42,9 @@ std::string ConfigurationFault(const HeaderRecord& header) {
     return "the lottery draws " + std::to_string(header.count) + " numbers a drawing; at most " +
            std::to_string(kMaxNumbers) + " can be served";
   }
-  if (header.highest > kHighestServed) {
+  if (header.highest > kHighestNumberServed) {
     return "the lottery's highest number is " + std::to_string(header.highest) + "; numbers above " +
-           std::to_string(kHighestServed) + " cannot be served";
+           std::to_string(kHighestNumberServed) + " cannot be served";
   }
   if (header.lowest > header.highest) {
     return "the lottery's lowest number, " + std::to_string(header.lowest) + ", is above its highest, " +
@@ -55,15 +54,7 @@ std::string ConfigurationFault(const HeaderRecord& header) {
 }
 
 // One or two digits; -1 otherwise.
-int NumberValue(std::string_view text) {
-  if (text.empty() || text.size() > 2) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
+int NumberValue(std::string_view text) { return text::DigitsValue(text, 2).value_or(-1); }
 
 std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
 

@@ -13,6 +13,7 @@
 
 #include "store/records.h"
 #include "ui/platform/files.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -54,12 +55,7 @@ std::vector<chrono::sys_days> DrawingDays() {
   return days;
 }
 
-std::string TwoDigits(unsigned value) {
-  std::string text(2, '0');
-  text[0] = static_cast<char>('0' + (value / 10) % 10);
-  text[1] = static_cast<char>('0' + value % 10);
-  return text;
-}
+std::string TwoDigits(unsigned value) { return text::ZeroPad(static_cast<int>(value % 100), 2); }
 
 std::string DateText(chrono::sys_days day) {
   const chrono::year_month_day date{day};

@@ -1,4 +1,5 @@
 #include "winners/matches.h"
+#include "text/numbers.h"
 
 #include <algorithm>
 
@@ -39,8 +40,7 @@ void Count(MatchTally& tally, int matches) {
 }
 
 std::string CounterText(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
+  return text::ZeroPadTwo(std::to_string(value));
 }
 
 }  // namespace winners

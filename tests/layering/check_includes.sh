@@ -5,22 +5,23 @@ set -uo pipefail
 cd "${1:?usage: check_includes.sh <source dir>}"
 
 declare -A allowed=(
-  [ui/platform]="ui/platform"
-  [ui]="ui ui/platform"
-  [store]="store ui ui/platform"
-  [frame]="frame store ui ui/platform"
-  [picker]="picker ui ui/platform"
-  [drawings]="drawings frame store ui ui/platform"
-  [stats]="stats frame store ui ui/platform"
-  [quickpick]="quickpick stats frame store ui ui/platform"
-  [systems]="systems picker frame store ui ui/platform"
-  [winners]="winners picker frame store ui ui/platform"
-  [testing]="testing ui ui/platform"
-  [tools]="store ui ui/platform version"
-  [tools/data]="store ui ui/platform version"
-  [tools/wheels]="systems store version"
+  [text]="text"
+  [ui/platform]="ui/platform text"
+  [ui]="ui ui/platform text"
+  [store]="store ui/platform text"
+  [frame]="frame store ui ui/platform text"
+  [picker]="picker ui ui/platform text"
+  [drawings]="drawings frame store ui ui/platform text"
+  [stats]="stats frame store ui ui/platform text"
+  [quickpick]="quickpick stats frame store ui ui/platform text"
+  [systems]="systems picker frame store ui ui/platform text"
+  [winners]="winners picker frame store ui ui/platform text"
+  [testing]="testing ui ui/platform text"
+  [tools]="store ui ui/platform text version"
+  [tools/data]="store ui ui/platform text version"
+  [tools/wheels]="systems store ui/platform text version"
 )
-below_frame="store ui ui/platform"
+below_frame="store ui ui/platform text"
 
 # The folder of an included path: ui/platform/x.h gives ui/platform, store/x.h gives store.
 folder_of() {
@@ -44,7 +45,7 @@ for folder in "${!allowed[@]}"; do
       [[ $folder == frame && $included == */*_state.h ]] && permitted=" $target "
       [[ $file == *_state.h ]] && permitted=" $folder $below_frame "
       # The wheel library serves the companion tool too, so it stays free of screens.
-      [[ $file == systems/wheel_* ]] && permitted=" systems store "
+      [[ $file == systems/wheel_* ]] && permitted=" systems store ui/platform text "
       if [[ $permitted != *" $target "* ]]; then
         echo "$file includes $included, which its layer may not use"
         failures=$((failures + 1))
