@@ -53,7 +53,7 @@ void QuickPicks(frame::Program& program) {
   frame::TakeOverScreen(program);
   DrawMomentScreen(console, colours);
   const NumberRanges ranges = RangesOf(program.lottery.config);
-  PickBuilder builder(ranges, BuildCandidates(program, table, ranges), LatestDrawingNumbers(program));
+  PickBuilder builder(ranges, BuildCandidates(stats::ScopeOf(program.lottery.config, program.history.depth), program.stats.tallies, table, ranges), LatestDrawingNumbers(program));
 
   DrawQuickPickScreen(console, colours, program.lottery.config.name, program.lottery.config.highest);
   DrawDialogueLegend(program, colours);

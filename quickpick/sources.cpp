@@ -1,6 +1,5 @@
 #include "quickpick/sources.h"
 
-#include "ui/dialogs.h"
 #include "text/numbers.h"
 
 namespace quickpick {

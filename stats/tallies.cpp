@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/dialogs.h"
 #include "text/numbers.h"
 
 namespace stats {
@@ -65,9 +64,8 @@ FirstSeen LatestAppearances(const store::DrawingTable& table, int depth, const N
 
 }  // namespace
 
-TallyScope ScopeOf(const frame::Program& program) {
-  const store::LotteryConfig& config = program.lottery.config;
-  return TallyScope{config.count, config.lowest, config.highest, program.history.depth};
+TallyScope ScopeOf(const store::LotteryConfig& config, int depth) {
+  return TallyScope{config.count, config.lowest, config.highest, depth};
 }
 
 std::string_view DateOf(const store::DrawingRecord& drawing) { return drawing.date; }

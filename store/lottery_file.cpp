@@ -116,8 +116,7 @@ bool AppendFreeRecord(FileReports& reports, LotteryFile& data) {
   if (!WriteAtEnd(reports, data, number, image)) return false;
   data.header.recordCount = static_cast<std::int16_t>(number + 1);
   data.header.freeHead = static_cast<std::int16_t>(number);
-  WriteHeader(reports, data);
-  return true;
+  return WriteHeader(reports, data);
 }
 
 enum class Claim { Held, NotOpened, InUse };
@@ -284,8 +283,7 @@ bool FreeRecord(FileReports& reports, LotteryFile& data, int number) {
   SetRecordLink(image, data.header.freeHead);
   if (!WriteRecord(reports, data, number, image)) return false;
   data.header.freeHead = static_cast<std::int16_t>(number);
-  WriteHeader(reports, data);
-  return true;
+  return WriteHeader(reports, data);
 }
 
 bool AppendRecord(FileReports& reports, LotteryFile& data, RecordImage& image) {
@@ -297,8 +295,7 @@ bool AppendRecord(FileReports& reports, LotteryFile& data, RecordImage& image) {
   SetRecordStatus(image, kStatusInUse);
   if (!WriteAtEnd(reports, data, number, image)) return false;
   data.header.recordCount = static_cast<std::int16_t>(number + 1);
-  WriteHeader(reports, data);
-  return true;
+  return WriteHeader(reports, data);
 }
 
 bool ReserveRecord(FileReports& reports, LotteryFile& data, int& number) {
@@ -322,8 +319,7 @@ bool TakeFreeRecord(FileReports& reports, LotteryFile& data, RecordImage& image,
   if (!WriteRecord(reports, data, number, image)) return false;
   data.pendingLinks.erase(number);
   data.header.freeHead = next;
-  WriteHeader(reports, data);
-  return true;
+  return WriteHeader(reports, data);
 }
 
 FoundDrawing FindDrawingByDate(FileReports& reports, LotteryFile& data, std::string_view date) {

@@ -1,7 +1,8 @@
 #include "winners/matches.h"
-#include "text/numbers.h"
 
 #include <algorithm>
+
+#include "text/numbers.h"
 
 namespace winners {
 
