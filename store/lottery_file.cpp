@@ -119,28 +119,6 @@ bool AppendFreeRecord(FileReports& reports, LotteryFile& data) {
   return WriteHeader(reports, data);
 }
 
-enum class Claim { Held, NotOpened, InUse };
-
-// Opens `name` and takes its lock. Another writer may put a new file in place of this one between the open
-// and the lock: a second handle of the same file cannot take the lock, one of a new file can, and then the
-// name is opened afresh. A file system that cannot lock at all still serves a single program.
-Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name) {
-  constexpr int kAttempts = 8;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (!file.open(name)) return Claim::NotOpened;
-    if (!file.lock()) {
-      if (file.error() != ui::doserr::kLockViolation) return Claim::Held;
-      file.close();
-      return Claim::InUse;
-    }
-    ui::RecordFile probe(fs, kRecordSize);
-    if (!probe.open(name) || !probe.lock()) return Claim::Held;
-    probe.close();
-    file.close();
-  }
-  return Claim::InUse;  // replaced again and again: another program is busy with it
-}
-
 bool OpenForUse(FileReports& reports, LotteryFile& data, LotteryConfig& config, bool toChange) {
   if (data.file.isOpen()) data.file.close();
   data.pendingLinks.clear();
@@ -181,6 +159,34 @@ bool OpenForUse(FileReports& reports, LotteryFile& data, LotteryConfig& config, 
 }
 
 }  // namespace
+
+// Another writer may put a new file in place of this one between the open and the lock: a second handle of
+// the same file cannot take the lock, one of a new file can, and then the name is opened afresh. A file
+// system that cannot lock at all still serves a single program.
+Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name) {
+  constexpr int kAttempts = 8;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!file.open(name)) return Claim::NotOpened;
+    if (!file.lock()) {
+      if (file.error() != ui::doserr::kLockViolation) return Claim::Held;
+      file.close();
+      return Claim::InUse;
+    }
+    ui::RecordFile probe(fs, kRecordSize);
+    if (!probe.open(name) || !probe.lock()) return Claim::Held;
+    probe.close();
+    file.close();
+  }
+  return Claim::InUse;  // replaced again and again: another program is busy with it
+}
+
+bool ReadDataFileBytes(ui::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length) {
+  bytes.clear();
+  length = bytesOfFile.recordSize() == 1 ? bytesOfFile.sizeInBytes() : -1;
+  if (length < 0) return false;
+  bytes.resize(static_cast<std::size_t>(std::min(length, kMostCountableBytes)));
+  return bytes.empty() || bytesOfFile.readAt(0, bytes.data(), bytes.size());
+}
 
 std::optional<FileProblem> HeaderProblem(const HeaderRecord& header, std::int64_t wholeRecords) {
   if (header.recordCount < 1 || header.recordCount > wholeRecords) return FileProblem::DamagedCount;

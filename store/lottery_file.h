@@ -66,6 +66,19 @@ bool ReserveRecord(FileReports& reports, LotteryFile& data, int& number);
 // Stores the drawing in the FreeList head and unlinks it; number is that record.
 bool TakeFreeRecord(FileReports& reports, LotteryFile& data, RecordImage& image, int& number);
 
+// Opening a file to change it: held with its lock, not opened at all, or locked by another program.
+enum class Claim { Held, NotOpened, InUse };
+// Opens `name` in `file` and takes its lock, making sure the lock is that of the file the name holds now
+// (see the program's two writers): the one open/lock/probe loop of every writer of a data file.
+Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name);
+
+// The most of a data file that can count: the header and 32,767 records. Longer files are damaged or
+// foreign, and their bytes past this are never read.
+constexpr std::int64_t kMostCountableBytes = std::int64_t{kMaxRecords + 1} * static_cast<std::int64_t>(kRecordSize);
+// The bytes of a file opened with records of one byte, up to kMostCountableBytes; `length` is the file's
+// whole length. False when the length or the bytes cannot be read.
+bool ReadDataFileBytes(ui::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length);
+
 // What keeps the program from serving a file of this header and length (in whole records), or nothing:
 // the test every open makes.
 std::optional<FileProblem> HeaderProblem(const HeaderRecord& header, std::int64_t wholeRecords);

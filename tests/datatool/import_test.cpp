@@ -145,6 +145,9 @@ TEST_F(Import, DateOnFileWithOtherNumbersIsSkippedAndSaid) {
                 "line 1: skipped: a drawing of 06/12/82 is on file already, with other numbers (1 2 3 4 5 6, here 3 17 22 31 40 45)",
                 "line 3: skipped: a drawing of 06/16/82 is on file already, with other numbers (1 2 3 4 5 6, here 1 2 3 4 5 7)"}));
   EXPECT_EQ(drawingsOf("LOTTO.DAT"), (Drawings{"6/12/82 01 02 03 04 05 06", "06/16/82 01 02 03 04 05 06"}));
+  // Written, but rows were not taken: said with how many.
+  EXPECT_EQ(r.status, datatool::kPartly);
+  EXPECT_TRUE(holds(r.out, "2 dates are on file already with other numbers; the file's stay.")) << r.out;
 }
 
 TEST_F(Import, DryRunWritesNothing) {

@@ -169,6 +169,7 @@ ImportOutcome ImportRows(const std::vector<CsvRow>& rows, const ResultsShape& sh
     if (const auto found = onFile.find(key); found != onFile.end()) {
       ++outcome.skipped;
       if (found->second != candidate.numbers) {
+        ++outcome.disagreeing;
         notes.push_back(Refusal{candidate.line, "skipped: a drawing of " + date + " is on file already, with other numbers (" +
                                                     NumbersText(found->second) + ", here " + NumbersText(candidate.numbers) + ")"});
       } else if (settings.listSkipped) {
