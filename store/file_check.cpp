@@ -1,4 +1,5 @@
 #include "store/file_check.h"
+#include "store/free_list.h"
 #include "text/numbers.h"
 
 #include <algorithm>
@@ -66,31 +67,41 @@ std::string RangeFault(int place, int value, const HeaderRecord& header) {
   return {};
 }
 
+RecordLinks LinksOf(const std::vector<std::uint8_t>& bytes, int counted) {
+  RecordLinks records;
+  records.status.assign(static_cast<std::size_t>(counted), kStatusHeader);
+  records.link.assign(static_cast<std::size_t>(counted), 0);
+  for (int number = 1; number < counted; ++number) {
+    const RecordImage image = RecordOf(bytes, number);
+    records.status[static_cast<std::size_t>(number)] = RecordStatus(image);
+    records.link[static_cast<std::size_t>(number)] = RecordLink(image);
+  }
+  return records;
+}
+
 void CheckFreeList(const std::vector<std::uint8_t>& bytes, int counted, const HeaderRecord& header,
                    std::vector<bool>& onList, std::vector<Fault>& faults) {
-  int number = header.freeHead;
-  while (number > 0) {
-    if (number >= counted) {
+  const RecordLinks records = LinksOf(bytes, counted);
+  const FreeListWalk walk = WalkFreeList(records, header.freeHead);
+  for (int number : walk.members) onList[static_cast<std::size_t>(number)] = true;
+  const std::string at = std::to_string(walk.at);
+  switch (walk.end) {
+    case FreeListEnd::Sound: return;
+    case FreeListEnd::Outside:
       AddFault(faults, FaultKind::FreeListOutside, 0,
-               "the list of free records leads to record " + std::to_string(number) + ", outside the " +
-                   std::to_string(counted) + " records of the file");
+               "the list of free records leads to record " + at + ", outside the " + std::to_string(counted) +
+                   " records of the file");
+      return;
+    case FreeListEnd::Loop:
+      AddFault(faults, FaultKind::FreeListLoop, 0, "the list of free records runs in a circle through record " + at);
+      return;
+    case FreeListEnd::ThroughUsed: {
+      const std::uint8_t status = records.status[static_cast<std::size_t>(walk.at)];
+      AddFault(faults, FaultKind::FreeListThroughUsed, 0,
+               "the list of free records runs through record " + at +
+                   (status == kStatusInUse ? ", a drawing in use" : ", of status " + std::to_string(status)));
       return;
     }
-    if (onList[static_cast<std::size_t>(number)]) {
-      AddFault(faults, FaultKind::FreeListLoop, 0,
-               "the list of free records runs in a circle through record " + std::to_string(number));
-      return;
-    }
-    const RecordImage image = RecordOf(bytes, number);
-    const std::uint8_t status = RecordStatus(image);
-    if (status != kStatusFree) {
-      AddFault(faults, FaultKind::FreeListThroughUsed,
-               0, "the list of free records runs through record " + std::to_string(number) +
-                      (status == kStatusInUse ? ", a drawing in use" : ", of status " + std::to_string(status)));
-      return;
-    }
-    onList[static_cast<std::size_t>(number)] = true;
-    number = RecordLink(image);
   }
 }
 
