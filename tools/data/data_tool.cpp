@@ -16,6 +16,7 @@
 #include "results_shape.h"
 #include "store/file_check.h"
 #include "store/file_image.h"
+#include "text/strings.h"
 
 namespace datatool {
 
@@ -57,13 +58,6 @@ std::string Plural(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -72,7 +66,7 @@ std::string BaseName(const std::string& path) {
 // The program lists lotteries as NAME.DAT with a name of 1 to 8 characters, no blanks and nothing a file name
 // cannot hold.
 bool LotteryNameOf(const std::string& path, std::string& upperName) {
-  const std::string base = UpperCase(BaseName(path));
+  const std::string base = text::UpperCase(BaseName(path));
   if (base.size() < 5 || base.substr(base.size() - 4) != ".DAT") return false;
   upperName = base.substr(0, base.size() - 4);
   if (upperName.empty() || static_cast<int>(upperName.size()) > kLongestName) return false;
