@@ -211,7 +211,8 @@ bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::strin
   const std::string name = upperName + ".DAT";
   // The lock of a file about to be replaced is held until it is, so no other program is changing it.
   ui::RecordFile replaced(data.fs, kRecordSize);
-  if (data.fs.exists(name) && OpenAndLock(data.fs, replaced, name) == Claim::InUse) {
+  const bool replacing = data.fs.exists(name);
+  if (replacing && OpenAndLock(data.fs, replaced, name) == Claim::InUse) {
     Tell(reports, FileProblem::InUse);
     return false;
   }
@@ -224,10 +225,13 @@ bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::strin
   header.lowest = static_cast<std::uint8_t>(config.lowest);
   header.count = static_cast<std::uint8_t>(config.count);
   const RecordImage image = EncodeHeader(header);
-  const bool written = ui::WriteFileWhole(data.fs, name, image.data(), image.size());
+  // A new file takes the name only if no other program made one of it meanwhile.
+  const bool written = replacing ? ui::WriteFileWhole(data.fs, name, image.data(), image.size())
+                                 : ui::CreateFileWhole(data.fs, name, image.data(), image.size());
+  const int error = data.fs.error();
   if (replaced.isOpen()) replaced.close();  // only read from
   if (!written) {
-    Tell(reports, FileProblem::CreateFailed, -1, data.fs.error());
+    Tell(reports, error == ui::doserr::kFileExists ? FileProblem::InUse : FileProblem::CreateFailed, -1, error);
     return false;
   }
   data.header = header;

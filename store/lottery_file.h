@@ -35,8 +35,8 @@ void ChooseLotteryFile(LotteryFile& data, const std::string& lotteryName, const 
 std::string LotteryFileName(const LotteryFile& data, const std::string& lotteryName);
 
 // Makes NAME.DAT a new lottery file of one fresh header, 33 bytes, all at once: the file appears whole
-// or not at all (an existing file of that name stays as it was on failure). Refuses, with a reason,
-// to replace a file that another program is changing. On success the file is the one chosen for
+// or not at all (an existing file of that name stays as it was on failure). Refuses, with a reason (InUse),
+// to replace a file that another program is changing, or to take a name another program took meanwhile. On success the file is the one chosen for
 // config.name.
 bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::string& upperName,
                        const LotteryConfig& config);

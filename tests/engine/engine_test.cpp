@@ -13,6 +13,7 @@
 #include "support/store_files.h"
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
+#include "testing/forwarding_file_system.h"
 #include "testing/platform_doubles.h"
 
 namespace {
@@ -122,6 +123,27 @@ TEST_F(EngineFileTest, AHeaderThatWillNotWriteIsGivenUpWhenTheReportsSaySo) {
   EXPECT_EQ(reasons.reasons[0].problem, FileProblem::WriteFailed);
   EXPECT_EQ(reasons.reasons[0].record, 0);
   EXPECT_EQ(reasons.reasons[1].problem, FileProblem::HeaderRetry);
+}
+
+// Another program makes the lottery's file while this one writes its new file: the other's stays.
+class RivalFile : public ui::ForwardingFileSystem {
+ public:
+  using ForwardingFileSystem::ForwardingFileSystem;
+  bool renameNoReplace(const std::string& from, const std::string& to) override {
+    testing_support::WriteFileBytes(to, rival);
+    return ForwardingFileSystem::renameNoReplace(from, to);
+  }
+  std::vector<std::uint8_t> rival = testing_support::LotteryBytes("OHIO", 6, {InUseImage("01/02/03")});
+};
+
+TEST_F(EngineFileTest, ANewLotteryNeverReplacesAFileAnotherProgramMadeMeanwhile) {
+  RivalFile racing(*posix);
+  store::LotteryFile created(racing);
+  EXPECT_FALSE(store::CreateLotteryFile(reasons, created, "OHIO", {"Ohio", 49, 1, 6}));
+  ASSERT_EQ(reasons.reasons.size(), 1u);
+  EXPECT_EQ(reasons.reasons[0].problem, FileProblem::InUse);
+  EXPECT_EQ(testing_support::ReadFileBytes("OHIO.DAT"), racing.rival);
+  EXPECT_EQ(testing_support::DirectoryNames(), std::vector<std::string>{"OHIO.DAT"});
 }
 
 // ---- Tallies over a drawing table and nothing else ----
