@@ -248,7 +248,7 @@ TEST(SortDrawingTableTest, AgreesWithAStableSortOnTablesWithTies) {
       const int day = static_cast<int>(random() % static_cast<unsigned>(c.days));
       const int year = (c.firstYear + day / 365) % 100;
       const int month = 1 + day % 365 / 31 % 12;
-      drawing.date = ui::TwoDigitText(month) + "/" + ui::TwoDigitText(1 + day % 28) + "/" + ui::TwoDigitText(year);
+      drawing.date = text::TwoDigitText(month) + "/" + text::TwoDigitText(1 + day % 28) + "/" + text::TwoDigitText(year);
       if (c.oddDates && i % 5 == 0) drawing.date = i % 10 == 0 ? "" : "13/45/99";
     }
     for (const store::SortOrder order : {store::SortOrder::Ascending, store::SortOrder::Descending}) {
