@@ -251,7 +251,9 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
   }
   const std::vector<std::uint8_t> bytes = store::FileBytes(image);
   const bool written = request.create ? CreateWhole(env.files, name, bytes, error) : file.replace(bytes, error);
-  if (!written) return Fail(env, error + ": nothing imported; " + name + " is as it was");
+  if (!written) {
+    return Fail(env, error + (request.create ? ": nothing imported, nothing written" : ": nothing imported; " + name + " is as it was"));
+  }
   env.out << "Imported " << Plural(outcome.imported, "drawing", "drawings") << counts << disagreeing << latest;
   if (env.interrupted()) {
     env.out << "Interrupted after the import was written: " << name << " holds all of it.\n";
