@@ -23,6 +23,8 @@ declare -A allowed=(
   [tools]="store ui/platform text version"
   [tools/data]="store ui/platform text version"
   [tools/wheels]="systems store ui/platform text version"
+  # The analyses: engine, for the program's reports and pickwell-data's alike.
+  [analysis]="analysis stats quickpick winners store ui/platform text"
 )
 below_frame="store ui ui/platform text"
 # The engine serves the companion commands too, so it stays free of screens: these files of the
@@ -30,6 +32,8 @@ below_frame="store ui ui/platform text"
 engine_files="stats/tallies.* stats/summary.* stats/stats_state.h quickpick/candidates.* quickpick/pick_builder.*
               quickpick/number_ranges.* quickpick/sources.* winners/matches.*"
 engine_permitted="stats store ui/platform text"
+# Folders of the engine: what they take from the subsystems' folders must be the engine's files there.
+engine_folders="analysis"
 # Folders that are not shipped: the tests and benchmarks may use anything.
 not_shipped="tests bench"
 
@@ -94,6 +98,12 @@ for folder in "${!allowed[@]}"; do
       [[ $file == *_state.h ]] && permitted=" $folder $below_frame "
       # The wheel library serves the companion tool too, so it stays free of screens.
       [[ $file == systems/wheel_* ]] && permitted=" systems store ui/platform text "
+      if [[ " $engine_folders " == *" $folder "* && $target != "$folder" && " stats quickpick winners " == *" $target "* ]] &&
+         ! is_engine_file "$included"; then
+        echo "$file includes $included: the engine uses only the engine's files of the subsystems' folders"
+        failures=$((failures + 1))
+        continue
+      fi
       if is_engine_file "$file"; then
         permitted=" $folder $engine_permitted "
         # Of its own folder, only the engine's files.
