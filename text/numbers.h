@@ -1,5 +1,6 @@
 #pragma once
 // Numbers read from and written as text, the one way every layer does it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
 // Texts cut and padded to a width, byte for byte (the screens' and files' texts are CP437 or ASCII).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
