@@ -1,8 +1,5 @@
 #include "ui/dialogs.h"
 
-#include <array>
-#include <charconv>
-
 #include "ui/colours.h"
 
 namespace ui {

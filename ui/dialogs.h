@@ -1,5 +1,5 @@
 #pragma once
-// Helpers every screen uses: the standard background, the message boxes, and the program's texts.
+// Helpers every screen uses: the standard background and the message boxes.
 #include <initializer_list>
 #include <string>
 #include <string_view>
