@@ -7,6 +7,7 @@
 #include "frame/conventions.h"
 #include "frame/current_lottery.h"
 #include "store/lottery_file.h"
+#include "text/names.h"
 #include "ui/dialogs.h"
 
 namespace app {
@@ -76,7 +77,7 @@ void ReturnToDirectory(frame::Program& program, const std::string& directory) {
 std::string LotteryNameFromFile(const std::string& fileName) {
   const std::size_t point = fileName.rfind('.');
   const std::string stem = point == std::string::npos ? fileName : fileName.substr(0, point);
-  return ui::CapitalisedName(stem);
+  return text::CapitalisedName(stem);
 }
 
 SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/conventions.h"
-#include "store/drawing_table.h"
+#include "frame/file_messages.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 
@@ -41,7 +41,7 @@ picker::PickResult ChooseFile(Program& program, const FileChoice& choice) {
 
 void ReportPickerUnavailable(ui::Console& console, picker::PickOutcome why, BoxKind box, std::string_view lastLine) {
   if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(console);
+    NotEnoughMemoryBox(console);
     return;
   }
   if (box == BoxKind::Message) {

@@ -5,6 +5,7 @@
 #include "quickpick/quick_pick_screen.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
@@ -38,7 +39,7 @@ bool EnterFavourites(ui::Console& console, PickBuilder& builder, int target) {
                       layout::kFavouriteHelpRow, "Enter one of your favorite numbers", text)) {
       return false;
     }
-    const int number = ui::TextToInt(ui::ZeroPadTwo(text));
+    const int number = text::TextToInt(text::ZeroPadTwo(text));
     switch (builder.judgeFavourite(number)) {
       case FavouriteRefusal::OutsideLottery: console.beep(); break;
       case FavouriteRefusal::AlreadyPicked: ShowRefusal(console, "This number has been picked!"); break;

@@ -6,6 +6,7 @@
 #include "ui/form.h"
 #include "ui/platform/keys.h"
 #include "ui/screen.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
@@ -33,7 +34,7 @@ std::vector<Label> Labels(int highest) {
 }
 
 void WriteNumber(ui::Console& console, int row, int placeInRow, int number) {
-  console.screen.write(layout::NumberCol(placeInRow), row, ui::TwoDigitText(number),
+  console.screen.write(layout::NumberCol(placeInRow), row, text::TwoDigitText(number),
                        ui::Colour(console, ui::Role::PickedNumber));
 }
 
@@ -83,7 +84,7 @@ void DrawDialogueLegend(frame::Program& program) {
 }
 
 void WriteCount(ui::Console& console, int row, int count) {
-  WriteCountText(console, row, ui::TwoDigitText(count));
+  WriteCountText(console, row, text::TwoDigitText(count));
 }
 
 void WriteCountText(ui::Console& console, int row, const std::string& text) {

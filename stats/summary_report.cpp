@@ -6,6 +6,7 @@
 #include "frame/report.h"
 #include "stats/session.h"
 #include "stats/summary.h"
+#include "frame/file_messages.h"
 #include "store/drawing_table.h"
 #include "ui/colours.h"
 
@@ -80,7 +81,7 @@ void DrawingSummaryReport(Session& session) {
   const int visible = session.visible();
   if (!program.platform.memory.canAllocate(static_cast<std::size_t>(visible) * sizeof(SummaryRow))) {
     report.closeWaitBox();
-    store::NotEnoughMemoryBox(console);
+    frame::NotEnoughMemoryBox(console);
     report.close();
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "frame/choose_file.h"
 #include "frame/conventions.h"
+#include "frame/file_messages.h"
 #include "frame/report.h"
 #include "store/drawing_table.h"
 #include "ui/boxes.h"
@@ -232,7 +233,7 @@ void Print(Check& check) {
   const std::int64_t tickets = reader.tickets();
   reader.close();
   if (opened && !program.platform.memory.canAllocate(static_cast<std::size_t>(tickets) * kReportBytesPerTicket)) {
-    store::NotEnoughMemoryBox(check.console);
+    frame::NotEnoughMemoryBox(check.console);
     return;
   }
   if (!opened || ReadAllTickets(program.platform.files, check.ticketFileName, report.tickets) != ReadAll::Read) {
