@@ -76,6 +76,7 @@ bool FileSystem::remove(const std::string&) { return unsupported(); }
 bool FileSystem::resize(int, std::uint64_t) { return unsupported(); }
 bool FileSystem::lock(int) { return unsupported(); }
 void FileSystem::unlock(int) {}
+bool FileSystem::stamp(const std::string&, FileStamp&) { return unsupported(); }
 
 bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size) {
   std::string temp;

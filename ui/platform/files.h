@@ -52,6 +52,17 @@ struct DirSearch {
 // Masks match without regard to case; "*" and "?" are wildcards and "*.*" matches every name.
 bool MaskMatches(const std::string& mask, const std::string& name);
 
+// What tells one state of a file from another without reading it: which file the name stands for, its
+// size, and when its data and its entry were last changed (to the nanosecond where the system keeps it).
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // Kinds of call, for injected faults. Create covers createTemporary too.
 enum class FileOp { Create, Open, Seek, Read, Write, Close, Sync, Rename, Remove, Lock, Resize };
 constexpr int kFileOpKinds = 11;
@@ -111,6 +122,9 @@ class FileSystem {
   // file gets a handle of its own that conflicts with the first. Closing the handle releases its lock.
   virtual bool lock(int handle);
   virtual void unlock(int handle);
+  // The stamp of the file the name stands for (looked up as open looks it up), in one call that reads
+  // nothing of it; false when there is no such file or it cannot be looked at.
+  virtual bool stamp(const std::string& name, FileStamp& stamp);
 
  protected:
   void setError(int code) { error_ = code; }

@@ -268,6 +268,7 @@ class PosixFileSystem : public FileSystem {
   bool resize(int handle, std::uint64_t bytes) override;
   bool lock(int handle) override;
   void unlock(int handle) override;
+  bool stamp(const std::string& name, FileStamp& stamp) override;
 
  private:
   bool known(int handle) const { return handles_.count(handle) != 0; }
@@ -569,6 +570,21 @@ void PosixFileSystem::unlock(int handle) {
   }
   flock(handle, LOCK_UN);
   setError(doserr::kNone);
+}
+
+// The name followed as open follows it: a symbolic link stands for the file it points at.
+bool PosixFileSystem::stamp(const std::string& name, FileStamp& stamp) {
+  if (!UsableName(name)) return fail(doserr::kFileNotFound);
+  struct stat st {};
+  if (::stat(ResolveName(name).c_str(), &st) != 0) return fail(OpenError(errno));
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  constexpr std::int64_t kNsPerSecond = 1000000000;
+  stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNsPerSecond + st.st_ctim.tv_nsec;
+  setError(doserr::kNone);
+  return true;
 }
 
 }  // namespace
