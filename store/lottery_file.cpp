@@ -273,11 +273,15 @@ bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::strin
   header.lowest = static_cast<std::uint8_t>(config.lowest);
   header.count = static_cast<std::uint8_t>(config.count);
   const RecordImage image = EncodeHeader(header);
-  const bool written = ui::WriteFileWhole(data.fs, name, image.data(), image.size());
+  const ui::WholeWrite written = ui::WriteFileWhole(data.fs, name, image.data(), image.size());
   if (replaced.isOpen()) replaced.close();  // only read from
   if (!written) {
     ShowCreateError(console);
     return false;
+  }
+  if (!written.confirmed()) {
+    ui::MessageBox(console, "The data file was created, but the", "disk did not confirm it was written.",
+                   "Press any key to continue...");
   }
   data.header = header;
   data.pendingLinks.clear();

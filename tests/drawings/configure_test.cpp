@@ -244,6 +244,18 @@ TEST(ConfigureNewSystem, AfterARefusalTheCorrectedFormIsCreatedWithEveryTypedVal
   EXPECT_EQ(rig.program.lottery.config.name, "Pick");
 }
 
+TEST(ConfigureNewSystem, ADirectoryFlushThatFailsAfterTheRenameMakesTheLotteryAndSaysSo) {
+  Rig rig;
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kEnd, ' '});
+  rig.files.failAfter(ui::FileOp::Sync, 1);
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 49, 1, 6));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 20, "The data file was created, but the", kGreenBox));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 21, "disk did not confirm it was written.", kGreenBox));
+  EXPECT_EQ(rig.program.lottery.config.name, "Noname");
+}
+
 TEST(ConfigureNewSystem, ARangeOfExactlyTheCountIsAccepted) {
   Rig rig;
   rig.terminal.keys({kTab}).type("6").keys({kEnd});

@@ -118,6 +118,29 @@ TEST_F(WholeWriteTest, AFailureAtAnyStepLeavesTheOldFileOrNoneAndNoTemporary) {
   }
 }
 
+// The rename is the commit point: a directory that cannot be flushed after it leaves the new file in
+// place, said as such, never as nothing written.
+TEST_F(WholeWriteTest, AFailedDirectoryFlushAfterTheRenameIsSavedButNotConfirmed) {
+  for (bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "replacing" : "new file");
+    std::filesystem::remove("TEXAS.DAT");
+    if (existing) WriteFileBytes("TEXAS.DAT", {9, 8, 7});
+    faulty.reset();
+    faulty.failAfter(FileOp::Sync, 1);  // the temporary file's sync goes through, the directory's fails
+    const ui::WholeWrite result = ui::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
+    EXPECT_EQ(result.outcome, ui::WholeWrite::Outcome::NotConfirmed);
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(result.confirmed());
+    EXPECT_EQ(faulty.error(), doserr::kNotConfirmed);
+    EXPECT_EQ(ReadFileBytes("TEXAS.DAT"), kImage);
+    EXPECT_EQ(DirectoryNames(), Names{"TEXAS.DAT"});
+  }
+  faulty.reset();
+  const ui::WholeWrite sound = ui::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
+  EXPECT_TRUE(sound.confirmed());
+  EXPECT_EQ(faulty.callsOf(FileOp::Sync), 2) << "the file's data, then its directory";
+}
+
 TEST_F(WholeWriteTest, TheTemporaryIsHiddenBesideTheTargetAndNoListingOfDataFilesShowsIt) {
   const std::string longName = std::string(250, 'L') + ".PIK";
   for (const std::string& target : {std::string("OHIO.DAT"), longName}) {

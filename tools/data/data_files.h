@@ -26,7 +26,8 @@ class LockedFile {
   // False with the reason when the file cannot be opened or someone else holds its lock.
   bool open(const std::string& name, std::string& error);
   bool read(std::vector<std::uint8_t>& bytes, std::string& error);
-  // Puts the bytes in place of the file, whole or not at all; the lock is held until this object goes.
+  // Puts the bytes in place of the file, whole or not at all (as WriteWhole, warning included); the lock is
+  // held until this object goes.
   bool replace(const std::vector<std::uint8_t>& bytes, std::string& error);
 
  private:
@@ -36,7 +37,8 @@ class LockedFile {
   int handle_ = -1;
 };
 
-// A new file or a replaced one, whole or not at all.
+// A new file or a replaced one, whole or not at all. True once the file is in place; `error` then holds a
+// warning when the disk did not confirm the write, and is empty otherwise.
 bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::string& text, std::string& error);
 bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                 std::string& error);

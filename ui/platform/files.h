@@ -21,6 +21,9 @@ constexpr int kWriteFault = 29;
 constexpr int kLockViolation = 33;  // another program holds the file
 constexpr int kDiskFull = 101;
 constexpr int kDriveNotReady = 152;
+// Not a failure: the file was written and took its name, but the system could not confirm that the name
+// is on the disk (flushing the directory failed). Left by WriteFileWhole beside a true result.
+constexpr int kNotConfirmed = 162;
 }  // namespace doserr
 
 namespace fattr {
@@ -67,6 +70,8 @@ struct FileStamp {
 enum class FileOp { Create, Open, Seek, Read, Write, Close, Sync, Rename, Remove, Lock, Resize };
 constexpr int kFileOpKinds = 11;
 
+struct WholeWrite;
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -110,10 +115,12 @@ class FileSystem {
   virtual int createTemporary(const std::string& target, std::string& tempName);
   // Flushes the file's data to the disk.
   virtual bool sync(int handle);
-  // Puts `from` in place of `to` in one step and flushes the directory. `to` is looked up without regard
-  // to case, so an existing file whose name differs only in case is the one replaced; a symbolic link
-  // named `to` is itself replaced, never followed.
+  // Puts `from` in place of `to` in one step. `to` is looked up without regard to case, so an existing
+  // file whose name differs only in case is the one replaced; a symbolic link named `to` is itself
+  // replaced, never followed.
   virtual bool rename(const std::string& from, const std::string& to);
+  // Flushes the directory that holds `name`, so that a name just given survives a crash.
+  virtual bool syncDirectory(const std::string& name);
   virtual bool remove(const std::string& name);
   // Cuts the file back (or extends it with zeros) to `bytes`; the position stays where it was.
   virtual bool resize(int handle, std::uint64_t bytes);
@@ -134,8 +141,22 @@ class FileSystem {
   }
 
  private:
-  friend bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+  friend WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
   int error_ = doserr::kNone;
+};
+
+// What WriteFileWhole did. The rename is the commit point: once it is made the name holds the new bytes,
+// whatever follows, so the result is true and the caller's state follows the file; only when it was not
+// made is nothing saved.
+struct WholeWrite {
+  enum class Outcome {
+    Written,       // and the directory flushed: on the disk
+    NotConfirmed,  // the name holds the new bytes, but the directory could not be flushed
+    NotWritten,    // the name is as it was
+  };
+  Outcome outcome = Outcome::NotWritten;
+  operator bool() const { return outcome != Outcome::NotWritten; }  // NOLINT: reads as "saved"
+  bool confirmed() const { return outcome == Outcome::Written; }
 };
 
 // Makes `name` hold exactly these bytes, or leaves it as it was: the bytes go to a temporary file beside it,
@@ -143,8 +164,9 @@ class FileSystem {
 // never a part, even after a crash. Serves for brand-new files as for replacing one. The name is looked up
 // as everywhere: an existing file whose name differs only in case is the one replaced. A symbolic link of
 // that name is replaced by the new file; the file it points at (if any) is not touched.
-// On failure: false, fs.error() tells why, and no temporary file is left.
-bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+// Not written: false, fs.error() tells why, and no temporary file is left. Not confirmed: true, and
+// fs.error() is kNotConfirmed.
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
 
 // The real file system.
 std::unique_ptr<FileSystem> MakePosixFileSystem();

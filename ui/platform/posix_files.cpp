@@ -264,6 +264,7 @@ class PosixFileSystem : public FileSystem {
   int createTemporary(const std::string& target, std::string& tempName) override;
   bool sync(int handle) override;
   bool rename(const std::string& from, const std::string& to) override;
+  bool syncDirectory(const std::string& name) override;
   bool remove(const std::string& name) override;
   bool resize(int handle, std::uint64_t bytes) override;
   bool lock(int handle) override;
@@ -523,13 +524,17 @@ bool PosixFileSystem::sync(int handle) {
   return true;
 }
 
-// A failure to flush the directory after the rename is reported, though the new file already has the name:
-// it may lose that name in a crash.
 bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
   if (!UsableName(from) || !UsableName(to)) return fail(doserr::kFileNotFound);
   const std::string target = ResolveName(to);
   if (::rename(ResolveName(from).c_str(), target.c_str()) != 0) return fail(RenameError(errno));
-  if (!SyncDirectoryOf(target)) return fail(doserr::kWriteFault);
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::syncDirectory(const std::string& name) {
+  if (!UsableName(name)) return fail(doserr::kFileNotFound);
+  if (!SyncDirectoryOf(ResolveName(name))) return fail(doserr::kWriteFault);
   setError(doserr::kNone);
   return true;
 }
