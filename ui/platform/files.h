@@ -109,8 +109,10 @@ class FileSystem {
   // keeps these defaults, which fail with kAccessDenied.
   //
   // A new, empty read-write file beside `target` (same directory), made exclusively and never through a
-  // symbolic link, under a hidden name (".TARGET.tmp-XXXXXX") that no listing of *.DAT and the like shows.
-  // Its permissions are those of an existing plain target; a target marked read-only is refused.
+  // symbolic link, under a hidden name (".TARGET.tmp-XXXXXX") that no listing of *.DAT and the like shows;
+  // where the file system allows it, the file has no name until it is closed, so a kill before leaves
+  // nothing. Its permissions are those of an existing plain target; a target marked read-only is refused.
+  // Leftovers of the same pattern that a killed write of the target left are removed first.
   // Gives the handle and sets `tempName`, or -1.
   virtual int createTemporary(const std::string& target, std::string& tempName);
   // Flushes the file's data to the disk.

@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "ui/platform/files.h"
 
@@ -230,6 +232,76 @@ std::string TemporaryNameFor(const std::string& target) {
   return target.find('/') == std::string::npos ? name : ParentOf(target) + "/" + name;
 }
 
+// Whether a directory entry is a temporary file that WriteFileWhole began for `target` (".TARGET.tmp-" and
+// six letters or digits, the target's name compared without regard to case).
+bool IsTemporaryOf(std::string_view entry, std::string_view target) {
+  constexpr std::size_t kKeptBytes = 200;
+  const std::string_view base = target.substr(0, std::min(target.size(), kKeptBytes));
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kRandom = 6;
+  if (entry.size() != 1 + base.size() + kMark.size() + kRandom || entry[0] != '.') return false;
+  if (!EqualIgnoringCase(entry.substr(1, base.size()), base) || entry.substr(1 + base.size(), kMark.size()) != kMark) {
+    return false;
+  }
+  for (char c : entry.substr(entry.size() - kRandom)) {
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+// A temporary file that nobody writes any more: a plain file that no handle holds locked (its writer holds
+// the lock while it writes; a killed writer's lock went with it) and that has not been written for a while
+// (so a file between its writer's close and its rename is left alone).
+constexpr int kLeftoverSeconds = 60;
+
+bool IsLeftover(int dirFd, const char* name) {
+  const int fd = openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool stale = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime + kLeftoverSeconds <= time(nullptr) &&
+               flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return stale;
+}
+
+// Removes what writes of `target` that were killed between making their temporary file and the rename
+// left behind, beside it. A leftover that cannot be removed is simply left.
+void ClearLeftoversOf(const std::string& target) {
+  const std::string dirName = ParentOf(target);
+  DIR* dir = opendir(dirName.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = dirfd(dir);
+  const std::string base = BaseNameOf(target);
+  std::vector<std::string> leftovers;
+  while (struct dirent* entry = readdir(dir)) {
+    if (IsTemporaryOf(entry->d_name, base) && IsLeftover(dirFd, entry->d_name)) leftovers.emplace_back(entry->d_name);
+  }
+  for (const std::string& name : leftovers) unlinkat(dirFd, name.c_str(), 0);
+  closedir(dir);
+}
+
+// The path through which an open file can be given a name.
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// A file with no name in the target's directory, which a kill leaves nothing of; -1 where the file system
+// (or a missing /proc, through which it is named later) does not allow one.
+int OpenUnnamedBeside(const std::string& target) {
+#ifdef O_TMPFILE
+  const int fd = ::open(ParentOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (stat(DescriptorPath(fd).c_str(), &st) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+#else
+  (void)target;
+  return -1;
+#endif
+}
+
 int RenameError(int err) {
   switch (err) {
     case ENOENT: return doserr::kFileNotFound;
@@ -288,6 +360,8 @@ class PosixFileSystem : public FileSystem {
 
   // Open handles, each with whether it was written since it was opened.
   std::map<int, bool> handles_;
+  // Temporary files made without a name, each with the name closing gives it.
+  std::map<int, std::string> unnamed_;
 };
 
 int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) {
@@ -474,13 +548,24 @@ bool PosixFileSystem::close(int handle) {
   handles_.erase(it);
   int code = doserr::kNone;
   if (written && SyncFailed(fdatasync(handle))) code = WriteError(errno);
+  // A temporary file without a name gets the one it was promised, ready for the rename.
+  if (auto unnamed = unnamed_.find(handle); unnamed != unnamed_.end()) {
+    if (code == doserr::kNone &&
+        linkat(AT_FDCWD, DescriptorPath(handle).c_str(), AT_FDCWD, unnamed->second.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      code = OpenError(errno);
+    }
+    unnamed_.erase(unnamed);
+  }
   // Linux releases the descriptor even when close reports EINTR, so it is never retried.
   if (::close(handle) != 0 && errno != EINTR && code == doserr::kNone) code = WriteError(errno);
   setError(code);
   return code == doserr::kNone;
 }
 
-// O_EXCL makes a fresh file or fails, and never follows a symbolic link, dangling or not, of that name.
+// Where the file system allows it the temporary file has no name until it is closed, so a kill while it is
+// written leaves nothing; elsewhere O_EXCL makes a fresh named file or fails, and never follows a symbolic
+// link, dangling or not, of that name. Leftovers of earlier writes of the target that were killed are
+// cleared first.
 int PosixFileSystem::createTemporary(const std::string& target, std::string& tempName) {
   tempName.clear();
   if (!UsableName(target)) {
@@ -497,6 +582,16 @@ int PosixFileSystem::createTemporary(const std::string& target, std::string& tem
     }
     if (S_ISREG(st.st_mode)) keptMode = st.st_mode & 0777;
   }
+  ClearLeftoversOf(target);
+  if (const int fd = OpenUnnamedBeside(target); fd >= 0) {
+    std::string name = TemporaryNameFor(target);
+    if (keptMode) fchmod(fd, *keptMode);
+    handles_[fd] = true;
+    unnamed_[fd] = name;
+    tempName = std::move(name);
+    setError(doserr::kNone);
+    return fd;
+  }
   constexpr int kAttempts = 64;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string name = TemporaryNameFor(target);
@@ -507,6 +602,8 @@ int PosixFileSystem::createTemporary(const std::string& target, std::string& tem
       return -1;
     }
     if (keptMode) fchmod(fd, *keptMode);  // at worst the new file has the usual permissions
+    // Held while it is written, so that another writer of the same target does not take it for a leftover.
+    flock(fd, LOCK_EX | LOCK_NB);
     handles_[fd] = true;
     tempName = std::move(name);
     setError(doserr::kNone);
