@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "support/temp_files.h"
@@ -163,6 +166,50 @@ TEST_F(SpoolerTest, ReportsWhatLpRefused) {
   // An lp that quits without reading must not take the program down with SIGPIPE.
   script("lp", "exit 0");
   EXPECT_FALSE(printer.print(std::string(4 * 1024 * 1024, 'x')));
+}
+
+// The spooler lives in a session and process group of its own, so that the terminal's Ctrl-Z and Ctrl-C
+// reach the program alone and never stop or end the spooler half way through a report.
+TEST_F(SpoolerTest, TheSpoolerRunsInASessionOfItsOwn) {
+  script("lp", "/bin/cat > /dev/null; /usr/bin/cut -d' ' -f1,5,6 /proc/$$/stat > '" + dir.path() + "/ids'");
+  ASSERT_TRUE(printer.print("a report\r\n"));
+  const std::vector<std::uint8_t> idBytes = ReadFileBytes(dir.path() + "/ids");
+  std::istringstream ids(std::string(idBytes.begin(), idBytes.end()));
+  long pid = 0, group = 0, session = 0;
+  ids >> pid >> group >> session;
+  EXPECT_GT(pid, 0);
+  EXPECT_EQ(group, pid);
+  EXPECT_EQ(session, pid);
+  EXPECT_NE(session, static_cast<long>(getsid(0)));
+}
+
+// A stop asked for (an ending signal) while lp has not taken the whole text: lp is ended before it has it
+// all, so no part of the report is submitted, and the report counts as not printed.
+TEST_F(SpoolerTest, AStopDuringTheHandOffEndsTheSpoolerBeforeItHasTheJob) {
+  const std::string started = dir.path() + "/started";
+  script("lp", "echo $$ > '" + started + "'; /usr/bin/sleep 2; /bin/cat > '" + dir.path() + "/printed'");
+  ui::SpoolerPrinter stopping([&] { return testing_support::FileExists(started); });
+  EXPECT_FALSE(stopping.print(std::string(1024 * 1024, 'x')));
+  const auto pidText = ReadFileBytes(started);
+  const pid_t lp = static_cast<pid_t>(std::stol(std::string(pidText.begin(), pidText.end())));
+  EXPECT_NE(kill(lp, 0), 0) << "lp was left running";
+  EXPECT_FALSE(testing_support::FileExists(dir.path() + "/printed"));
+}
+
+// Once lp has the whole text the program does not wait for it: lp finishes the job by itself.
+TEST_F(SpoolerTest, AStopAfterTheWholeJobWasHandedOverLeavesTheSpoolerToFinishIt) {
+  const std::string printed = dir.path() + "/printed";
+  const std::string text(64 * 1024, 'y');
+  script("lp", "/bin/cat > '" + printed + ".part'; /usr/bin/sleep 1; /usr/bin/mv '" + printed + ".part' '" + printed + "'");
+  ui::SpoolerPrinter stopping([&] { return std::filesystem::exists(printed + ".part") &&
+                                           std::filesystem::file_size(printed + ".part") == text.size(); });
+  EXPECT_TRUE(stopping.print(text));
+  for (int tries = 0; tries < 100 && !testing_support::FileExists(printed); ++tries) {
+    struct timespec step {0, 100 * 1000 * 1000};
+    nanosleep(&step, nullptr);
+  }
+  const auto bytes = ReadFileBytes(printed);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
 }
 
 }  // namespace
