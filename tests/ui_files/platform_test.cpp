@@ -18,6 +18,7 @@ namespace {
 
 using testing_support::ReadFileBytes;
 using testing_support::TempDir;
+using Interruption = ui::SpoolerPrinter::Interruption;
 
 TEST(StdRandom, StaysInRangeEitherWayRoundAndRepeatsWithTheSeed) {
   ui::StdRandom random;
@@ -183,12 +184,14 @@ TEST_F(SpoolerTest, TheSpoolerRunsInASessionOfItsOwn) {
   EXPECT_NE(session, static_cast<long>(getsid(0)));
 }
 
-// A stop asked for (an ending signal) while lp has not taken the whole text: lp is ended before it has it
-// all, so no part of the report is submitted, and the report counts as not printed.
+// An ending signal while lp has not taken the whole text: lp is ended before it has it all, so no part of
+// the report is submitted, and the report counts as not printed.
 TEST_F(SpoolerTest, AStopDuringTheHandOffEndsTheSpoolerBeforeItHasTheJob) {
   const std::string started = dir.path() + "/started";
   script("lp", "echo $$ > '" + started + "'; /usr/bin/sleep 2; /bin/cat > '" + dir.path() + "/printed'");
-  ui::SpoolerPrinter stopping([&] { return testing_support::FileExists(started); });
+  ui::SpoolerPrinter stopping([&] {
+    return testing_support::FileExists(started) ? Interruption::End : Interruption::None;
+  });
   EXPECT_FALSE(stopping.print(std::string(1024 * 1024, 'x')));
   const auto pidText = ReadFileBytes(started);
   const pid_t lp = static_cast<pid_t>(std::stol(std::string(pidText.begin(), pidText.end())));
@@ -196,20 +199,29 @@ TEST_F(SpoolerTest, AStopDuringTheHandOffEndsTheSpoolerBeforeItHasTheJob) {
   EXPECT_FALSE(testing_support::FileExists(dir.path() + "/printed"));
 }
 
-// Once lp has the whole text the program does not wait for it: lp finishes the job by itself.
-TEST_F(SpoolerTest, AStopAfterTheWholeJobWasHandedOverLeavesTheSpoolerToFinishIt) {
-  const std::string printed = dir.path() + "/printed";
-  const std::string text(64 * 1024, 'y');
-  script("lp", "/bin/cat > '" + printed + ".part'; /usr/bin/sleep 1; /usr/bin/mv '" + printed + ".part' '" + printed + "'");
-  ui::SpoolerPrinter stopping([&] { return std::filesystem::exists(printed + ".part") &&
-                                           std::filesystem::file_size(printed + ".part") == text.size(); });
-  EXPECT_TRUE(stopping.print(text));
-  for (int tries = 0; tries < 100 && !testing_support::FileExists(printed); ++tries) {
-    struct timespec step {0, 100 * 1000 * 1000};
-    nanosleep(&step, nullptr);
+// Once lp has the whole text, neither Ctrl-Z nor an ending signal waits for it: lp finishes the job by
+// itself, and Ctrl-Z never gives up a job that was still being handed over.
+TEST_F(SpoolerTest, AnInterruptionAfterTheWholeJobWasHandedOverLeavesTheSpoolerToFinishIt) {
+  for (Interruption interruption : {Interruption::Suspend, Interruption::End}) {
+    const std::string printed = dir.path() + "/printed";
+    std::filesystem::remove(printed);
+    const std::string text(256 * 1024, 'y');
+    script("lp", "/bin/cat > '" + printed + ".part'; /usr/bin/sleep 1; /usr/bin/mv '" + printed + ".part' '" +
+                     printed + "'");
+    ui::SpoolerPrinter interrupted([&] {
+      const bool all = std::filesystem::exists(printed + ".part") &&
+                       std::filesystem::file_size(printed + ".part") == text.size();
+      // Ctrl-Z from the start; the ending signal only once lp has read everything.
+      return interruption == Interruption::Suspend || all ? interruption : Interruption::None;
+    });
+    EXPECT_TRUE(interrupted.print(text));
+    for (int tries = 0; tries < 100 && !testing_support::FileExists(printed); ++tries) {
+      struct timespec step {0, 100 * 1000 * 1000};
+      nanosleep(&step, nullptr);
+    }
+    const auto bytes = ReadFileBytes(printed);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << static_cast<int>(interruption);
   }
-  const auto bytes = ReadFileBytes(printed);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
 }
 
 }  // namespace

@@ -18,15 +18,18 @@ class Printer {
 // a destination named by LPDEST or PRINTER, or a system default destination.
 class SpoolerPrinter : public Printer {
  public:
-  // A hand-off leaves off at once when an ending signal (SIGTERM, SIGHUP, Ctrl-C, Ctrl-\) arrives.
+  // What asks the program to leave off a hand-off: Ctrl-Z (it goes on handing the report over, but does
+  // not wait for lp to finish with it), or a signal that ends the program (it leaves off at once).
+  enum class Interruption { None, Suspend, End };
+  // Interrupted by the signals the terminal session catches: Ctrl-Z, and SIGTERM, SIGHUP, Ctrl-C, Ctrl-\.
   SpoolerPrinter();
-  // The same, with `stopRequested` telling when to leave off.
-  explicit SpoolerPrinter(std::function<bool()> stopRequested);
+  // The same, with `interruption` telling what asks.
+  explicit SpoolerPrinter(std::function<Interruption()> interruption);
   bool ready() override;
   bool print(const std::string& text) override;
 
  private:
-  std::function<bool()> stopRequested_;
+  std::function<Interruption()> interruption_;
 };
 
 }  // namespace ui

@@ -76,6 +76,8 @@ bool TakeSuspendRequest() {
   return true;
 }
 
+bool SuspendRequested() { return gSuspend != 0; }
+
 void StopUntilContinued() {
   const struct sigaction stop = HandlerAction(SIG_DFL);
   sigaction(SIGTSTP, &stop, nullptr);

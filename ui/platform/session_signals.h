@@ -22,6 +22,8 @@ int EndingSignal();
 void NoteEnding(int signalNumber);
 // True once for each Ctrl-Z that arrived.
 bool TakeSuspendRequest();
+// Whether a Ctrl-Z arrived that nobody has taken yet (it stays there to be taken).
+bool SuspendRequested();
 // Stops the program as job control does when Ctrl-Z is not caught, and returns once it is continued.
 // A process group that no shell watches over is not stopped: the call then returns at once.
 void StopUntilContinued();

@@ -252,28 +252,35 @@ bool NamesDestinationInEnvironment() {
 
 bool SpoolerPrinter::ready() {
   if (NamesDestinationInEnvironment()) return true;
+  const std::function<bool()> stopRequested = [this] { return interruption_() == Interruption::End; };
   Pipe out;
   if (!out.ok()) return false;
   long long deadline = MillisecondsNow() + kSpoolerTimeoutMs;
   Child child = Spawn({"lpstat", "-d"}, -1, out.writeEnd());
   out.closeWrite();
   if (child.pid < 0) return false;
-  std::string answer = ReadAll(out.readEnd(), deadline, stopRequested_);
+  std::string answer = ReadAll(out.readEnd(), deadline, stopRequested);
   out.closeRead();
-  const Wait end = WaitForChild(child, deadline, stopRequested_);
+  const Wait end = WaitForChild(child, deadline, stopRequested);
   if (end == Wait::Stopped) EndChild(child);
   return end == Wait::Exited && NamesDefaultDestination(answer);
 }
 
-SpoolerPrinter::SpoolerPrinter() : SpoolerPrinter([] { return session_signals::EndingSignal() != 0; }) {}
+SpoolerPrinter::SpoolerPrinter()
+    : SpoolerPrinter([] {
+        if (session_signals::EndingSignal() != 0) return Interruption::End;
+        return session_signals::SuspendRequested() ? Interruption::Suspend : Interruption::None;
+      }) {}
 
-SpoolerPrinter::SpoolerPrinter(std::function<bool()> stopRequested) : stopRequested_(std::move(stopRequested)) {}
+SpoolerPrinter::SpoolerPrinter(std::function<Interruption()> interruption) : interruption_(std::move(interruption)) {}
 
-// The job is handed over whole or not at all: a stop asked for while the text is still being written ends
+// The job is handed over whole or not at all: an ending signal while the text is still being written ends
 // the spooler before it has it all (a spooler that did not read to the end submits nothing), and the report
-// counts as not printed. Once it has the whole text the program no longer waits for it, and it finishes
-// by itself.
+// counts as not printed. Once it has the whole text, an ending signal or Ctrl-Z no longer waits for it to
+// finish, which it does by itself.
 bool SpoolerPrinter::print(const std::string& text) {
+  const std::function<bool()> endRequested = [this] { return interruption_() == Interruption::End; };
+  const std::function<bool()> leaveRequested = [this] { return interruption_() != Interruption::None; };
   Pipe in;
   if (!in.ok()) return false;
   long long deadline = MillisecondsNow() + kSpoolerTimeoutMs;
@@ -281,13 +288,13 @@ bool SpoolerPrinter::print(const std::string& text) {
   in.closeRead();
   if (child.pid < 0) return false;
   fcntl(in.writeEnd(), F_SETFL, O_NONBLOCK);
-  bool handedOver = WriteAll(in.writeEnd(), text, deadline, stopRequested_);
-  if (!handedOver && stopRequested_()) {
+  bool handedOver = WriteAll(in.writeEnd(), text, deadline, endRequested);
+  if (!handedOver && endRequested()) {
     EndChild(child);
     return false;
   }
   in.closeWrite();
-  const Wait end = WaitForChild(child, deadline, stopRequested_);
+  const Wait end = WaitForChild(child, deadline, leaveRequested);
   return handedOver && end != Wait::Failed;
 }
 
