@@ -174,7 +174,8 @@ struct WholeWrite {
     NotWritten,    // the name is as it was
   };
   Outcome outcome = Outcome::NotWritten;
-  operator bool() const { return outcome != Outcome::NotWritten; }  // NOLINT: reads as "saved"
+  // Reads as "saved": the name holds the new bytes. Implicit, so `if (WriteFileWhole(...))` keeps its sense.
+  operator bool() const { return outcome != Outcome::NotWritten; }
   bool confirmed() const { return outcome == Outcome::Written; }
 };
 
