@@ -5,6 +5,7 @@
 #include "frame/conventions.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 #include "ui/screen.h"
 
 namespace drawings {
@@ -132,10 +133,10 @@ ui::Form BuildDrawingFields(ui::Console& console, DrawingTexts& texts, int count
 }
 
 void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record) {
-  texts.month = ui::ZeroPadTwo(texts.month);
-  texts.day = ui::ZeroPadTwo(texts.day);
+  texts.month = text::ZeroPadTwo(texts.month);
+  texts.day = text::ZeroPadTwo(texts.day);
   record.date = ui::Cut(texts.month + "/" + texts.day + "/" + texts.year, 8);
-  for (std::size_t k = 0; k < record.numbers.size(); ++k) record.numbers[k] = ui::ZeroPadTwo(texts.numbers[k]);
+  for (std::size_t k = 0; k < record.numbers.size(); ++k) record.numbers[k] = text::ZeroPadTwo(texts.numbers[k]);
 }
 
 namespace {
@@ -158,7 +159,7 @@ NumberRefusal CheckDrawingNumbers(const DrawingTexts& texts, const store::Lotter
   for (int k = 0; k < numbers; ++k) {
     const auto index = static_cast<std::size_t>(k);
     const int value = NumberValue(texts.numbers[index]);
-    const std::string stored = ui::ZeroPadTwo(texts.numbers[index]);
+    const std::string stored = text::ZeroPadTwo(texts.numbers[index]);
     if (value < config.lowest || value > config.highest) return {NumberRefusal::Kind::OutOfRange, k + 1, stored};
     for (int j = 0; j < k && !store::NumbersMayRepeat(config.count); ++j) {
       if (values[static_cast<std::size_t>(j)] == value) return {NumberRefusal::Kind::Repeated, k + 1, stored};

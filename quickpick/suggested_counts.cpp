@@ -1,6 +1,6 @@
 #include "quickpick/suggested_counts.h"
 
-#include "ui/rounding.h"
+#include "text/rounding.h"
 
 namespace quickpick {
 
@@ -22,9 +22,9 @@ void Lower(int& count) {
 
 }  // namespace
 
-int RoundHalfAway(double value) { return ui::RoundHalfAway(value); }
+int RoundHalfAway(double value) { return text::RoundHalfAway(value); }
 
-int FirstDecimal(double value) { return ui::FirstDecimal(value); }
+int FirstDecimal(double value) { return text::FirstDecimal(value); }
 
 RangeSuggestions SuggestRanges(const Percents& percents, int total) {
   const double a1 = Share(percents, kLow, total);

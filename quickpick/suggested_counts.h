@@ -15,7 +15,7 @@ struct SourceSuggestions {
   int hot = 0, cold = 0, last = 0, over = 0;
 };
 
-// The program's one rounding (ui/rounding.h), as the suggestions use it.
+// The program's one rounding (text/rounding.h), as the suggestions use it.
 int RoundHalfAway(double value);
 int FirstDecimal(double value);
 

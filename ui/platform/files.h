@@ -20,6 +20,7 @@ constexpr int kNoMoreFiles = 18;
 constexpr int kReadFault = 30;
 constexpr int kWriteFault = 29;
 constexpr int kLockViolation = 33;  // another program holds the file
+constexpr int kFileExists = 80;     // an exclusive create found the name taken
 constexpr int kDiskFull = 101;
 constexpr int kDriveNotReady = 152;
 // Not a failure: the file was written and took its name, but the system could not confirm that the name
@@ -112,6 +113,9 @@ class FileSystem {
   virtual bool exists(const std::string& name) = 0;
   virtual int create(const std::string& name) = 0;  // create or truncate, read-write; -1 on failure
   virtual int open(const std::string& name) = 0;    // existing file, read-write; -1 on failure
+  // An existing plain file for reading only (a file the user may not write can still be read); -1 on
+  // failure. A file system that has no such mode opens read-write.
+  virtual int openForReading(const std::string& name) { return open(name); }
   virtual bool seek(int handle, std::uint64_t offset) = 0;
   virtual bool read(int handle, void* buffer, std::size_t bytes) = 0;  // all bytes or failure
   virtual bool write(int handle, const void* buffer, std::size_t bytes) = 0;
@@ -140,6 +144,9 @@ class FileSystem {
   virtual bool rename(const std::string& from, const std::string& to);
   // Flushes the directory that holds `name`, so that a name just given survives a crash.
   virtual bool syncDirectory(const std::string& name);
+  // As rename, but only when no file of the name `to` exists: fails with kFileExists otherwise, so of two
+  // programs creating one file, one wins.
+  virtual bool renameNoReplace(const std::string& from, const std::string& to);
   virtual bool remove(const std::string& name);
   // Cuts the file back (or extends it with zeros) to `bytes`; the position stays where it was.
   virtual bool resize(int handle, std::uint64_t bytes);
@@ -161,6 +168,7 @@ class FileSystem {
 
  private:
   friend WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+  friend WholeWrite CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
   int error_ = doserr::kNone;
 };
 
@@ -188,6 +196,11 @@ struct WholeWrite {
 // fs.error() is kNotConfirmed.
 WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
 
+// As WriteFileWhole for a file that must not exist yet: the new file takes the name only if no file holds it
+// at that moment (fs.error() is kFileExists when one does), and an existing file is never touched. Its result
+// reads as WriteFileWhole's.
+WholeWrite CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+
 // The real file system.
 std::unique_ptr<FileSystem> MakePosixFileSystem();
 
@@ -201,6 +214,7 @@ class RecordFile {
 
   bool create(const std::string& name);
   bool open(const std::string& name);
+  bool openForReading(const std::string& name);  // see FileSystem::openForReading
   bool isOpen() const { return handle_ >= 0; }
   bool seek(std::int64_t record);
   bool read(void* buffer, std::size_t records = 1);

@@ -3,7 +3,7 @@
 // and in the counts proposed from them alike.
 #include <string>
 
-namespace ui {
+namespace text {
 
 // A real rounded to the nearest integer, halves away from zero (2.5 gives 3, -2.5 gives -3).
 int RoundHalfAway(double value);
@@ -12,4 +12,4 @@ int FirstDecimal(double value);
 // The value rounded to one decimal, halves away from zero, without leading blanks: 56.25 gives "56.3".
 std::string OneDecimalText(double value);
 
-}  // namespace ui
+}  // namespace text

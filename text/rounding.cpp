@@ -1,8 +1,8 @@
-#include "ui/rounding.h"
+#include "text/rounding.h"
 
 #include <cmath>
 
-namespace ui {
+namespace text {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string OneDecimalText(double value) {
   return value < 0 && tenths != 0 ? "-" + digits : digits;
 }
 
-}  // namespace ui
+}  // namespace text
