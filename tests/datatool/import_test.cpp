@@ -382,6 +382,19 @@ TEST_F(Import, FileLockedElsewhereIsLeftAlone) {
   EXPECT_EQ(import("06/12/1982,3,17,22,31,40,45\n").status, datatool::kDone);
 }
 
+// The rename is the commit point: the drawings are in the file, and the unconfirmed flush is a warning.
+TEST_F(Import, ADirectoryFlushThatFailsAfterTheRenameImportsAndWarns) {
+  writeLottery("LOTTO.DAT", 6, 1, 49, {store::LaidOutDrawing("01/02/99", {1, 2, 3, 4, 5, 6})});
+  files.failAfter(ui::FileOp::Sync, 1);
+  const ToolRun r = import("02/01/1999,1,2,3,4,5,6\n");
+  EXPECT_EQ(r.status, datatool::kDone) << r.err;
+  EXPECT_TRUE(holds(r.out, "Imported 1 drawing")) << r.out;
+  EXPECT_TRUE(holds(r.err, "pickwell-data: warning: LOTTO.DAT was written, but the system could not confirm it is on "
+                           "the disk")) << r.err;
+  EXPECT_FALSE(holds(r.err, "is as it was")) << r.err;
+  EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT").size(), 3u * 33u);
+}
+
 struct WriteFault {
   const char* name;
   ui::FileOp op;  // the call that fails; Write with diskFull for a full disk
