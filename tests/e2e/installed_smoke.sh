@@ -28,7 +28,7 @@ done
 # ---- every command answers --help (and --version) from an unrelated directory, and writes nothing there
 helps=(
   "pickwell --help|usage: pickwell"
-  "pickwell --version|PICKWELL, Version 3.2S"
+  "pickwell --version|pickwell 3.2 (licence GPL-3.0-or-later)"
   "pickwell-data --help|import"
   "pickwell-wheels --help|generate"
   "pickwell-sample --help|Usage: pickwell-sample DIR"
