@@ -91,6 +91,8 @@ struct FaultCase {
   const char* file;
   std::vector<std::string> faults;  // the check's fault lines
 };
+// A failing case is named in gtest's messages by its start, not by its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << robustness::StartName(c.start); }
 
 class CheckReports : public DataToolTest, public ::testing::WithParamInterface<FaultCase> {};
 

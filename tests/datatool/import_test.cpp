@@ -21,6 +21,8 @@ struct ShapeCase {
   Drawings expected;  // in the data file afterwards, in file order
   std::string detected;  // a part of the report of what was found
 };
+// A failing case is named in gtest's messages by its name, not by its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportShapes : public DataToolTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -211,6 +213,7 @@ struct OverrideCase {
   std::vector<std::string> options;
   Drawings expected;
 };
+void PrintTo(const OverrideCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportOverrides : public Import, public ::testing::WithParamInterface<OverrideCase> {};
 
@@ -400,6 +403,7 @@ struct WriteFault {
   ui::FileOp op;  // the call that fails; Write with diskFull for a full disk
   bool diskFull;
 };
+void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
 
 class ImportWriteFaults : public Import, public ::testing::WithParamInterface<WriteFault> {};
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -78,6 +79,9 @@ inline const char* StartName(Start start) {
   }
   return "?";
 }
+
+// gtest's messages name a start by its name, not by its byte.
+inline void PrintTo(Start start, std::ostream* os) { *os << StartName(start); }
 
 using Bytes = std::vector<std::uint8_t>;
 
