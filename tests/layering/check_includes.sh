@@ -17,7 +17,8 @@ declare -A allowed=(
   [winners]="winners picker frame store ui ui/platform"
   [testing]="testing ui ui/platform"
   [tools]="store ui ui/platform version"
-  [tools/data]="store ui ui/platform version"
+  [tools/data]="analysis store ui ui/platform version"
+  [analysis]="analysis store"
   [tools/wheels]="systems store version"
 )
 below_frame="store ui ui/platform"

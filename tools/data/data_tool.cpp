@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis_commands.h"
 #include "data_files.h"
 #include "export_drawings.h"
 #include "import_rows.h"
@@ -397,6 +398,7 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
       AddFileCommand(app, "repair", "Write a sound file with every readable drawing; keep the original as .BAK",
                      repairRequest);
   repairing->add_flag("-n,--dry-run", repairRequest.dryRun, "Show what a repair would do; write nothing");
+  const AnalysisCommands analyses(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -405,6 +407,7 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
   if (app.got_subcommand("import")) return RunImport(import, env);
   if (app.got_subcommand("export")) return RunExport(exportRequest, env);
   if (app.got_subcommand("check")) return RunCheck(checkRequest, env);
+  if (analyses.chosen()) return analyses.run(env);
   return RunRepair(repairRequest, env);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data_tool.h"
 #include "ui/platform/files.h"
+#include "ui/platform/standard_output.h"
 
 namespace {
 
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   NoteInterrupts();
   std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
   datatool::ToolEnvironment env{*files, std::cin, std::cout, std::cerr, [] { return gInterrupted != 0; }};
+  env.colour = ui::StandardOutputTakesColour();
   return datatool::RunDataTool(argc, argv, env);
 }
