@@ -243,42 +243,4 @@ Backtest RunBacktest(const Lottery& lottery, std::span<const Drawing> drawings, 
   return backtest;
 }
 
-std::vector<int> PickAfresh(Source source, const Lottery& lottery, std::span<const Drawing> drawings, int i) {
-  const int want = std::min(lottery.count, lottery.size());
-  std::vector<int> numbers;
-  for (int v = lottery.lowest; v <= lottery.highest; ++v) numbers.push_back(v);
-  auto timesIn = [&](int v, int begin, int end) {
-    int times = 0;
-    for (int j = begin; j < end; ++j) {
-      for (int s = 0; s < lottery.count; ++s) times += drawings[static_cast<std::size_t>(j)].numbers[static_cast<std::size_t>(s)] == v ? 1 : 0;
-    }
-    return times;
-  };
-  auto since = [&](int v) {
-    for (int j = i - 1; j >= 0; --j) {
-      for (int s = 0; s < lottery.count; ++s) {
-        if (drawings[static_cast<std::size_t>(j)].numbers[static_cast<std::size_t>(s)] == v) return i - 1 - j;
-      }
-    }
-    return i;  // never drawn: longer than any number drawn
-  };
-  std::vector<std::pair<int, int>> ranked;  // (preference, number)
-  for (int v : numbers) {
-    int preference = 0;
-    switch (source) {
-      case Source::Hot: preference = timesIn(v, std::max(0, i - kHotDrawings), i); break;
-      case Source::Frequent: preference = timesIn(v, 0, i); break;
-      case Source::Cold: preference = -timesIn(v, 0, i); break;
-      case Source::Overdue: preference = since(v); break;
-      case Source::Last: return DifferentOf(drawings[static_cast<std::size_t>(i - 1)], lottery.count);
-      case Source::Random: return {};
-    }
-    ranked.emplace_back(preference, v);
-  }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-  std::vector<int> picked;
-  for (int j = 0; j < want; ++j) picked.push_back(ranked[static_cast<std::size_t>(j)].second);
-  return picked;
-}
-
 }  // namespace analysis

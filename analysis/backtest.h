@@ -45,10 +45,6 @@ struct Backtest {
 // Picks and scores with tallies kept up to date as the walk goes on: linear in the drawings.
 Backtest RunBacktest(const Lottery& lottery, std::span<const Drawing> drawings, int from, std::uint64_t seed);
 
-// The numbers a source picks for drawing i (counted from 0) from the drawings before it, worked out afresh
-// from those drawings: the plain rules, for checking the walk.
-std::vector<int> PickAfresh(Source source, const Lottery& lottery, std::span<const Drawing> drawings, int i);
-
 // The pseudo-random numbers of the random source: the same seed gives the same picks everywhere.
 class PickRandom {
  public:

@@ -123,9 +123,17 @@ Band FairBand(const DrawModel& model, int drawings) {
   const double p = model.different ? static_cast<double>(model.count) / model.size : 1.0 / model.size;
   if (p >= 1) return Band{drawings, drawings};
   const boost::math::binomial_distribution<double> counts(trials, p);
-  // Quantiles of a discrete distribution come out as whole counts, rounded outwards.
-  return Band{static_cast<int>(boost::math::quantile(counts, 0.025)),
-              static_cast<int>(boost::math::quantile(counts, 0.975))};
+  // The tightest band with at most 2.5 % below it and at most 2.5 % above it: the library's quantiles are
+  // a start, made exact by the distribution function.
+  constexpr double kTail = 0.025;
+  auto below = [&](int c) { return c <= 0 ? 0.0 : boost::math::cdf(counts, c - 1.0); };
+  auto above = [&](int c) { return boost::math::cdf(boost::math::complement(counts, static_cast<double>(c))); };
+  Band band{static_cast<int>(boost::math::quantile(counts, kTail)), static_cast<int>(boost::math::quantile(counts, 1 - kTail))};
+  while (below(band.low + 1) <= kTail) ++band.low;
+  while (band.low > 0 && below(band.low) > kTail) --band.low;
+  while (band.high > 0 && above(band.high - 1) <= kTail) --band.high;
+  while (above(band.high) > kTail) ++band.high;
+  return band;
 }
 
 std::optional<ChanceTest> TestOfChance(const DrawModel& model, const std::vector<int>& counts, int drawings) {

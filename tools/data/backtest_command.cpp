@@ -16,7 +16,7 @@ std::vector<std::string> BacktestLines(const analysis::Backtest& backtest) {
                   analysis::Counted(scored, "drawing", "drawings") + " scored, random seed " +
                   std::to_string(backtest.seed));
   lines.push_back("Each source picks from the drawings before the one it is scored on.");
-  lines.push_back("source    matches   mean   chance        z  p-value   drawings sharing 0, 1, 2 ...");
+  lines.push_back("source    matches   mean   chance        z  p-value   drawings sharing 0, 1 ...");
   for (const analysis::SourceScore& score : backtest.sources) {
     std::string shares;
     for (int count : score.distribution) shares += (shares.empty() ? "" : " ") + std::to_string(count);
