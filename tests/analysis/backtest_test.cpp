@@ -67,6 +67,7 @@ int SharedLiterally(const std::vector<int>& pick, const Drawing& drawing, int co
 void ExpectTheLiteralWalk(const Lottery& lottery, const std::vector<Drawing>& drawings, int from) {
   const analysis::Backtest backtest = analysis::RunBacktest(lottery, drawings, from, 1);
   ASSERT_EQ(backtest.sources.size(), 6u);
+  const bool lotto = analysis::DrawsDifferentNumbers(lottery, drawings);
   const double n = lottery.size(), k = lottery.count;
   const double mu = k * k / n;
   const double variance = k * (k / n) * ((n - k) / n) * ((n - k) / (n - 1));
@@ -84,6 +85,7 @@ void ExpectTheLiteralWalk(const Lottery& lottery, const std::vector<Drawing>& dr
     }
     EXPECT_EQ(score.matches, matches);
     EXPECT_EQ(score.distribution, distribution);
+    if (!lotto) continue;  // digits: the chance side is checked against enumeration in the tests of chance
     EXPECT_NEAR(score.expectedMean, mu, 1e-12);
     EXPECT_NEAR(score.variance, variance, 1e-12);
     EXPECT_NEAR(score.mean, static_cast<double>(matches) / d, 1e-12);
@@ -98,6 +100,8 @@ TEST(Backtest, EverySourceScoresAsTheLiteralWalk) {
   ExpectTheLiteralWalk(Lottery{3, 1, 8}, MadeUpDrawings(Lottery{3, 1, 8}, 60, 11), 11);
   ExpectTheLiteralWalk(Lottery{6, 1, 49}, MadeUpDrawings(Lottery{6, 1, 49}, 200, 5), 51);
   ExpectTheLiteralWalk(Lottery{5, 0, 30}, MadeUpDrawings(Lottery{5, 0, 30}, 120, 9), 80);
+  // Digits drawn with repeats: the last drawing's pick holds each digit once.
+  ExpectTheLiteralWalk(Lottery{4, 0, 9}, MadeUpDrawings(Lottery{4, 0, 9}, 70, 3, true), 11);
 }
 
 TEST(Backtest, TiesGoToTheLowerNumber) {

@@ -24,13 +24,14 @@ struct ToolRun {
 
 class AnalysisTool : public ::testing::Test {
  protected:
-  ToolRun run(std::vector<std::string> args) {
+  ToolRun run(std::vector<std::string> args, bool colour = false) {
     args.insert(args.begin(), "pickwell-data");
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::istringstream in;
     std::ostringstream out, err;
     datatool::ToolEnvironment env{*files, in, out, err};
+    env.colour = colour;
     ToolRun result;
     result.status = datatool::RunDataTool(static_cast<int>(argv.size()), argv.data(), env);
     result.out = out.str();
@@ -131,6 +132,24 @@ TEST_F(AnalysisTool, StatsTextFitsEightyColumnsWithoutColourOffATerminal) {
     for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
     EXPECT_LE(columns, 80u) << line;
   }
+}
+
+TEST_F(AnalysisTool, StatsTextColoursItsBarsOnlyWhenAsked) {
+  WriteSmall();
+  const ToolRun coloured = run({"stats", "SMALL.DAT"}, true);
+  EXPECT_NE(coloured.out.find("\x1b["), std::string::npos);
+  // The same text once the colours are taken out.
+  const std::string plain = std::regex_replace(coloured.out, std::regex("\x1b\\[[0-9;]*m"), "");
+  std::string trimmed;
+  std::istringstream lines(plain);
+  for (std::string line; std::getline(lines, line);) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    trimmed += line + "\n";
+  }
+  EXPECT_EQ(trimmed, run({"stats", "SMALL.DAT"}).out);
+  // The latest drawing (6 2 1) is marked.
+  EXPECT_NE(plain.find("\n* 01"), std::string::npos);
+  EXPECT_NE(plain.find("\n  03"), std::string::npos);
 }
 
 TEST_F(AnalysisTool, BacktestJsonAndItsLimits) {
