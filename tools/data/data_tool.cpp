@@ -398,7 +398,7 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
       AddFileCommand(app, "repair", "Write a sound file with every readable drawing; keep the original as .BAK",
                      repairRequest);
   repairing->add_flag("-n,--dry-run", repairRequest.dryRun, "Show what a repair would do; write nothing");
-  const AnalysisCommands analyses(app);
+  AnalysisCommands analyses(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
