@@ -220,7 +220,7 @@ std::string SpreadChart(const char* id, const char* attribute, const analysis::S
   plot.width = step * static_cast<double>(binned.size());
   for (const Bin& bin : binned) plot.highest = std::max({plot.highest, bin.count * 1.08, bin.expected * 1.08});
   const double right = plot.left + plot.width;
-  std::string svg = SvgOpen(id, right + 8, plot.top + plot.height + 24, label);
+  std::string svg = SvgOpen(id, right + 24, plot.top + plot.height + 24, label);  // room for the last label
   ValueAxis(svg, plot, right);
   std::string line;
   for (std::size_t i = 0; i < binned.size(); ++i) {
