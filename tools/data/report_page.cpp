@@ -170,17 +170,32 @@ std::string GapChart(const analysis::Figures& figures) {
   return svg;
 }
 
+// The fewest times any pair was drawn together.
+int LeastPairCount(const analysis::Figures& figures) {
+  const auto n = static_cast<std::size_t>(figures.lottery.size());
+  int least = figures.pairs.highestCount;
+  for (std::size_t b = 1; b < n; ++b) {
+    for (std::size_t a = 0; a < b; ++a) least = std::min(least, figures.pairs.grid[a * n + b]);
+  }
+  return least;
+}
+
 std::string PairChart(const analysis::Figures& figures) {
   const int n = figures.lottery.size();
   const int lowest = figures.lottery.lowest;
   constexpr double kCell = 8, kLeft = 22, kTop = 4;
   std::string svg = SvgOpen("pairs", kLeft + n * kCell + 4, kTop + n * kCell + 18, "How often each pair was drawn together");
   svg.reserve(static_cast<std::size_t>(n * n) * 45);
-  const double highest = std::max(1, figures.pairs.highestCount);
+  // Shades spread over the counts that occur, so a long history's pairs, all drawn often, still differ.
+  auto countOf = [&](int a, int b) {
+    return figures.pairs.grid[static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)];
+  };
+  const int least = LeastPairCount(figures);
+  const double span = std::max(1, figures.pairs.highestCount - least);
   for (int b = 1; b < n; ++b) {
     for (int a = 0; a < b; ++a) {
-      const int count = figures.pairs.grid[static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b)];
-      const int shade = count == 0 ? 0 : 1 + static_cast<int>(std::min(7.0, std::floor(count / highest * 7.999)));
+      const int count = countOf(a, b);
+      const int shade = count == 0 ? 0 : 1 + static_cast<int>(std::min(7.0, std::floor((count - least) / span * 7.999)));
       svg += "<rect class=\"h" + std::to_string(shade) + "\" x=\"" + N(kLeft + a * kCell) + "\" y=\"" + N(kTop + b * kCell) +
              "\" width=\"7.4\" height=\"7.4\" data-a=\"" + std::to_string(lowest + a) + "\" data-b=\"" +
              std::to_string(lowest + b) + "\" data-count=\"" + std::to_string(count) + "\"/>\n";
@@ -336,8 +351,8 @@ std::string ReportPage(const AnalysedHistory& read, const analysis::Figures& fig
   html += "<p class=\"legend\"><span class=\"swatch bar\"></span>drawings since the number was last drawn"
           "<span class=\"swatch longest\"></span>its longest gap ever.</p></section>\n";
 
-  html += "<section><h2>Pairs</h2>\n<p>How often each pair of numbers was drawn together: the darker, the more often (at most " +
-          std::to_string(figures.pairs.highestCount) + "; a fair draw gives each pair " + Fixed(figures.pairs.expected, 2) +
+  html += "<section><h2>Pairs</h2>\n<p>How often each pair of numbers was drawn together: the darker, the more often (from " +
+          std::to_string(LeastPairCount(figures)) + " to " + std::to_string(figures.pairs.highestCount) + "; a fair draw gives each pair " + Fixed(figures.pairs.expected, 2) +
           ").</p>\n<div class=\"scroll\">" + PairChart(figures) + "</div>\n<h3>The 20 most frequent pairs and triples</h3>\n" +
           TopTables(figures) + "</section>\n";
 
