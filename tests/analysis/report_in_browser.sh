@@ -68,6 +68,19 @@ awk -F, 'NR > 1 { for (i = 2; i <= NF; i++) for (j = 2; j <= NF; j++) if ($i + 0
 grep -o 'data-a="[0-9]*" data-b="[0-9]*" data-count="[0-9]*"' "$work/dom.html" | sed 's/[^0-9 ]//g' | sort >"$work/pairs"
 diff -q "$work/expected-pairs" "$work/pairs" >/dev/null || fail "the pair heatmap's counts are not the file's"
 
+awk -F, 'NR > 1 { i = NR - 2; for (f = 2; f <= NF; f++) { v = $f + 0; if (seen[v] != i + 1) {
+                      gap = i - (v in last ? last[v] : -1) - 1; if (gap > longest[v]) longest[v] = gap; last[v] = i } seen[v] = i + 1 } }
+         END { n = NR - 1; for (v = 1; v <= 49; v++) { gap = n - 1 - (v in last ? last[v] : -1)
+                 if (gap > longest[v]) longest[v] = gap; printf "%d %d %d\n", v, gap, longest[v] + 0 } }' \
+  "$work/drawings.csv" >"$work/expected-gaps"
+grep -o 'data-number="[0-9]*" data-gap="[0-9]*" data-longest="[0-9]*"' "$work/dom.html" | sed 's/[^0-9 ]//g' >"$work/gaps"
+diff "$work/expected-gaps" "$work/gaps" || fail "the gap chart's figures are not the file's"
+
+awk -F, 'NR > 1 { odd = 0; for (f = 2; f <= NF; f++) odd += $f % 2; count[odd]++ }
+         END { for (j = 0; j <= 6; j++) printf "%d %d\n", j, count[j] + 0 }' "$work/drawings.csv" >"$work/expected-odd"
+grep -o 'data-odd="[0-9]*" data-count="[0-9]*"' "$work/dom.html" | sed 's/[^0-9 ]//g' >"$work/odd"
+diff "$work/expected-odd" "$work/odd" || fail "the odd/even chart's counts are not the file's"
+
 run_browser --hide-scrollbars --window-size=1100,2600 "--screenshot=$work/report.png" "file://$work/report.html" >/dev/null
 [[ $(head -c 8 "$work/report.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "no PNG screenshot"
 (($(stat -c %s "$work/report.png") > 20000)) || fail "the screenshot is nearly empty"
