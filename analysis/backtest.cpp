@@ -108,6 +108,14 @@ std::vector<int> PickOf(Source source, const Lottery& lottery, int want, const W
   return {};
 }
 
+// A lotto's hypergeometric mean and variance in closed form (picked x k / N for the mean); digits from
+// their distribution.
+Moments SharedCountMoments(const DrawModel& model, int picked, const std::vector<double>& chances) {
+  if (!model.different) return MomentsOf(chances);
+  const double n = model.size, k = model.count, m = picked;
+  return Moments{m * k / n, m * (k / n) * ((n - k) / n) * ((n - m) / (n - 1))};
+}
+
 std::string SourcesText(const std::vector<const SourceScore*>& scores) {
   std::string text;
   for (std::size_t j = 0; j < scores.size(); ++j) {
@@ -211,7 +219,7 @@ Backtest RunBacktest(const Lottery& lottery, std::span<const Drawing> drawings, 
       score.matches += shared;
       ++score.distribution[static_cast<std::size_t>(shared)];
       const std::vector<double>& chances = chancesOf(static_cast<int>(pick.size()));
-      const Moments moments = MomentsOf(chances);
+      const Moments moments = SharedCountMoments(model, static_cast<int>(pick.size()), chances);
       running[s].mean += moments.mean;
       running[s].variance += moments.variance;
       for (std::size_t j = 0; j < chances.size(); ++j) running[s].expected[j] += chances[j];
@@ -224,7 +232,7 @@ Backtest RunBacktest(const Lottery& lottery, std::span<const Drawing> drawings, 
     const double d = score.drawings;
     if (score.drawings == 0) {
       score.expected = SharedCountChances(model, want);
-      const Moments moments = MomentsOf(score.expected);
+      const Moments moments = SharedCountMoments(model, want, score.expected);
       score.expectedMean = moments.mean;
       score.variance = moments.variance;
       continue;
