@@ -118,19 +118,32 @@ TEST_F(AnalysisTool, FrequenciesEqualTheProgramsOwnFrequencyTally) {
   }
 }
 
-TEST_F(AnalysisTool, StatsTextFitsEightyColumnsWithoutColourOffATerminal) {
+TEST_F(AnalysisTool, TextFitsEightyColumnsWithoutColourOffATerminal) {
   WriteSmall();
-  const ToolRun result = run({"stats", "SMALL.DAT"});
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
-  EXPECT_NE(result.out.find("Small: pick-3 of 1 to 6, 5 drawings, 2024-01-01 to 2024-01-09"), std::string::npos);
-  EXPECT_NE(result.out.find("\u2588"), std::string::npos) << "block-character bars";
-  std::istringstream lines(result.out);
-  for (std::string line; std::getline(lines, line);) {
-    // Block characters take three bytes and one column.
-    std::size_t columns = 0;
-    for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
-    EXPECT_LE(columns, 80u) << line;
+  const analysis::Lottery seven{7, 1, 99};
+  std::vector<std::pair<std::string, std::vector<int>>> rows;
+  for (const analysis::Drawing& d : MadeUpDrawings(seven, 1200, 8)) {
+    rows.push_back({StoredDate(d.date), std::vector<int>(d.numbers.begin(), d.numbers.begin() + 7)});
+  }
+  WriteLottery("SEVEN.DAT", seven, rows);
+  testing_support::WriteFileBytes("LUCKY.TIK", store::EncodeTickets({{1, 2, 3, 4, 5, 6, 7}, {91, 92, 93, 94, 95, 96, 97}}));
+  const ToolRun small = run({"stats", "SMALL.DAT"});
+  ASSERT_EQ(small.status, 0) << small.err;
+  EXPECT_NE(small.out.find("Small: pick-3 of 1 to 6, 5 drawings, 2024-01-01 to 2024-01-09"), std::string::npos);
+  EXPECT_NE(small.out.find("\u2588"), std::string::npos) << "block-character bars";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"stats", "SMALL.DAT"}, {"stats", "SEVEN.DAT"}, {"backtest", "SEVEN.DAT"},
+        {"wins", "SEVEN.DAT", "LUCKY.TIK"}, {"wins", "SMALL.DAT", "LUCKY.TIK"}}) {
+    const ToolRun result = run(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+      // Block characters take three bytes and one column.
+      std::size_t columns = 0;
+      for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80u) << args[0] << " " << args[1] << ": " << line;
+    }
   }
 }
 

@@ -16,18 +16,25 @@ std::vector<std::string> BacktestLines(const analysis::Backtest& backtest) {
                   analysis::Counted(scored, "drawing", "drawings") + " scored, random seed " +
                   std::to_string(backtest.seed));
   lines.push_back("Each source picks from the drawings before the one it is scored on.");
-  lines.push_back("source    matches   mean   chance        z  p-value   drawings sharing 0, 1 ...");
+  lines.push_back("source    matches   mean   chance        z  p-value");
   for (const analysis::SourceScore& score : backtest.sources) {
-    std::string shares;
-    for (int count : score.distribution) shares += (shares.empty() ? "" : " ") + std::to_string(count);
     lines.push_back(Left(analysis::SourceName(score.source), 8) + Right(std::to_string(score.matches), 9) +
                     Right(Fixed(score.mean, 3), 7) + Right(Fixed(score.expectedMean, 3), 9) +
-                    Right(Fixed(score.z, 2), 9) + Right(analysis::PValueText(score.pValue), 9) + "   " + shares);
+                    Right(Fixed(score.z, 2), 9) + Right(analysis::PValueText(score.pValue), 9));
   }
-  if (!backtest.sources.empty() && scored > 0) {
-    std::string chance;
-    for (double p : backtest.sources.back().expected) chance += (chance.empty() ? "" : " ") + Fixed(p * scored, 1);
-    lines.push_back("chance gives the random source: " + chance);
+  if (scored > 0) {
+    const std::size_t k = backtest.sources.front().distribution.size() - 1;
+    std::string heading = "drawings sharing";
+    for (std::size_t j = 0; j <= k; ++j) heading += Right(std::to_string(j), 8);
+    lines.push_back(heading);
+    for (const analysis::SourceScore& score : backtest.sources) {
+      std::string line = Left(analysis::SourceName(score.source), 16);
+      for (int count : score.distribution) line += Right(std::to_string(count), 8);
+      lines.push_back(line);
+    }
+    std::string chance = Left("by chance", 16);
+    for (double p : backtest.sources.back().expected) chance += Right(Fixed(p * scored, 1), 8);
+    lines.push_back(chance);
   }
   for (const std::string& line : Wrapped(backtest.verdict, 78)) lines.push_back(line);
   return lines;

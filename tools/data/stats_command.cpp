@@ -37,10 +37,11 @@ std::string PaddedBar(double value, double highest, int cells) {
 
 void FrequencyLines(const analysis::Figures& figures, const Paint& paint, std::vector<std::string>& lines) {
   const analysis::Frequency& frequency = figures.frequency;
-  lines.push_back("NUMBER FREQUENCY: a fair draw gives each number " + Fixed(frequency.expected, 1) +
-                  " and keeps it within " + std::to_string(frequency.band.low) + " to " +
-                  std::to_string(frequency.band.high));
-  lines.push_back("95 % of the time. * = in the latest drawing; gap = drawings since last drawn.");
+  const std::string head = "NUMBER FREQUENCY: a fair draw gives each number " + Fixed(frequency.expected, 1) +
+                           " and keeps it within " + std::to_string(frequency.band.low) + " to " +
+                           std::to_string(frequency.band.high) +
+                           " 95 % of the time. * = in the latest drawing; gap = drawings since last drawn.";
+  for (const std::string& line : Wrapped(head, kWidth)) lines.push_back(line);
   lines.push_back(" No. Count " + Left("", kBarCells) + "   Gap Longest");
   for (const analysis::NumberFigures& number : frequency.numbers) {
     const char* colour = number.count > frequency.band.high ? "31" : number.count < frequency.band.low ? "36" : "32";

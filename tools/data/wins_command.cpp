@@ -41,16 +41,19 @@ void WriteText(const AnalysisRequest& request, const AnalysedHistory& read, cons
                std::ostream& out) {
   const int k = read.history.lottery.count;
   out << LotteryLine(read) << "\n";
-  out << request.ticketsName << ": " << analysis::Counted(static_cast<long long>(wins.tickets.size()), "ticket", "tickets")
-      << " against " << analysis::Counted(wins.drawings, "drawing", "drawings")
-      << "; a ticket matches the different drawn numbers it holds.\n\n";
-  std::string heading = Left("ticket", 7) + Left("numbers", static_cast<std::size_t>(3 * k) + 1) + "best";
+  const std::string against = request.ticketsName + ": " +
+                              analysis::Counted(static_cast<long long>(wins.tickets.size()), "ticket", "tickets") +
+                              " against " + analysis::Counted(wins.drawings, "drawing", "drawings") +
+                              "; a ticket matches the different drawn numbers it holds.";
+  for (const std::string& line : Wrapped(against, 78)) out << line << "\n";
+  out << "\n";
+  std::string heading = Left("ticket", 7) + Left("numbers", static_cast<std::size_t>(3 * k)) + "best";
   std::string matches;
   for (int j = 0; j <= k; ++j) matches += Right(std::to_string(j), 6);
   out << heading << "   drawings matching" << "\n" << Left("", heading.size()) << matches << "\n";
   for (std::size_t t = 0; t < wins.tickets.size(); ++t) {
     const analysis::TicketWins& ticket = wins.tickets[t];
-    out << Left(std::to_string(t + 1), 7) << Left(TicketNumbers(ticket.numbers), static_cast<std::size_t>(3 * k) + 1)
+    out << Left(std::to_string(t + 1), 7) << Left(TicketNumbers(ticket.numbers), static_cast<std::size_t>(3 * k))
         << Right(std::to_string(ticket.best), 4) << Shares(ticket.matches) << "\n";
   }
   out << Left("all", heading.size());
