@@ -180,7 +180,7 @@ TEST_F(AnalysisTool, BacktestJsonAndItsLimits) {
   EXPECT_EQ(json({"backtest", "FIVE.DAT", "--json", "--depth", "30"})["sources"]["cold"]["drawings"], 10);
   EXPECT_NE(json({"backtest", "FIVE.DAT", "--json", "--seed", "1"})["sources"]["random"],
             json({"backtest", "FIVE.DAT", "--json", "--seed", "2"})["sources"]["random"]);
-  EXPECT_NE(run({"backtest", "FIVE.DAT", "--from", "10"}).status, 0) << "the hot source needs ten drawings before";
+  EXPECT_EQ(run({"backtest", "FIVE.DAT", "--from", "10"}).status, 2) << "the hot source needs ten drawings before";
   const ToolRun text = run({"backtest", "FIVE.DAT"});
   EXPECT_NE(text.out.find("better than chance"), std::string::npos) << text.out;
 }
