@@ -557,8 +557,10 @@ int UsageError(ToolEnvironment& env, const std::string& message) {
 }  // namespace
 
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
-  CLI::App app("Import and export the drawings of a Pickwell lottery as CSV; check and repair its data file; show its history in pictures and figures.",
-               "pickwell-data");
+  CLI::App app(
+      "Import and export the drawings of a Pickwell lottery as CSV; check and repair its data file; show its "
+      "history in pictures and figures.",
+      "pickwell-data");
   app.require_subcommand(1);
   app.set_version_flag("--version", pickwell::VersionLine("pickwell-data"), "Print the version, and exit");
   app.footer(
