@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "data_files.h"
-#include "ui/dialogs.h"
+#include "text/names.h"
 
 namespace datatool {
 
@@ -16,7 +16,7 @@ std::string LotteryNameOfPath(const std::string& path) {
     for (char& c : tail) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     if (tail == ".DAT") base.resize(base.size() - 4);
   }
-  return ui::CapitalisedName(base);
+  return text::CapitalisedName(base);
 }
 
 CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, AnalysisRequest& request) {
