@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev
                 libboost-math-dev nlohmann-json3-dev)
 # chromium renders the HTML report in its test (the test skips without it).
-ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db chromium)
+ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db devscripts binutils lintian chromium)
 
 packages=("${build_packages[@]}")
 [[ ${1:-build} == ci ]] && packages+=("${ci_packages[@]}")
