@@ -11,13 +11,15 @@ using Numbers = std::array<int, store::kMaxNumbers>;
 
 // The different numbers of a drawing, ascending.
 int DifferentNumbers(const Drawing& drawing, int count, Numbers& numbers) {
-  int size = 0;
-  for (int s = 0; s < count; ++s) {
-    const int v = drawing.numbers[static_cast<std::size_t>(s)];
-    if (std::find(numbers.begin(), numbers.begin() + size, v) == numbers.begin() + size) numbers[static_cast<std::size_t>(size++)] = v;
+  const std::size_t places = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), numbers.size());
+  std::size_t size = 0;
+  for (std::size_t s = 0; s < places; ++s) {
+    const int v = drawing.numbers[s];
+    const auto end = numbers.begin() + static_cast<std::ptrdiff_t>(size);
+    if (std::find(numbers.begin(), end, v) == end) numbers[size++] = v;
   }
-  std::sort(numbers.begin(), numbers.begin() + size);
-  return size;
+  std::sort(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(size));
+  return static_cast<int>(size);
 }
 
 Frequency FrequencyOf(const Lottery& lottery, const DrawModel& model, std::span<const Drawing> drawings) {
