@@ -18,7 +18,7 @@ declare -A allowed=(
   [testing]="testing ui ui/platform"
   [tools]="store ui ui/platform version"
   [tools/data]="store ui ui/platform version"
-  [tools/wheels]="systems store version"
+  [tools/wheels]="systems store ui/platform version"
 )
 below_frame="store ui ui/platform"
 

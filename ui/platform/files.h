@@ -2,6 +2,7 @@
 // Files and directories: the DOS services the program uses, on POSIX, with an error code after each call.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,7 +121,8 @@ class FileSystem {
   }
 
  private:
-  friend bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+  friend bool WriteFileWhole(FileSystem& fs, const std::string& name,
+                             const std::function<bool(FileSystem& fs, int handle)>& writeContent);
   int error_ = doserr::kNone;
 };
 
@@ -131,6 +133,10 @@ class FileSystem {
 // that name is replaced by the new file; the file it points at (if any) is not touched.
 // On failure: false, fs.error() tells why, and no temporary file is left.
 bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+// The same, with the new content written to the temporary file's handle by `writeContent` piece by piece, so
+// a long file need not be held in memory; it gives false, with fs.error() set, when a piece failed.
+bool WriteFileWhole(FileSystem& fs, const std::string& name,
+                    const std::function<bool(FileSystem& fs, int handle)>& writeContent);
 
 // The real file system.
 std::unique_ptr<FileSystem> MakePosixFileSystem();
