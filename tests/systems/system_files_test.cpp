@@ -48,12 +48,60 @@ TEST_F(WheelFiles, OneSlotRewrittenTheOtherNineteenAndATailKeptByteForByte) {
   EXPECT_EQ(back.description[2], "C");
 }
 
+// Counts the largest single read and write, to show a long file is passed through in pieces.
+class MeasuringFileSystem : public ui::ForwardingFileSystem {
+ public:
+  using ForwardingFileSystem::ForwardingFileSystem;
+  bool read(int handle, void* buffer, std::size_t bytes) override {
+    largestRead = std::max(largestRead, bytes);
+    return ForwardingFileSystem::read(handle, buffer, bytes);
+  }
+  bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) override {
+    largestRead = std::max(largestRead, bytes);
+    return ForwardingFileSystem::readAt(handle, offset, buffer, bytes);
+  }
+  bool write(int handle, const void* buffer, std::size_t bytes) override {
+    largestWrite = std::max(largestWrite, bytes);
+    return ForwardingFileSystem::write(handle, buffer, bytes);
+  }
+  std::size_t largestRead = 0, largestWrite = 0;
+};
+
+TEST_F(WheelFiles, ALongFilesTailIsCopiedInPiecesNotReadWhole) {
+  Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
+  const std::size_t tail = 3 * 1024 * 1024 + 17;  // not a whole number of pieces
+  for (std::size_t i = 0; i < tail; ++i) before.push_back(static_cast<std::uint8_t>(i * 7 + i / 65536));
+  WriteFileBytes("WHEEL6.SYS", before);
+  MeasuringFileSystem measured(*real);
+  const store::NumberSystem edited = RollingSystem(9, 4, 6);
+  ASSERT_TRUE(systems::WriteSlot(measured, "WHEEL6.SYS", 19, edited));
+  Bytes expected = before;
+  const store::NumberSystemImage image = store::EncodeNumberSystem(edited);
+  std::copy(image.begin(), image.end(), expected.begin() + static_cast<std::ptrdiff_t>(19 * store::kNumberSystemSize));
+  EXPECT_EQ(ReadFileBytes("WHEEL6.SYS"), expected);
+  EXPECT_LE(measured.largestRead, 256u * 1024);
+  EXPECT_LE(measured.largestWrite, 256u * 1024);
+}
+
+TEST_F(WheelFiles, ALabelNeverShowsAnotherWThanTheSlotHolds) {
+  store::NumberSystem system = RollingSystem(99, 3, 6);
+  EXPECT_EQ(store::SystemLabel(system), "99 NUMBERS, 003 TICKETS");
+  // Only a damaged or hand-made file holds a W of 100 or more; two digits of 120 would read "20 NUMBERS".
+  for (const auto& [w, label] : {std::pair{100, "DAMAGED: 100 NUMBERS   "}, std::pair{120, "DAMAGED: 120 NUMBERS   "},
+                                 std::pair{255, "DAMAGED: 255 NUMBERS   "}}) {
+    system.numbersWheeled = static_cast<std::uint8_t>(w);
+    EXPECT_EQ(store::SystemLabel(system), label);
+    EXPECT_EQ(store::SystemLabel(system).size(), store::kSystemLabelWidth);
+  }
+}
+
 TEST_F(WheelFiles, AFailedRewriteLeavesTheFileAsItWas) {
   const Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
   WriteFileBytes("WHEEL6.SYS", before);
-  // The close after the read of the old file fails harmlessly; the one after the write must not.
+  // The old file stays open while the new one is written (its tail is copied from it), so the first close
+  // is the new file's, which must not fail; the old file's close after it fails harmlessly.
   const std::pair<ui::FileOp, int> faults[] = {{ui::FileOp::Read, 0},  {ui::FileOp::Create, 0}, {ui::FileOp::Write, 0},
-                                               {ui::FileOp::Sync, 0},  {ui::FileOp::Close, 1},  {ui::FileOp::Rename, 0}};
+                                               {ui::FileOp::Sync, 0},  {ui::FileOp::Close, 0},  {ui::FileOp::Rename, 0}};
   for (const auto& [op, skip] : faults) {
     WriteFileBytes("WHEEL6.SYS", before);
     files.reset();
