@@ -49,34 +49,38 @@ Wheel BestStart(const CoverTarget& target, int aim) {
   return best;
 }
 
-// One round: a try per thread at `count`; the first thread in order that finds a system wins. A thread's
-// try stops early when the time is up or a thread before it has found one.
+// One round: a try per thread, each at its own count; the smallest count found wins, and of tries at the
+// same count the first thread's. A try stops early when the time is up or another has already found a system
+// that it could not beat.
 class Round {
  public:
-  Round(int threads) : stops_(static_cast<std::size_t>(threads)), results_(static_cast<std::size_t>(threads)) {
+  explicit Round(const std::vector<int>& counts)
+      : counts_(counts), stops_(counts.size()), results_(counts.size()) {
     for (auto& stop : stops_) stop = std::make_unique<std::atomic<bool>>(false);
   }
 
   template <typename Wait>
-  std::optional<Wheel> Run(const CoverTarget& target, int count, const Wheel& best, const GenerateSettings& settings,
+  std::optional<Wheel> Run(const CoverTarget& target, const Wheel& best, const GenerateSettings& settings,
                            std::uint64_t moves, std::uint64_t round, Wait wait) {
-    const int threads = static_cast<int>(stops_.size());
+    const std::size_t threads = counts_.size();
     std::vector<std::thread> workers;
-    workers.reserve(stops_.size());
-    for (int i = 0; i < threads; ++i) {
+    workers.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) {
       workers.emplace_back([&, i] {
         SearchSettings search;
         search.strategy = settings.strategy;
-        search.seed = Mix(settings.seed, round, static_cast<std::uint64_t>(i));
+        search.seed = Mix(settings.seed, round, i);
         search.moves = moves;
-        search.stop = stops_[static_cast<std::size_t>(i)].get();
+        search.stop = stops_[i].get();
         // Half the tries go on from the best system found, half start afresh, for variety.
-        std::optional<Wheel> found = SearchAtCount(target, count, search, i % 2 == 0 ? &best : nullptr);
+        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, i % 2 == 0 ? &best : nullptr);
         std::lock_guard lock(mutex_);
         if (found) {
-          for (int j = i + 1; j < threads; ++j) stops_[static_cast<std::size_t>(j)]->store(true);
+          for (std::size_t j = 0; j < threads; ++j) {
+            if (counts_[j] > counts_[i] || (counts_[j] == counts_[i] && j > i)) stops_[j]->store(true);
+          }
         }
-        results_[static_cast<std::size_t>(i)] = std::move(found);
+        results_[i] = std::move(found);
         ++finished_;
         done_.notify_all();
       });
@@ -91,10 +95,20 @@ class Round {
       }
     }
     for (std::thread& worker : workers) worker.join();
+    std::optional<Wheel> smallest;
     for (auto& result : results_) {
-      if (result) return result;
+      if (result && (!smallest || result->tickets.size() < smallest->tickets.size())) smallest = std::move(result);
     }
-    return std::nullopt;
+    return smallest;
+  }
+
+  // The highest count that failed below `below`, or `floor` when none did.
+  int HighestFailure(int below, int floor) const {
+    int highest = floor;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+      if (!results_[i] && counts_[i] < below) highest = std::max(highest, counts_[i]);
+    }
+    return highest;
   }
 
  private:
@@ -102,12 +116,30 @@ class Round {
     for (auto& stop : stops_) stop->store(true);
   }
 
+  std::vector<int> counts_;
   std::vector<std::unique_ptr<std::atomic<bool>>> stops_;
   std::vector<std::optional<Wheel>> results_;
   std::mutex mutex_;
   std::condition_variable done_;
-  int finished_ = 0;
+  std::size_t finished_ = 0;
 };
+
+// The counts of a round's tries, spread evenly from `low` (the aim, or just above the highest failure) to
+// `high` (one below the best), both included; more threads than counts try the lowest counts again.
+std::vector<int> SpreadCounts(int low, int high, int threads) {
+  std::vector<int> counts;
+  const int span = high - low;
+  for (int i = 0; i < threads; ++i) {
+    if (threads == 1) {
+      counts.push_back(span > 0 ? low + span / 2 : low);
+    } else if (span + 1 >= threads) {
+      counts.push_back(low + static_cast<int>(static_cast<long long>(span) * i / (threads - 1)));
+    } else {
+      counts.push_back(low + i % (span + 1));
+    }
+  }
+  return counts;
+}
 
 }  // namespace
 
@@ -165,21 +197,22 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
       moves *= 2;
       failedUpTo = aim - 1;
     }
-    // The aim first, then halfway between the highest failure and the best.
-    const int count = failedUpTo < aim ? aim : failedUpTo + (best - failedUpTo) / 2;
-    report(count);
-    Round attempt(result.threads);
-    std::optional<Wheel> found = attempt.Run(target, count, result.wheel, settings, moves, round++, [&] {
-      report(count);
+    const int low = std::max(aim, failedUpTo + 1);
+    const std::vector<int> counts = SpreadCounts(low, best - 1, result.threads);
+    const int trying = *std::min_element(counts.begin(), counts.end());
+    report(trying);
+    Round attempt(counts);
+    std::optional<Wheel> found = attempt.Run(target, result.wheel, settings, moves, round++, [&] {
+      report(trying);
       return Clock::now() < deadline;
     });
-    result.tries += static_cast<std::uint64_t>(result.threads);
+    result.tries += counts.size();
+    const bool inTime = Clock::now() < deadline;
     if (found) {
       result.wheel = std::move(*found);
-      report(count);
-    } else if (Clock::now() < deadline) {
-      failedUpTo = count;
+      report(trying);
     }
+    if (inTime) failedUpTo = attempt.HighestFailure(static_cast<int>(result.wheel.tickets.size()), failedUpTo);
   }
   result.seconds = elapsed();
   return result;

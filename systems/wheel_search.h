@@ -51,9 +51,11 @@ struct GenerateResult {
 // 1 otherwise.
 int LowerBound(const CoverTarget& target);
 
-// For a seed and a thread count the result is always the same, unless the time runs out first: each round
-// runs one try per thread at one count with seeds drawn from the seed, the round, and the thread, and the
-// first thread (in thread order) that finds a system gives the round's result.
+// Each round runs one try per thread, the counts spread from the aim (the best known size or the bound) or
+// just above the highest count that failed, up to one below the best found; tries that fail everywhere
+// between send the next round back to the aim with twice the moves. For a seed and a thread count the
+// result is always the same, unless the time runs out first: the seeds come from the seed, the round and
+// the thread, and a round's result is its smallest count found, of the first thread to find it.
 GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings& settings);
 
 }  // namespace systems::wheel

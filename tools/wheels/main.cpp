@@ -173,7 +173,7 @@ int StoreInSlot(const GenerateOptions& options, const store::NumberSystem& syste
       return 0;
     case store::SlotWrite::CannotOpen:
       std::cerr << options.into << ": cannot be read\n";
-      return 1;
+      return kUsage;
     case store::SlotWrite::NotWheelFile:
       std::cerr << options.into << ": not a wheel file (too short for 20 systems)\n";
       return kUsage;
