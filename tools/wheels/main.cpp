@@ -294,17 +294,22 @@ std::optional<store::NumberSystem> ReadSystem(const std::string& file, int slot,
   return store::DecodeNumberSystem(image);
 }
 
-// "0.0714%  (1 in 1,400)": the chance, and as one in so many while that reads better.
+// "1 in 1,032" below one per cent, "26.47%" from there up.
 std::string ChanceText(std::uint64_t count, std::uint64_t total) {
-  char text[64];
   if (count == 0) return "0";
   const long double chance = static_cast<long double>(count) / static_cast<long double>(total);
-  if (chance >= 0.1L) {
-    std::snprintf(text, sizeof text, "%.4Lf%%", chance * 100);
-  } else {
-    std::snprintf(text, sizeof text, "%.4Lg%% (1 in %.0Lf)", chance * 100, 1 / chance);
+  char text[64];
+  if (chance >= 0.01L) {
+    std::snprintf(text, sizeof text, "%.2Lf%%", chance * 100);
+    return text;
   }
-  return text;
+  std::snprintf(text, sizeof text, "%.0Lf", 1 / chance);
+  std::string digits = text, grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return "1 in " + grouped;
 }
 
 nlohmann::json ByMatches(const std::vector<long double>& values) {
@@ -345,31 +350,31 @@ void PrintOddsJson(const Odds& odds, const std::optional<HitsTable>& hits) {
 }
 
 void PrintOddsText(const std::string& label, const Odds& odds, const std::optional<HitsTable>& hits) {
-  std::printf("%s played in a game that draws %d of 1 to %d (%llu drawings, each counted)\n", label.c_str(), odds.pick,
-              odds.of, static_cast<unsigned long long>(odds.drawings));
-  std::printf("\n%-6s %-28s %-28s %-10s | one ticket: %-22s %s\n", "right", "best ticket has exactly",
-              "some ticket has this or more", "tickets", "exactly", "this or more");
+  std::printf("%s\nplayed in a game that draws %d of 1 to %d: every one of the %llu drawings counted\n\n", label.c_str(),
+              odds.pick, odds.of, static_cast<unsigned long long>(odds.drawings));
+  std::printf("       %-33s %-12s %s\n", "the best ticket has", "tickets", "one ticket has");
+  std::printf("%-6s %-16s %-16s %-12s %-16s %s\n", "right", "exactly", "this or more", "expected", "exactly",
+              "this or more");
   for (int m = odds.pick; m >= 0; --m) {
     const auto i = static_cast<std::size_t>(m);
-    std::printf("%-6d %-28s %-28s %-10.4Lf | %-34s %s\n", m, ChanceText(odds.best[i], odds.drawings).c_str(),
+    std::printf("%-6d %-16s %-16s %-12.6Lf %-16s %s\n", m, ChanceText(odds.best[i], odds.drawings).c_str(),
                 ChanceText(odds.atLeast[i], odds.drawings).c_str(), odds.Expected(m),
                 ChanceText(odds.single[i], odds.drawings).c_str(), ChanceText(odds.singleAtLeast[i], odds.drawings).c_str());
   }
-  std::printf("\n\"tickets\" is the expected count of tickets with exactly that many right: the same as for %d tickets\n"
-              "picked at random. A system does not raise it; it changes how the wins fall (the guarantee, the spread).\n",
-              odds.tickets);
+  std::printf("\nThe expected count of tickets with so many right is that of %d tickets picked at random (one ticket's\n"
+              "chance times %d): a system does not raise it, it changes how the wins fall.\n",
+              odds.tickets, odds.tickets);
   if (!hits) return;
-  std::printf("\nWhen %d of the drawn numbers are among the %d picks (each of the %llu ways):\n", hits->hits, odds.numbers,
-              static_cast<unsigned long long>(hits->subsets));
-  std::printf("%-6s %-24s %-22s | one ticket: %s\n", "right", "best ticket has exactly", "tickets with it (most)",
-              "exactly");
-  for (int m = odds.pick; m >= 0; --m) {
+  std::printf("\nWhen %d of the drawn numbers are among the %d picks (each of the %llu ways counted):\n", hits->hits,
+              odds.numbers, static_cast<unsigned long long>(hits->subsets));
+  std::printf("%-6s %-16s %-24s %s\n", "right", "best ticket", "tickets with it (most)", "one ticket");
+  for (int m = std::min(odds.pick, hits->hits); m >= 0; --m) {
     const auto i = static_cast<std::size_t>(m);
     char holding[48];
     std::snprintf(holding, sizeof holding, "%.2Lf (%llu)",
                   static_cast<long double>(hits->holding[i]) / static_cast<long double>(hits->subsets),
                   static_cast<unsigned long long>(hits->mostHolding[i]));
-    std::printf("%-6d %-24s %-22s | %s\n", m, ChanceText(hits->best[i], hits->subsets).c_str(), holding,
+    std::printf("%-6d %-16s %-24s %s\n", m, ChanceText(hits->best[i], hits->subsets).c_str(), holding,
                 ChanceText(hits->single[i], hits->subsets).c_str());
   }
 }
@@ -425,7 +430,7 @@ int OddsCommand(const OddsOptions& options) {
   if (options.json) {
     PrintOddsJson(*odds, hits);
   } else {
-    PrintOddsText("Slot " + std::string(1, letter) + " of " + file + ", " + store::SystemLabel(*system) + ",", *odds, hits);
+    PrintOddsText("Slot " + std::string(1, letter) + " of " + file + ": " + store::SystemLabel(*system), *odds, hits);
   }
   return 0;
 }
