@@ -1,7 +1,7 @@
 #include "systems/wheel_records.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace systems::wheel {
 
@@ -9,7 +9,7 @@ namespace {
 
 // The smallest known covering of every t-subset of v points by k-sets, for k = 5, 6, 7 and t = 2 to k - 1,
 // from the La Jolla Covering Repository's tables (copy of 2017-01-30): {v, k, t, size, proved optimal}.
-constexpr std::array kRecords = {
+constexpr CoveringRecord kRecords[] = {
     CoveringRecord{6, 5, 2, 3, true}, CoveringRecord{7, 5, 2, 3, true}, CoveringRecord{8, 5, 2, 4, true},
     CoveringRecord{9, 5, 2, 5, true}, CoveringRecord{10, 5, 2, 6, true}, CoveringRecord{11, 5, 2, 7, true},
     CoveringRecord{12, 5, 2, 9, true}, CoveringRecord{13, 5, 2, 10, true}, CoveringRecord{14, 5, 2, 12, true},
@@ -298,14 +298,14 @@ constexpr std::array kRecords = {
 }  // namespace
 
 std::optional<CoveringRecord> KnownCovering(int numbers, int pick, int match) {
-  const auto found = std::find_if(kRecords.begin(), kRecords.end(), [&](const CoveringRecord& r) {
+  const auto found = std::find_if(std::begin(kRecords), std::end(kRecords), [&](const CoveringRecord& r) {
     return r.numbers == numbers && r.pick == pick && r.match == match;
   });
-  if (found == kRecords.end()) return std::nullopt;
+  if (found == std::end(kRecords)) return std::nullopt;
   return *found;
 }
 
-std::span<const CoveringRecord> KnownCoverings() { return kRecords; }
+std::span<const CoveringRecord> KnownCoverings() { return std::span<const CoveringRecord>(kRecords); }
 
 int SchoenheimBound(int numbers, int pick, int match) {
   if (match <= 0 || pick <= 0 || numbers < pick) return numbers >= pick ? 1 : 0;
