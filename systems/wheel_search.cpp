@@ -72,8 +72,10 @@ class Round {
         search.seed = Mix(settings.seed, round, i);
         search.moves = moves;
         search.stop = stops_[i].get();
-        // Half the tries go on from the best system found, half start afresh, for variety.
-        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, i % 2 == 0 ? &best : nullptr);
+        // Half the tries go on from the best system found, half start afresh, for variety; the try at the
+        // highest count (the surest step down) always goes on from the best.
+        const bool fromBest = (threads - 1 - i) % 2 == 0;
+        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, fromBest ? &best : nullptr);
         std::lock_guard lock(mutex_);
         if (found) {
           for (std::size_t j = 0; j < threads; ++j) {
