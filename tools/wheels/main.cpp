@@ -26,6 +26,7 @@
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_odds.h"
 #include "systems/wheel_search.h"
+#include "ui/platform/files.h"
 #include "ui/platform/standard_streams.h"
 #include "version/version.h"
 
