@@ -9,10 +9,9 @@
 #include "ui/platform/files.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal.h"
+#include "version/version.h"
 
 namespace {
-
-constexpr const char* kVersion = "PICKWELL, Version 3.2S";
 
 constexpr const char* kUsage = "usage: pickwell [--help | --version]\n";
 
@@ -45,19 +44,31 @@ Environment
   LANG, LC_ALL     a UTF-8 locale shows the line and block characters
 )";
 
+constexpr int kUsageError = 2;
+
+// What is wrong with the arguments, naming the first that cannot be taken.
+std::string ArgumentFault(char** argv) {
+  const std::string first = argv[1];
+  if (first == "--help" || first == "-h" || first == "--version") {
+    return "\"" + std::string(argv[2]) + "\" after " + first + ": " + first + " stands alone";
+  }
+  if (!first.empty() && first[0] == '-') return "\"" + first + "\" is no option of pickwell";
+  return "\"" + first + "\" is not taken: pickwell reads the lottery files of the folder it is started in";
+}
+
 // The program takes no arguments; --help and --version are the courtesies.
 bool HandledArguments(int argc, char** argv, int& exitCode) {
   if (argc <= 1) return false;
   const std::string argument = argc == 2 ? argv[1] : "";
   if (argument == "--version") {
-    std::cout << kVersion << "\n";
+    std::cout << pickwell::VersionLine("pickwell") << "\n";
     exitCode = 0;
   } else if (argument == "--help" || argument == "-h") {
     std::cout << kUsage << kHelp;
     exitCode = 0;
   } else {
-    std::cerr << kUsage << "Pickwell takes no other arguments: run it in the folder that holds your lottery files.\n";
-    exitCode = 2;
+    std::cerr << kUsage << "pickwell: " << ArgumentFault(argv) << "\n";
+    exitCode = kUsageError;
   }
   return true;
 }

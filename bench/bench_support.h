@@ -126,14 +126,30 @@ inline std::uint32_t DateKeyAt(const std::uint8_t* record) {
   return static_cast<std::uint32_t>(store::YearOfTwoDigits(digits(10)) * 10000 + digits(4) * 100 + digits(7));
 }
 
-// Packed integer keys (date, place) of every record after the header, sorted.
+// Sorts packed keys by their upper 32 bits with byte-wide counting passes, lowest byte first, leaving out
+// a byte that every key shares; the keys' lower halves (their places) start in order and stay so.
+inline void RadixSortUpperHalves(std::vector<std::uint64_t>& keys) {
+  if (keys.empty()) return;
+  std::vector<std::uint64_t> other(keys.size());
+  for (int shift = 32; shift < 64; shift += 8) {
+    std::size_t counts[257] = {};
+    for (const std::uint64_t key : keys) ++counts[((key >> shift) & 0xFF) + 1];
+    if (counts[((keys.front() >> shift) & 0xFF) + 1] == keys.size()) continue;
+    for (std::size_t b = 1; b < 257; ++b) counts[b] += counts[b - 1];
+    for (const std::uint64_t key : keys) other[counts[(key >> shift) & 0xFF]++] = key;
+    keys.swap(other);
+  }
+}
+
+// Packed integer keys (date, place) of every record after the header, sorted: a check that they are in
+// order already, else the radix sort.
 inline std::vector<std::uint64_t> SortedPackedKeys(const std::vector<std::uint8_t>& file) {
   const std::size_t records = file.size() / store::kRecordSize;
   std::vector<std::uint64_t> keys(records > 0 ? records - 1 : 0);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     keys[i] = (std::uint64_t{DateKeyAt(file.data() + (i + 1) * store::kRecordSize)} << 32) | i;
   }
-  std::sort(keys.begin(), keys.end());
+  if (!std::is_sorted(keys.begin(), keys.end())) RadixSortUpperHalves(keys);
   return keys;
 }
 

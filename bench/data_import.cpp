@@ -1,26 +1,32 @@
 // pickwell-data on the largest inputs: importing 30,000 rows of results into an empty lottery and exporting a
 // full data file of 32,766 drawings, each beside the time to copy a file of the same size (read it, write it
-// whole: the physical floor, for both end in the same flushed write and rename).
+// whole: the physical floor, for both end in the same flushed write and rename). And the memory an import
+// takes at its peak, beside one read of the same file whole (the floor of a tool that holds its input).
 #include <benchmark/benchmark.h>
+#include <csv.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/csv_rows.h"
 #include "data/data_files.h"
 #include "data/data_tool.h"
 #include "store/file_image.h"
 #include "ui/platform/files.h"
+#include "ui/platform/resident_memory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kImportRows = 30000;
+std::string gSelf;  // this benchmark's own path, for the floor's process
 constexpr int kExportDrawings = 32766;
 
 // A directory of its own for the run, the current one while it lasts.
@@ -160,13 +166,121 @@ void BM_CopyFullDataFile(benchmark::State& state) {
   PerRow(state, kExportDrawings);
 }
 
+// The peak of an import run in a process of its own (this benchmark started again), beside a process that
+// reads the file whole once (the floor of a tool that holds its input) and one that reads nothing (the
+// constant): the import stays within twice the file plus the constant. The child writes its peak to a file.
+constexpr const char* kPeakOfImport = "--peak-of-import";
+constexpr const char* kPeakOfRead = "--peak-of-read";
+constexpr const char* kPeakFile = "peak.txt";
+
+double PeakOfChild(const char* mode, const std::string& file) {
+  std::size_t unused = 0;
+  std::filesystem::remove(kPeakFile);
+  if (ui::resident_memory::RunForPeak({gSelf, mode, file}, unused) != 0) return -1;
+  std::ifstream in(kPeakFile);
+  double peak = -1;
+  in >> peak;
+  return peak;
+}
+
+void BM_ImportPeakMemory(benchmark::State& state) {
+  BenchDir dir;
+  auto files = ui::MakePosixFileSystem();
+  const std::string csv = ResultsCsv(static_cast<int>(state.range(0)));
+  WriteBytes(*files, "results.csv", csv);
+  const std::vector<std::uint8_t> empty = EmptyLottery();
+  double peak = 0;
+  for (auto _ : state) {
+    std::string error;
+    datatool::WriteWhole(*files, "LOTTO.DAT", empty, error);
+    peak = PeakOfChild(kPeakOfImport, "results.csv");
+    if (peak < 0) state.SkipWithError("the import failed");
+  }
+  const double constant = PeakOfChild(kPeakOfRead, "/dev/null");
+  const double floorPeak = PeakOfChild(kPeakOfRead, "results.csv");
+  const double mb = 1e6, size = static_cast<double>(csv.size());
+  state.counters["file_MB"] = size / mb;
+  state.counters["import_peak_MB"] = peak / mb;
+  state.counters["floor_peak_MB"] = floorPeak / mb;
+  state.counters["constant_MB"] = constant / mb;
+  state.counters["import_over_file"] = (peak - constant) / size;
+  state.counters["floor_over_file"] = (floorPeak - constant) / size;
+}
+
+// The child's work: 0 when it was done and its peak written.
+int RunChild(const std::string& mode, const std::string& file) {
+  auto files = ui::MakePosixFileSystem();
+  if (mode == kPeakOfImport) {
+    // More rows than a data file holds are refused (status 2), after being read like the rest.
+    const int status = RunTool(*files, {"pickwell-data", "import", "LOTTO.DAT", file.c_str()});
+    if (status != datatool::kDone && status != datatool::kPartly) return 1;
+  } else {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    datatool::ReadWholeFile(*files, file, bytes, error);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  std::ofstream(kPeakFile) << ui::resident_memory::Peak();
+  return 0;
+}
+
+// A line of 16 MB in one cell: the reader beside the floor (the line copied once) and beside libcsv left
+// to grow its buffer by its fixed block (the reading before, which moves the cell each time realloc copies).
+constexpr std::size_t kLongLine = std::size_t{16} << 20;
+
+void BM_ReadSixteenMegabyteLine(benchmark::State& state) {
+  const std::string line(kLongLine, '7');
+  for (auto _ : state) {
+    std::vector<datatool::CsvRow> rows;
+    std::string error;
+    datatool::ReadCsvRows(line, ',', rows, error);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+
+void BM_CopySixteenMegabyteLine(benchmark::State& state) {
+  const std::string line(kLongLine, '7');
+  for (auto _ : state) {
+    std::string copy = line;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+
+void NoCell(void*, std::size_t, void*) {}
+void NoRow(int, void*) {}
+
+void BM_LibcsvFixedBlocksSixteenMegabyteLine(benchmark::State& state) {
+  const std::string line(kLongLine, '7');
+  for (auto _ : state) {
+    csv_parser parser{};
+    csv_init(&parser, 0);
+    for (std::size_t at = 0; at < line.size(); at += 65536) csv_parse(&parser, line.data() + at, 65536, NoCell, NoRow, nullptr);
+    csv_fini(&parser, NoCell, NoRow, nullptr);
+    csv_free(&parser);
+  }
+}
+
 constexpr int kRepetitions = 5;
 
 BENCHMARK(BM_Import30000Rows)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CopyResultsFile)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Export32766Drawings)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportPeakMemory)->Arg(30000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadSixteenMegabyteLine)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CopySixteenMegabyteLine)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LibcsvFixedBlocksSixteenMegabyteLine)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CopyFullDataFile)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With --peak-of-import or --peak-of-read FILE the benchmark is a child of BM_ImportPeakMemory.
+int main(int argc, char** argv) {
+  if (argc == 3 && (std::string(argv[1]) == kPeakOfImport || std::string(argv[1]) == kPeakOfRead)) {
+    return RunChild(argv[1], argv[2]);
+  }
+  gSelf = fs::absolute(argv[0]).string();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,7 +1,8 @@
 // The file picker's first page in a directory of 10,000 lottery files, three ways in the same run: the
 // program (the picker started on "*.DAT" with a scripted terminal, its first page drawn, Esc at once);
 // a literal rendering of the documented directory search (entries taken one at a time, each described,
-// until the page of 28 is full); and the floor (the directory listed and every entry stat-ed once).
+// until the page of 28 is full, unsorted); and the floor (every name of the directory read, and a page of
+// 28 entries stat-ed). Every entry listed and stat-ed is timed beside them as a reference.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,7 +39,8 @@ void Program(benchmark::State& state) {
   }
 }
 
-// Counts the page's entries; the directory is opened afresh each time, as a new search starts.
+// Takes entries one at a time, each stat-ed, until `stopAfter` are described; gives their count. The
+// directory is opened afresh each time, as a new search starts.
 int ListAndStat(const std::string& directory, int stopAfter) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return -1;
@@ -55,6 +57,22 @@ int ListAndStat(const std::string& directory, int stopAfter) {
   return described;
 }
 
+// Reads every name of the directory and stats the first `page` of them; gives the count of names.
+int ListNamesStatPage(const std::string& directory, int page) {
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return -1;
+  const int fd = dirfd(dir);
+  int names = 0;
+  int described = 0;
+  while (const dirent* entry = readdir(dir)) {
+    ++names;
+    struct stat st {};
+    if (described < page && fstatat(fd, entry->d_name, &st, 0) == 0) ++described;
+  }
+  closedir(dir);
+  return described == page ? names : -1;
+}
+
 void Literal(benchmark::State& state) {
   for (auto _ : state) {
     if (ListAndStat(gDirectory, kPage) != kPage) state.SkipWithError("no full page");
@@ -62,6 +80,13 @@ void Literal(benchmark::State& state) {
 }
 
 void Floor(benchmark::State& state) {
+  for (auto _ : state) {
+    if (ListNamesStatPage(gDirectory, kPage) < kFiles) state.SkipWithError("not every file");
+  }
+}
+
+// Not the floor, for comparison: every entry listed and stat-ed, as a picker that describes all it lists.
+void EveryEntry(benchmark::State& state) {
   for (auto _ : state) {
     if (ListAndStat(gDirectory, kFiles + 1) < kFiles) state.SkipWithError("not every file");
   }
@@ -82,5 +107,6 @@ int main(int argc, char** argv) {
   bench_support::RegisterRepeated("picker: first page of 10,000 files/program", Program);
   bench_support::RegisterRepeated("picker: first page of 10,000 files/literal", Literal);
   bench_support::RegisterRepeated("picker: first page of 10,000 files/floor", Floor);
+  bench_support::RegisterRepeated("every entry of 10,000 listed and stat-ed/floor", EveryEntry);
   return bench_support::RunAll(argc, argv);
 }

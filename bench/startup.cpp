@@ -1,10 +1,11 @@
 // Start-up of the real program on a pseudo-terminal of 80 x 25 with the largest data file the format holds
-// (32,766 drawings): the time from the key that leaves the title screen to the last byte of the main
-// screen (the program then waits for a key), and the peak memory of the process at the main menu.
+// (32,766 drawings, in date order and shuffled): the time from the key that leaves the title screen to the last byte of the main
+// screen (the program then waits for a key), the peak memory of the process at the main menu, and how often
+// it is woken over a second of waiting there for a key.
 //
 // Beside it, run the same way, two small curses programs built into this benchmark: a literal rendering
 // (title; on a key the file is read one record at a time and sorted with the diminishing-gap exchange
-// sort; a main screen) and the floor (the same with one read of the file and a sort of packed keys).
+// sort; a main screen) and the floor (the same with one read of the file and a radix sort of packed keys).
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -16,6 +17,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench_support.h"
@@ -102,8 +105,22 @@ int SmallProgram(bool literal) {
 struct Run {
   double seconds = 0;  // from the key to the last byte of the main screen
   long peakKb = 0;     // VmHWM at the main menu
+  long wakeUps = 0;    // context switches over the idle window, when one was asked for
   bool ok = false;
 };
+
+// The times the process was switched to or from, so far: each wake-up of a sleeping process adds one.
+long ContextSwitches(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  long switches = 0;
+  while (std::getline(status, line)) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+      switches += std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  return switches;
+}
 
 long PeakKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -134,7 +151,10 @@ Clock::time_point ReadUntilQuiet(int master, std::string& seen, std::chrono::mil
   }
 }
 
-Run RunOnTerminal(const std::vector<std::string>& command) {
+// Runs the command to its main screen; with an idle window, then counts its wake-ups while it waits for a
+// key that long.
+Run RunOnTerminal(const std::vector<std::string>& command, const std::string& directory,
+                  std::chrono::milliseconds idle = std::chrono::milliseconds(0)) {
   Run run;
   winsize size{};
   size.ws_row = 25;
@@ -144,6 +164,7 @@ Run RunOnTerminal(const std::vector<std::string>& command) {
   if (pid < 0) return run;
   if (pid == 0) {
     setenv("TERM", "xterm-256color", 1);
+    if (chdir(directory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
@@ -160,6 +181,11 @@ Run RunOnTerminal(const std::vector<std::string>& command) {
         run.seconds = std::chrono::duration<double>(end - key).count();
         run.peakKb = PeakKb(pid);
         run.ok = run.peakKb > 0;
+        if (idle.count() > 0) {
+          const long before = ContextSwitches(pid);
+          std::this_thread::sleep_for(idle);
+          run.wakeUps = ContextSwitches(pid) - before;
+        }
       }
     }
   }
@@ -171,10 +197,10 @@ Run RunOnTerminal(const std::vector<std::string>& command) {
   return run;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& command) {
+void Measure(benchmark::State& state, const std::vector<std::string>& command, const std::string& directory) {
   long peakKb = 0;
   for (auto _ : state) {
-    const Run run = RunOnTerminal(command);
+    const Run run = RunOnTerminal(command, directory);
     if (!run.ok) {
       state.SkipWithError("the program did not reach its main screen");
       break;
@@ -185,8 +211,32 @@ void Measure(benchmark::State& state, const std::vector<std::string>& command) {
   state.counters["peak_kB"] = static_cast<double>(peakKb);
 }
 
-void Register(const std::string& name, std::vector<std::string> command) {
-  benchmark::RegisterBenchmark(name.c_str(), Measure, std::move(command))
+// Wake-ups over a second at the main menu, waiting for a key; the time reported is the start-up's.
+void MeasureIdle(benchmark::State& state, const std::vector<std::string>& command, const std::string& directory) {
+  long wakeUps = 0;
+  for (auto _ : state) {
+    const Run run = RunOnTerminal(command, directory, std::chrono::milliseconds(1000));
+    if (!run.ok) {
+      state.SkipWithError("the program did not reach its main screen");
+      break;
+    }
+    state.SetIterationTime(run.seconds);
+    wakeUps = run.wakeUps;
+  }
+  state.counters["wake_ups_in_1s"] = static_cast<double>(wakeUps);
+}
+
+void RegisterIdle(const std::string& name, std::vector<std::string> command, const std::string& directory) {
+  benchmark::RegisterBenchmark(name.c_str(), MeasureIdle, std::move(command), directory)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(bench_support::kRepetitions)
+      ->ReportAggregatesOnly(true);
+}
+
+void Register(const std::string& name, std::vector<std::string> command, const std::string& directory) {
+  benchmark::RegisterBenchmark(name.c_str(), Measure, std::move(command), directory)
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
       ->Iterations(1)
@@ -204,10 +254,20 @@ int main(int argc, char** argv) {
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
   gSelf = self;
   bench_support::Scratch scratch;
-  bench_support::WriteDataFile(kName, bench_support::DailyDrawings());
-  const std::string operation = "start-up: title key to main menu";
-  Register(operation + "/program", {PICKWELL_BINARY});
-  Register(operation + "/literal", {gSelf, "--literal"});
-  Register(operation + "/floor", {gSelf, "--floor"});
+  // The same drawings in date order (as files mostly are) and shuffled, each in a directory of its own.
+  const std::vector<store::RecordImage> drawings = bench_support::DailyDrawings();
+  for (const auto& [directory, label] : {std::pair{"ordered", "date order"}, std::pair{"shuffled", "shuffled"}}) {
+    const std::string path = (scratch.path / directory).string();
+    if (mkdir(path.c_str(), 0755) != 0 || chdir(path.c_str()) != 0) return 1;
+    bench_support::WriteDataFile(kName, std::string(directory) == "ordered" ? drawings : bench_support::Shuffled(drawings));
+    const std::string operation = std::string("start-up: title key to main menu, ") + label;
+    Register(operation + "/program", {PICKWELL_BINARY}, path);
+    Register(operation + "/literal", {gSelf, "--literal"}, path);
+    Register(operation + "/floor", {gSelf, "--floor"}, path);
+  }
+  const std::string idle = "idle at the main menu, wake-ups in 1 s";
+  RegisterIdle(idle + "/program", {PICKWELL_BINARY}, (scratch.path / "ordered").string());
+  RegisterIdle(idle + "/floor", {gSelf, "--floor"}, (scratch.path / "ordered").string());
+  if (chdir(scratch.path.c_str()) != 0) return 1;
   return bench_support::RunAll(argc, argv);
 }

@@ -160,15 +160,17 @@ void DrawInfoLine(Run& run) {
 // ---- Reading ----
 
 // One page of entries from the search, "." left out. Page 1 starts a new search of the directory unless
-// one was just made.
-void ReadBatch(Run& run) {
+// one was just made. A page only passed by is counted by name: none of its entries is looked up.
+void ReadBatch(Run& run, bool keep) {
   run.entries.clear();
   if (run.page == 1 && !run.listed) run.files.findFirst(run.mask, run.settings.attributes, run.search);
   run.listed = false;
-  const auto capacity = static_cast<std::size_t>(PageCapacity(run));
-  while (run.entries.size() < capacity && run.search.holds()) {
-    const ui::DirEntry& found = run.search.current();
-    if (found.name != ".") run.entries.push_back(found);
+  int taken = 0;
+  while (taken < PageCapacity(run) && run.search.holds()) {
+    if (run.search.currentName() != ".") {
+      ++taken;
+      if (keep) run.entries.push_back(run.search.current());
+    }
     run.files.findNext(run.search);
   }
   run.more = run.search.holds();
@@ -189,12 +191,12 @@ void ReadPage(Run& run, int page) {
   if (page < run.page) {
     run.page = 1;
     for (int skipped = 1; skipped < page; ++skipped) {
-      ReadBatch(run);
+      ReadBatch(run, false);
       ++run.page;
     }
   }
   run.page = page;
-  ReadBatch(run);
+  ReadBatch(run, true);
   DrawTitle(run);
   for (int entry = 1; entry <= Count(run); ++entry) DrawPlainEntry(run, entry);
   run.highlighted = Count(run) == 0 ? 0 : FirstHighlight(Count(run), AtRoot(run.path), run.settings.skipFirstEntry);

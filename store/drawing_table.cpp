@@ -1,7 +1,9 @@
 #include "store/drawing_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "ui/colours.h"
 #include "ui/dialogs.h"
@@ -47,6 +49,31 @@ void Rearrange(std::vector<DrawingRecord>& drawings, std::vector<PackedKey>& key
   }
 }
 
+// Sorts the keys by their date halves, least significant digit first: each pass is stable and the keys
+// start in place order, so equal dates keep it. A digit that is the same in every key (the century's
+// part of a date, mostly) needs no pass.
+void SortByDate(std::vector<PackedKey>& keys) {
+  constexpr int kDigitBits = 11;
+  constexpr int kPasses = 3;  // 33 bits cover a date key's 32
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  const auto digit = [](PackedKey key, int pass) {
+    return static_cast<std::size_t>((key >> (kPlaceBits + pass * kDigitBits)) & (kBuckets - 1));
+  };
+  std::vector<std::array<std::size_t, kBuckets>> counts(kPasses);
+  for (const PackedKey key : keys) {
+    for (int pass = 0; pass < kPasses; ++pass) ++counts[static_cast<std::size_t>(pass)][digit(key, pass)];
+  }
+  std::vector<PackedKey> sorted(keys.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::array<std::size_t, kBuckets>& starts = counts[static_cast<std::size_t>(pass)];
+    if (starts[digit(keys.front(), pass)] == keys.size()) continue;
+    std::size_t start = 0;
+    for (std::size_t& bucket : starts) start += std::exchange(bucket, start);
+    for (const PackedKey key : keys) sorted[starts[digit(key, pass)]++] = key;
+    keys.swap(sorted);
+  }
+}
+
 void KeepInUse(std::vector<DrawingRecord>& drawings) {
   std::erase_if(drawings, [](const DrawingRecord& drawing) { return drawing.status != kStatusInUse; });
 }
@@ -77,7 +104,7 @@ void SortDrawingTable(DrawingTable& table, SortOrder order) {
   std::vector<PackedKey> keys = PackedKeys(table.drawings, order);
   // Files are mostly kept in date order already.
   if (std::is_sorted(keys.begin(), keys.end())) return;
-  std::sort(keys.begin(), keys.end());
+  SortByDate(keys);
   Rearrange(table.drawings, keys);
 }
 

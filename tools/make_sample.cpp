@@ -13,6 +13,7 @@
 
 #include "store/records.h"
 #include "ui/platform/files.h"
+#include "version/version.h"
 
 namespace {
 
@@ -129,9 +130,32 @@ bool WriteRecords(const fs::path& path, const std::vector<store::RecordImage>& r
   return !out.fail();
 }
 
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
 int Fail(const std::string& what, const fs::path& path) {
   std::fprintf(stderr, "pickwell-sample: %s %s\n", what.c_str(), path.string().c_str());
-  return 1;
+  return kFailed;
+}
+
+int UsageError(const std::string& fault) {
+  std::fprintf(stderr, "pickwell-sample: %s\nusage: pickwell-sample DIR   (pickwell-sample --help says more)\n",
+               fault.c_str());
+  return kUsageError;
+}
+
+// What is wrong with the arguments, or "" when they name one directory.
+std::string ArgumentFault(int argc, char** argv) {
+  if (argc < 2) return "the directory to write the sample lottery in is missing";
+  const std::string first = argv[1];
+  // A directory name that looks like an option is more likely a mistyped option than a wish.
+  if (first.empty()) return "the directory name is empty";
+  if ((first == "--help" || first == "-h" || first == "--version") && argc > 2) {
+    return "\"" + std::string(argv[2]) + "\" after " + first + ": " + first + " stands alone";
+  }
+  if (first[0] == '-') return "\"" + first + "\" is no option of pickwell-sample";
+  if (argc > 2) return "\"" + std::string(argv[2]) + "\" is one argument too many: the sample goes into one directory";
+  return "";
 }
 
 }  // namespace
@@ -141,15 +165,18 @@ int main(int argc, char** argv) {
   if (argument == "--help" || argument == "-h") {
     std::printf("Usage: pickwell-sample DIR\n\n"
                 "Writes DIR/LOTTO.DAT, a sample pick-6 lottery (numbers 1 to 49) of %d drawings, the same on\n"
-                "every run; a DIR that already holds a lottery is left as it is. Then start pickwell in DIR.\n",
+                "every run; a DIR that already holds a lottery is left as it is. Then start pickwell in DIR.\n\n"
+                "Options: -h, --help (this text); --version.\n"
+                "Exit status: 0 written, or DIR holds a lottery already; 1 the sample could not be written;\n"
+                "2 a usage error.\n",
                 kDrawings);
     return 0;
   }
-  // A directory name that looks like an option is more likely a mistyped option than a wish.
-  if (argc != 2 || argument.empty() || argument[0] == '-') {
-    std::fprintf(stderr, "usage: pickwell-sample DIR   (pickwell-sample --help says more)\n");
-    return 2;
+  if (argument == "--version") {
+    std::printf("%s\n", pickwell::VersionLine("pickwell-sample").c_str());
+    return 0;
   }
+  if (const std::string fault = ArgumentFault(argc, argv); !fault.empty()) return UsageError(fault);
   const fs::path dir = argv[1];
   std::error_code ec;
   fs::create_directories(dir, ec);

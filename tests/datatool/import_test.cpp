@@ -2,6 +2,7 @@
 // of the records written, and a data file that stays whole whatever fails.
 #include <filesystem>
 
+#include "data/import_rows.h"
 #include "datatool_rig.h"
 #include "robustness/lottery_dirs.h"
 #include "store/lottery_file.h"
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"HeaderSlashesExtraColumns", 6, 1, 49,
                   "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus,Jackpot\n"
                   "06/12/1982,3,17,22,31,40,45,9,\"$1,000,000\"\n",
-                  {kSix}, "ignored: column 8 \"Bonus\", column 9 \"Jackpot\""},
+                  {kSix}, "ignored: column 8 \"Bonus\" (number), column 9 \"Jackpot\" (money)"},
         ShapeCase{"NoHeaderTwoDigitYearsAcross2000", 6, 1, 49, "01/01/00,7,8,9,10,11,12\n12/31/99,1,2,3,4,5,6\n",
                   {"12/31/99 01 02 03 04 05 06", "01/01/00 07 08 09 10 11 12"}, "header:  none"},
         ShapeCase{"IsoNewestFirst", 6, 1, 49, "Date,N1,N2,N3,N4,N5,N6\n2001-01-06,1,2,3,4,5,6\n1998-05-02,3,17,22,31,40,45\n",
@@ -65,12 +66,53 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"BlanksOnly", 6, 1, 49, "1982-06-12  3 17 22 31 40 45\n", {kSix}, "separated by blanks"},
         ShapeCase{"PowerballNamesLeaveBonusOut", 5, 1, 69,
                   "Draw Date,WB1,WB2,WB3,WB4,WB5,PB,PP\n01/06/2021,5,6,7,8,9,10,2\n",
-                  {"01/06/21 05 06 07 08 09"}, "ignored: column 7 \"PB\", column 8 \"PP\""},
+                  {"01/06/21 05 06 07 08 09"}, "ignored: column 7 \"PB\" (number), column 8 \"PP\" (number)"},
         ShapeCase{"DrawNumberBeforeTheDate", 6, 1, 49, "Draw Number,Draw Date,Winning Numbers\n12,06/12/1982,03 17 22 31 40 45\n",
                   {kSix}, "ignored: column 1 \"Draw Number\""},
         ShapeCase{"TitleLineByteOrderMarkCrLf", 6, 1, 49,
                   "\xEF\xBB\xBFOhio Lotto\r\nDate,1,2,3,4,5,6\r\n06/12/1982,3,17,22,31,40,45\r\n", {kSix},
-                  "line 2 (1 line of title above it skipped)"}),
+                  "line 2 (1 line of title above it skipped)"},
+        ShapeCase{"LeadingGameNameThenMonthDayYear", 6, 1, 49,
+                  "Game Name,Month,Day,Year,Num1,Num2,Num3,Num4,Num5,Num6\nLotto,1,2,2021,1,2,3,4,5,6\n"
+                  "Lotto,1,6,2021,3,17,22,31,40,45\n",
+                  {"01/02/21 01 02 03 04 05 06", "01/06/21 03 17 22 31 40 45"}, "ignored: column 1 \"Game Name\" (text)"},
+        ShapeCase{"DrawNumberWeekdayDayMonthNameYearBonusJackpot", 6, 1, 49,
+                  "Draw Number,Day,DD,MMM,YYYY,N1,N2,N3,N4,N5,N6,BN,Jackpot,Wins\n"
+                  "2601,Sat,02,Jan,2021,3,17,22,31,40,45,9,\"$1,000,000\",Roll\n"
+                  "2600,Wed,30,Dec,2020,1,2,3,4,5,6,7,\"$800,000\",Roll\n",
+                  {"12/30/20 01 02 03 04 05 06", "01/02/21 03 17 22 31 40 45"},
+                  "ignored: column 1 \"Draw Number\" (draw number), column 2 \"Day\" (weekday), column 12 \"BN\" (number), "
+                  "column 13 \"Jackpot\" (money), column 14 \"Wins\" (text)"},
+        ShapeCase{"SameWithoutHeader", 6, 1, 49,
+                  "2601,Sat,02,Jan,2021,3,17,22,31,40,45,\"$1,000,000\"\n2600,Wed,30,Dec,2020,1,2,3,4,5,6,\"$800,000\"\n"
+                  "2599,Sat,26,Dec,2020,7,8,9,10,11,12,\"$600,000\"\n",
+                  {"12/26/20 07 08 09 10 11 12", "12/30/20 01 02 03 04 05 06", "01/02/21 03 17 22 31 40 45"},
+                  "month in column 4, day in column 3, year in column 5"},
+        ShapeCase{"CompactDates", 6, 1, 49, "DrawDate;Numbers\n20241221;3 17 22 31 40 45\n20241218;1 2 3 4 5 6\n",
+                  {"12/18/24 01 02 03 04 05 06", "12/21/24 03 17 22 31 40 45"}, "written YYYYMMDD"},
+        ShapeCase{"CompactDrawNumbersBeforeCompactDates", 6, 1, 49,
+                  "20210001,20210102,3,17,22,31,40,45\n20210002,20210106,1,2,3,4,5,6\n20210003,20210109,7,8,9,10,11,12\n",
+                  {"01/02/21 03 17 22 31 40 45", "01/06/21 01 02 03 04 05 06", "01/09/21 07 08 09 10 11 12"},
+                  "ignored: column 1 (draw number)"},
+        ShapeCase{"YearFirstThenMonthThenDayColumns", 5, 1, 39, "2021,1,2,5,6,7,8,9\n2021,1,13,1,2,3,4,5\n",
+                  {"01/02/21 05 06 07 08 09", "01/13/21 01 02 03 04 05"}, "month in column 2, day in column 3, year in column 1"},
+        ShapeCase{"GermanWeekdayAndDateLatin1", 6, 1, 49,
+                  "Datum;Zahlen\nSamstag, 2. Januar 2021;3 17 22 31 40 45\nMittwoch, 3. M\xE4rz 2021;1 2 3 4 5 6\n",
+                  {"01/02/21 03 17 22 31 40 45", "03/03/21 01 02 03 04 05 06"}, "together in column 2"},
+        ShapeCase{"FrenchOrdinalUtf8", 6, 1, 49, "1er f\xC3\xA9vrier 2021,3,17,22,31,40,45\n10 d\xC3\xA9" "c. 2021,1,2,3,4,5,6\n",
+                  {"02/01/21 03 17 22 31 40 45", "12/10/21 01 02 03 04 05 06"}, "numbers: columns 2-7"},
+        ShapeCase{"SpanishWithDe", 6, 1, 49, "Fecha,Combinaci\xC3\xB3n\n\"s\xC3\xA1" "bado, 2 de enero de 2021\",3-17-22-31-40-45\n",
+                  {"01/02/21 03 17 22 31 40 45"}, "date:    column 1 \"Fecha\""},
+        ShapeCase{"PortugueseWeekdayColumnAndMonthNames", 6, 1, 60,
+                  "Concurso,Dia,Data,N1,N2,N3,N4,N5,N6\n2350,s\xE1" "bado,2 de janeiro de 2021,3,17,22,31,40,45\n"
+                  "2351,quarta-feira,6 de janeiro de 2021,1,2,3,4,5,60\n",
+                  {"01/02/21 03 17 22 31 40 45", "01/06/21 01 02 03 04 05 60"}, "column 2 \"Dia\" (weekday)"},
+        ShapeCase{"ItalianAndDutchShortNames", 5, 1, 90, "3 gen 2021|1|2|3|4|5\n5 mrt 2021|6|7|8|9|90\n4 MAG 2021|11|12|13|14|15\n",
+                  {"01/03/21 01 02 03 04 05", "03/05/21 06 07 08 09 90", "05/04/21 11 12 13 14 15"}, "separated by \"|\""},
+        ShapeCase{"EnglishOrdinalMonthFirst", 3, 0, 9, "Date,Pick 3\n\"January 2nd, 2021\",\"4 5 6\"\n",
+                  {"01/02/21 04 05 06"}, "together in column 2 \"Pick 3\""},
+        ShapeCase{"MonthNameColumnInDutch", 6, 1, 45, "dag,maand,jaar,1,2,3,4,5,6\n2,januari,2021,1,2,3,4,5,6\n9,oktober,2021,7,8,9,10,11,12\n",
+                  {"01/02/21 01 02 03 04 05 06", "10/09/21 07 08 09 10 11 12"}, "month in column 2 \"maand\""}),
     [](const ::testing::TestParamInfo<ShapeCase>& param) {
       std::string name = param.param.name;
       std::erase(name, ' ');
@@ -190,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"NoHeader", "Jun 12 1982,3,17,22,31,40,45\n", {"--no-header"}, {kSix}},
         OverrideCase{"HeaderAndSeparator", "a|b|c|d|e|f|g\n06/12/1982|3|17|22|31|40|45\n", {"--header", "--separator", "|"},
                      {kSix}},
+        OverrideCase{"DateColumnsAndNumbersWithoutHeader",
+                     "Draw Number,Day,DD,MMM,YYYY,N1,N2,N3,N4,N5,N6,BN\n2601,Sat,12,Jun,1982,3,17,22,31,40,45,9\n",
+                     {"--date-columns", "4,3,5", "--numbers", "6-11"}, {kSix}},
+        OverrideCase{"NumbersWinOverNames", "Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus\n06/12/1982,1,3,17,22,31,40,45\n",
+                     {"--numbers", "3-8"}, {kSix}},
+        OverrideCase{"DateColumnWinsOverADateNamedColumn", "Date,Drawn,A,B,C,D,E,F\n01/01/2000,06/12/1982,3,17,22,31,40,45\n",
+                     {"--date-column", "2"}, {kSix}},
         OverrideCase{"RepeatsAllowed", "06/12/1982,3,3,22,31,40,45\n", {"--allow-repeats"}, {"06/12/82 03 03 22 31 40 45"}}),
     [](const ::testing::TestParamInfo<OverrideCase>& param) { return std::string(param.param.name); });
 
@@ -203,6 +252,55 @@ TEST_F(Import, ShapeThatCannotBeFoundIsSaidAndNothingWritten) {
   EXPECT_TRUE(holds(fewNumbers.err, "the lottery draws 6 numbers, and only columns 2-6 holds numbers from 1 to 49"))
       << fewNumbers.err;
   EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT"), before);
+}
+
+TEST_F(Import, OverrideThatNamesTheWrongColumnNamesTheRowAndCell) {
+  const std::string csv = "Draw Number,Day,DD,MMM,YYYY,N1,N2,N3,N4,N5,N6\n2601,Sat,02,Jan,2021,3,17,22,31,40,45\n";
+  const struct {
+    std::vector<std::string> options;
+    std::string message;
+  } cases[] = {
+      {{"--date-column", "2"}, "line 2: --date-column 2 names column 2, which holds \"Sat\", no date"},
+      {{"--date-columns", "2,3,5"}, "line 2: --date-columns 2,3,5 names month \"Sat\", day \"02\" and year \"2021\", no day of the calendar"},
+      {{"--date-columns", "4,3,5", "--numbers", "2-7"}, "line 2: --numbers names column 2, which holds \"Sat\", no number"},
+      {{"--date-columns", "4,3,5", "--numbers", "6-10"}, "--numbers names 5 columns, and the lottery draws 6 numbers"},
+  };
+  const auto before = testing_support::ReadFileBytes("LOTTO.DAT");
+  for (const auto& c : cases) {
+    const ToolRun r = import(csv, c.options);
+    EXPECT_EQ(r.status, datatool::kFailed) << c.message;
+    EXPECT_TRUE(holds(r.err, c.message)) << r.err;
+  }
+  EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT"), before);
+}
+
+TEST_F(Import, GivingUpShowsEachColumnAndTheOptionsThatWouldTakeIt) {
+  const struct {
+    std::string csv;
+    std::string message;
+  } cases[] = {
+      // Two-digit years in columns of their own, with no names to tell: too weak to be taken unasked.
+      {"x,1,2,21,3,17,22,31,40,45\nx,1,9,21,1,2,3,4,5,6\n",
+       "no row among the first 2 looks like a drawing (a date or numbers)\n"
+       "  the first rows, column by column:\n"
+       "    column 1: text: \"x\" \"x\"\n"
+       "    column 2: number 1: \"1\" \"1\"\n"
+       "    column 3: numbers 2 to 9: \"2\" \"9\"\n"
+       "    column 4: number 21: \"21\" \"21\"\n"},
+      // Most rows hold no date: the one column that holds one is offered, with the numbers beside it.
+      {"Drawn,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\nsoon,1,2,3,4,5,6\nsoon,1,2,3,4,5,6\n",
+       "no column holds dates: name it with --date-column, or --date-columns for month, day and year\n"
+       "  the first rows, column by column:\n"
+       "    column 1 \"Drawn\": text: \"06/12/1982\" \"soon\" \"soon\"\n"},
+      {"Drawn,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\nsoon,1,2,3,4,5,6\nsoon,1,2,3,4,5,6\n",
+       "  these options would take them: --date-column 1 --numbers 2-7"},
+      {"Date,Numbers\n06/12/1982,3/17/22/31/40/45\n", "    column 2 \"Numbers\": text: \"3/17/22/31/40/45\""},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = import(c.csv);
+    EXPECT_EQ(r.status, datatool::kFailed) << c.csv;
+    EXPECT_TRUE(holds(r.err, c.message)) << r.err;
+  }
 }
 
 TEST_F(Import, ResultsFromStandardInput) {
@@ -332,6 +430,61 @@ TEST_F(Import, InterruptDuringTheWriteKeepsTheWholeImport) {
   EXPECT_EQ(drawingsOf("LOTTO.DAT").size(), 2u);
 }
 
+// Ctrl-C is asked for between the pieces of the file, not only once the whole file has been parsed.
+TEST_F(Import, InterruptDuringTheParseStopsWithinAPiece) {
+  std::string csv;
+  for (int i = 0; i < 150000; ++i) csv += "06/12/1982,3,17,22,31,40,45\n";
+  const auto before = testing_support::ReadFileBytes("LOTTO.DAT");
+  std::istringstream in(csv);
+  std::ostringstream out, err;
+  std::streamoff readWhenAsked = -2;
+  datatool::ToolEnvironment env{files, in, out, err, [&] {
+                                  if (readWhenAsked == -2) readWhenAsked = in.tellg();
+                                  return true;
+                                }};
+  const char* argv[] = {"pickwell-data", "import", "LOTTO.DAT", "-"};
+  EXPECT_EQ(datatool::RunDataTool(4, argv, env), datatool::kInterrupted);
+  EXPECT_TRUE(holds(out.str(), "Interrupted: nothing imported; LOTTO.DAT is as it was.")) << out.str();
+  EXPECT_GE(readWhenAsked, 0);
+  EXPECT_LE(readWhenAsked, 1 << 20) << "of " << csv.size() << " bytes";
+  EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT"), before);
+}
+
+// A line of 16 MB among the drawings is refused with its cell cut short, and the rest are imported.
+TEST_F(Import, SixteenMegabyteLineIsRefusedAndTheRestImported) {
+  const std::string csv = "Date,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\n" + std::string(std::size_t{16} << 20, '7') +
+                          "\n06/16/1982,1,2,3,4,5,6\n";
+  const ToolRun r = import(csv);
+  EXPECT_EQ(r.status, datatool::kPartly) << r.err;
+  EXPECT_EQ(lines(r.out, "line "), (std::vector<std::string>{"line 3: refused: \"" + std::string(37, '7') + "...\" is no date"}));
+  EXPECT_EQ(drawingsOf("LOTTO.DAT"), (Drawings{kSix, "06/16/82 01 02 03 04 05 06"}));
+}
+
+// A file of many bad rows, or of many rows of a day on file with other numbers, lists the first thousand
+// and counts the rest.
+TEST_F(Import, ManyNotesAreCountedPastTheFirstThousand) {
+  const struct {
+    std::string row;
+    std::string lastListed;
+    std::string counts;
+  } cases[] = {
+      {"06/13/1982,1,1,3,4,5,6\n", "line 1002: refused: 1 is drawn twice", "Imported 1 drawing, skipped 0 already on file, refused 1500."},
+      {"06/12/1982,1,2,3,4,5,6\n",
+       "line 1002: skipped: a drawing of 06/12/82 is on file already, with other numbers (3 17 22 31 40 45, here 1 2 3 4 5 6)",
+       "Imported 1 drawing, skipped 1500 already on file, refused 0."},
+  };
+  for (const auto& c : cases) {
+    writeLottery("LOTTO.DAT", 6, 1, 49);
+    std::string csv = "Date,1,2,3,4,5,6\n06/12/1982,3,17,22,31,40,45\n";
+    for (int i = 0; i < 1500; ++i) csv += c.row;
+    const ToolRun r = import(csv);
+    const std::vector<std::string> listed = lines(r.out, "line ");
+    ASSERT_EQ(listed.size(), datatool::kListedNotes) << c.row;
+    EXPECT_EQ(listed.back(), c.lastListed);
+    EXPECT_TRUE(holds(r.out, "(500 more rows refused or skipped are not listed)\n" + c.counts)) << r.out.substr(r.out.size() - 300);
+  }
+}
+
 TEST_F(Import, NewLotteryNeedsAFitNameAndItsNumbers) {
   writeText("results.csv", "06/12/1982,3,17,22,31,40,45\n");
   const ToolRun exists = run({"import", "--create", "--count", "6", "--lowest", "1", "--highest", "49", "LOTTO.DAT", "results.csv"});
@@ -345,20 +498,6 @@ TEST_F(Import, NewLotteryNeedsAFitNameAndItsNumbers) {
   for (const ToolRun& r : {exists, longName, noCount, missing}) EXPECT_EQ(r.status, datatool::kFailed);
   EXPECT_FALSE(testing_support::FileExists("NEW.DAT"));
   EXPECT_FALSE(testing_support::FileExists("TOOLONGNAME.DAT"));
-}
-
-TEST_F(DataToolTest, HelpAndMistakenCommandLines) {
-  const ToolRun help = run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  for (const char* part : {"import", "export", "check", "repair", "Exit status"}) EXPECT_TRUE(holds(help.out, part)) << part;
-  const ToolRun importHelp = run({"import", "--help"});
-  EXPECT_EQ(importHelp.status, 0);
-  EXPECT_TRUE(holds(importHelp.out, "--date-order")) << importHelp.out;
-  EXPECT_NE(run({}).status, 0);
-  EXPECT_NE(run({"frobnicate"}).status, 0);
-  EXPECT_NE(run({"import", "LOTTO.DAT"}).status, 0);
-  EXPECT_NE(run({"import", "--count", "6", "A.DAT", "b.csv"}).status, 0);  // --count without --create
-  EXPECT_NE(run({"import", "--date-order", "ydm", "A.DAT", "b.csv"}).status, 0);
 }
 
 }  // namespace

@@ -150,6 +150,39 @@ TEST(FilePickerPaging, PagingBackSearchesFromTheStartAndPassesTheEarlierPagesBy)
   EXPECT_EQ(rig.tree.searches, 2) << "one search at the start, one for paging back";
 }
 
+// A directory listed by name costs a look-up only for the entries of the pages shown, each once per
+// showing; the pages passed by on the way back cost none.
+TEST(FilePickerPaging, OnlyTheEntriesOfPagesShownAreLookedUp) {
+  TreeRig rig;
+  rig.tree.listByName = true;
+  std::vector<ui::DirEntry>& listing = rig.tree.directories["/data"];
+  listing.push_back(Directory("."));
+  std::vector<std::string> names;
+  for (int n = 0; n < 3000; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%04d.DAT", n);
+    names.push_back(name);
+    listing.push_back(File(name, 100 + static_cast<std::uint64_t>(n)));
+  }
+  rig.tree.directories["/"] = {Directory("data")};
+  rig.path = "/data/";
+  rig.terminal.keys({key::kPgDn, key::kPgDn, key::kPgUp, key::kEsc});
+
+  EXPECT_EQ(rig.run("*.DAT"), kCancelled);
+
+  const auto page = [&names](int number) {
+    return std::vector<std::string>(names.begin() + 28 * (number - 1), names.begin() + 28 * number);
+  };
+  std::vector<std::string> expected;
+  for (const int shown : {1, 2, 3, 2}) {
+    const std::vector<std::string> entries = page(shown);
+    expected.insert(expected.end(), entries.begin(), entries.end());
+  }
+  EXPECT_EQ(rig.tree.lookedUp, expected);
+  EXPECT_EQ(Trimmed(InfoLine(rig.atKey(0))).rfind("F0001.DAT  101  ", 0), 0u) << "the looked-up size";
+  EXPECT_EQ(ShownName(rig.atKey(3), 1), "F0028.DAT");
+}
+
 // Keeps what the terminal showed at the moment each directory search started.
 class WatchedTree : public TreeFileSystem {
  public:

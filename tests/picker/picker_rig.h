@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picker/file_picker.h"
@@ -121,6 +122,10 @@ class TreeFileSystem : public ui::FilelessFileSystem {
   std::set<std::string> unreadable;  // directories that can be made current but not listed
   std::string cwd = "/";
   int searches = 0;
+  // Entries come by name and kind, their size and time looked up when a search holds them, as a large
+  // real directory lists; the names looked up are kept in order.
+  bool listByName = false;
+  std::vector<std::string> lookedUp;
 
   int findFirst(const std::string& mask, std::uint8_t, ui::DirSearch& search) override {
     ++searches;
@@ -129,8 +134,10 @@ class TreeFileSystem : public ui::FilelessFileSystem {
       setError(ui::doserr::kDriveNotReady);
       return ui::doserr::kDriveNotReady;
     }
+    if (listByName) search.details = std::make_shared<Details>(*this, cwd);
     for (const ui::DirEntry& e : directories[cwd]) {
-      if (ui::MaskMatches(mask, e.name)) search.entries.push_back(e);
+      if (!ui::MaskMatches(mask, e.name)) continue;
+      search.entries.push_back(listByName ? ui::DirEntry{e.name, 0, 0, e.attr, true} : e);
     }
     const int result = search.holds() ? ui::doserr::kNone : ui::doserr::kNoMoreFiles;
     setError(result);
@@ -149,6 +156,21 @@ class TreeFileSystem : public ui::FilelessFileSystem {
   }
 
  private:
+  class Details : public ui::EntryDetails {
+   public:
+    Details(TreeFileSystem& tree, std::string directory) : tree_(tree), directory_(std::move(directory)) {}
+    void fillIn(ui::DirEntry& entry) override {
+      tree_.lookedUp.push_back(entry.name);
+      for (const ui::DirEntry& e : tree_.directories[directory_]) {
+        if (e.name == entry.name) entry = e;
+      }
+    }
+
+   private:
+    TreeFileSystem& tree_;
+    std::string directory_;
+  };
+
   std::string Resolve(const std::string& to) const {
     if (!to.empty() && to[0] == '/') return to;
     if (to == "..") {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,55 @@ TEST_F(DrawingTableTest, EqualDatesKeepFileOrderInBothDirections) {
   }
   EXPECT_EQ(table.drawings.front().date, "03/01/90");
   EXPECT_EQ(table.drawings.front().numbers[0], "00");
+}
+
+// Tables large enough for every pass of the sort, against the standard library's stable sort of the same
+// records: each record carries its file place in its link bytes, so any reordering of equal dates shows.
+TEST(SortDrawingTableTest, AgreesWithAStableSortOnTablesWithTies) {
+  struct Case {
+    const char* what;
+    int records;
+    int days;          // distinct days the dates are drawn from, from 01/01 of `firstYear`
+    int firstYear;     // two digits, through the year window
+    bool oddDates;     // some records have no date or one that is not MM/DD/YY
+  };
+  const Case cases[] = {
+      {"a few dates, many ties", 5000, 7, 90, false},
+      {"across 2000, some ties", 20000, 9000, 95, false},
+      {"every year of the window", 32766, 36500, 70, false},
+      {"empty and odd dates among them", 3000, 40, 99, true},
+      {"one record", 1, 1, 1, false},
+  };
+  std::mt19937 random(2024u);
+  for (const Case& c : cases) {
+    std::vector<store::DrawingRecord> drawings(static_cast<std::size_t>(c.records));
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+      store::DrawingRecord& drawing = drawings[i];
+      drawing.status = store::kStatusInUse;
+      drawing.setLink(static_cast<std::int16_t>(i));
+      const int day = static_cast<int>(random() % static_cast<unsigned>(c.days));
+      const int year = (c.firstYear + day / 365) % 100;
+      const int month = 1 + day % 365 / 31 % 12;
+      drawing.date = ui::TwoDigitText(month) + "/" + ui::TwoDigitText(1 + day % 28) + "/" + ui::TwoDigitText(year);
+      if (c.oddDates && i % 5 == 0) drawing.date = i % 10 == 0 ? "" : "13/45/99";
+    }
+    for (const store::SortOrder order : {store::SortOrder::Ascending, store::SortOrder::Descending}) {
+      std::vector<store::DrawingRecord> expected = drawings;
+      std::stable_sort(expected.begin(), expected.end(), [order](const auto& a, const auto& b) {
+        return order == store::SortOrder::Ascending ? store::SortKey(a) < store::SortKey(b)
+                                                    : store::SortKey(a) > store::SortKey(b);
+      });
+      store::DrawingTable table;
+      table.drawings = drawings;
+      store::SortDrawingTable(table, order);
+      ASSERT_EQ(table.drawings.size(), expected.size()) << c.what;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(table.drawings[i].link(), expected[i].link())
+            << c.what << (order == store::SortOrder::Ascending ? ", ascending" : ", descending") << ", entry " << i;
+        ASSERT_EQ(table.drawings[i].date, expected[i].date) << c.what;
+      }
+    }
+  }
 }
 
 }  // namespace

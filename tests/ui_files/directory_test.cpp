@@ -28,9 +28,9 @@ std::vector<std::string> Walk(ui::FileSystem& fs, const std::string& mask, std::
   return names;
 }
 
-const ui::DirEntry* Find(const ui::DirSearch& search, const std::string& name) {
-  for (const ui::DirEntry& e : search.entries) {
-    if (e.name == name) return &e;
+const ui::DirEntry* Find(ui::DirSearch& search, const std::string& name) {
+  for (std::size_t i = 0; i < search.entries.size(); ++i) {
+    if (search.entries[i].name == name) return &search.at(i);
   }
   return nullptr;
 }
@@ -118,6 +118,26 @@ TEST_F(DirectoryTest, DirectoriesHiddenAndSystemEntriesOnlyWhenAllowed) {
       {ui::fattr::kAll, {".", "..", ".hdir", ".hidden", "dir", "fifo", "LOCKED.DAT", "PLAIN.DAT"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Walk(*fs, "*", c.attrs), c.names) << "attrs " << int(c.attrs);
+}
+
+// The details of an entry come from the directory that was listed, whatever is current by the time the
+// search holds it; an entry removed since the listing keeps the name and kind it was listed with.
+TEST_F(DirectoryTest, DetailsComeFromTheListedDirectory) {
+  WriteFileBytes("DATA.DAT", std::vector<std::uint8_t>(66, 7));
+  WriteFileBytes("GONE.DAT", {1, 2});
+  ASSERT_EQ(mkdir("other", 0755), 0);
+  WriteFileBytes("other/DATA.DAT", {1, 2, 3});
+  ui::DirSearch search;
+  ASSERT_EQ(fs->findFirst("*.DAT", ui::fattr::kAll, search), 0);
+  ASSERT_TRUE(fs->changeDirectory("other"));
+  ASSERT_EQ(unlink((dir.path() + "/GONE.DAT").c_str()), 0);
+
+  EXPECT_EQ(search.current().name, "DATA.DAT");
+  EXPECT_EQ(search.current().size, 66u);
+  ASSERT_EQ(fs->findNext(search), 0);
+  EXPECT_EQ(search.current().name, "GONE.DAT");
+  EXPECT_FALSE(search.current().isDirectory());
+  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);
 }
 
 TEST_F(DirectoryTest, NothingMatchingGives18) {

@@ -1,5 +1,7 @@
 #pragma once
 // Rows of a results file, read with libcsv, each with the line it starts on.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,33 @@ constexpr char kBlanks = ' ';
 char GuessSeparator(std::string_view text);
 // "," ";" "tab" "|" "blanks", for reports.
 std::string SeparatorName(char separator);
+
+// Reads rows from text fed in pieces of any size, so a file need not be held whole; each row that holds a
+// cell with something in it goes to the taker as soon as it ends. Time grows with the bytes fed, however
+// long a line or a cell is.
+class CsvReader {
+ public:
+  using Taker = std::function<void(CsvRow&&)>;
+  CsvReader(char separator, Taker take);
+  ~CsvReader();
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
+
+  // False with the reason when the text cannot be read.
+  bool feed(std::string_view piece, std::string& error);
+  // The last row, which need not end in a line end.
+  bool finish(std::string& error);
+
+  struct State;
+
+ private:
+  bool feedLine(std::string_view line, std::string& error);
+  State* state_;
+};
+
+// How often a cell's buffer had to be moved to grow, since the program started: a cell of n bytes moves
+// it about log2(n) times.
+std::size_t CellBufferMoves();
 
 // Every row that holds a cell with something in it. False with the reason when the text cannot be read.
 bool ReadCsvRows(std::string_view text, char separator, std::vector<CsvRow>& rows, std::string& error);

@@ -16,6 +16,7 @@
 #include "results_shape.h"
 #include "store/file_check.h"
 #include "store/file_image.h"
+#include "version/version.h"
 
 namespace datatool {
 
@@ -99,19 +100,129 @@ bool ParseColumns(const std::string& text, std::vector<int>& columns) {
   return !columns.empty();
 }
 
-bool ReadResults(ToolEnvironment& env, const std::string& name, std::string& text, std::string& error) {
-  if (name == "-") {
-    text.assign(std::istreambuf_iterator<char>(env.in), std::istreambuf_iterator<char>());
-    if (env.in.bad()) {
-      error = "cannot read the standard input";
-      return false;
+constexpr std::size_t kPiece = 65536;
+constexpr std::size_t kLinesToGuessFrom = 40;
+
+// The results file a piece at a time, from the standard input or through the program's file system; a
+// file that cannot be opened for writing is read whole, as it is.
+class ResultsInput {
+ public:
+  ResultsInput(ToolEnvironment& env, std::string name) : env_(env), name_(std::move(name)) {}
+  ~ResultsInput() {
+    if (handle_ >= 0) env_.files.close(handle_);
+  }
+  ResultsInput(const ResultsInput&) = delete;
+  ResultsInput& operator=(const ResultsInput&) = delete;
+
+  bool open(std::string& error) {
+    if (name_ == "-") return true;
+    handle_ = env_.files.open(name_);
+    if (handle_ >= 0) {
+      const std::int64_t size = env_.files.size(handle_);
+      if (size < 0 || !env_.files.seek(handle_, 0)) {
+        error = "cannot read " + name_ + ": " + FileErrorText(env_.files.error());
+        return false;
+      }
+      left_ = static_cast<std::uint64_t>(size);
+      return true;
     }
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(env_.files, name_, bytes, error)) return false;
+    whole_.assign(bytes.begin(), bytes.end());
+    wholeRead_ = true;
     return true;
   }
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(env.files, name, bytes, error)) return false;
-  text.assign(bytes.begin(), bytes.end());
-  return true;
+
+  // The next piece; empty at the end.
+  bool next(std::string& piece, std::string& error) {
+    piece.clear();
+    if (name_ == "-") {
+      piece.resize(kPiece);
+      env_.in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+      piece.resize(static_cast<std::size_t>(env_.in.gcount()));
+      if (env_.in.bad()) {
+        error = "cannot read the standard input";
+        return false;
+      }
+      return true;
+    }
+    if (wholeRead_) {
+      piece = whole_.substr(at_, kPiece);
+      at_ += piece.size();
+      return true;
+    }
+    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(left_, kPiece));
+    piece.resize(size);
+    if (size > 0 && !env_.files.read(handle_, piece.data(), size)) {
+      error = "cannot read " + name_ + ": " + FileErrorText(env_.files.error());
+      return false;
+    }
+    left_ -= size;
+    return true;
+  }
+
+ private:
+  ToolEnvironment& env_;
+  std::string name_;
+  int handle_ = -1;
+  std::uint64_t left_ = 0;
+  bool wholeRead_ = false;
+  std::string whole_;
+  std::size_t at_ = 0;
+};
+
+// Rows as they are read: the first few held until the shape is found from them, every later one handed
+// on at once.
+class RowStream {
+ public:
+  RowStream(const store::HeaderRecord& lottery, const ShapeChoices& choices, const ImportSettings& settings)
+      : lottery_(lottery), choices_(choices), settings_(settings) {}
+
+  void take(CsvRow&& row) {
+    if (failed_) return;
+    if (!importer_) {
+      head_.push_back(std::move(row));
+      if (head_.size() >= kRowsToShape) shape();
+      return;
+    }
+    JoinSplitDate(row);
+    importer_->take(row);
+  }
+  // After the last row: false with the reason when the shape cannot be found.
+  bool end(std::string& error) {
+    if (!failed_ && !importer_) shape();
+    error = error_;
+    return !failed_;
+  }
+  bool failed() const { return failed_; }
+  ResultsShape& found() { return shape_; }
+  const std::vector<CsvRow>& head() const { return head_; }
+  RowImporter& importer() { return *importer_; }
+
+ private:
+  void shape() {
+    JoinSplitDates(head_);
+    if (!FindShape(head_, lottery_, choices_, shape_, error_)) {
+      failed_ = true;
+      return;
+    }
+    importer_.emplace(shape_, settings_, lottery_);
+    for (std::size_t i = shape_.firstDataRow; i < head_.size(); ++i) importer_->take(head_[i]);
+    head_.resize(std::min(head_.size(), shape_.firstDataRow));  // the rows above the drawings stay for the report
+  }
+
+  store::HeaderRecord lottery_;
+  ShapeChoices choices_;
+  ImportSettings settings_;
+  std::vector<CsvRow> head_;
+  ResultsShape shape_;
+  std::optional<RowImporter> importer_;
+  bool failed_ = false;
+  std::string error_;
+};
+
+std::size_t LineEnds(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }));
 }
 
 bool ShapeChoicesOf(const ImportRequest& request, ShapeChoices& choices, std::string& error) {
@@ -214,23 +325,46 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
   store::DataFileImage image;
   if (!LotteryToImportInto(request, env, file, image, error)) return Fail(env, error);
 
-  std::string text;
-  if (!ReadResults(env, request.resultsName, text, error)) return Fail(env, error);
-  const char separator = choices.separator != 0 ? choices.separator : GuessSeparator(text);
-  std::vector<CsvRow> rows;
-  if (!ReadCsvRows(text, separator, rows, error)) return Fail(env, request.resultsName + ": " + error);
-  JoinSplitDates(rows);
-  ResultsShape shape;
-  if (!FindShape(rows, image.header, choices, shape, error)) return Fail(env, request.resultsName + ": " + error);
-  shape.separator = separator;
-  env.out << request.resultsName << ": " << Plural(static_cast<int>(rows.size() - shape.firstDataRow), "row", "rows")
-          << " of drawings\n";
-  for (const std::string& line : DescribeShape(shape, rows)) env.out << "  " << line << "\n";
+  ResultsInput input(env, request.resultsName);
+  if (!input.open(error)) return Fail(env, error);
+  // The first lines tell the separator.
+  std::string head, piece;
+  do {
+    if (!input.next(piece, error)) return Fail(env, error);
+    head += piece;
+  } while (!piece.empty() && LineEnds(head) < kLinesToGuessFrom && head.size() < 16 * kPiece);
+  const char separator = choices.separator != 0 ? choices.separator : GuessSeparator(head);
 
   ImportSettings settings;
   settings.allowRepeats = request.allowRepeats;
   settings.listSkipped = request.verbose;
-  const ImportOutcome outcome = ImportRows(rows, shape, settings, image);
+  RowStream stream(image.header, choices, settings);
+  CsvReader reader(separator, [&stream](CsvRow&& row) { stream.take(std::move(row)); });
+  const std::string interruptedText = "Interrupted: nothing imported; " + name + " is as it was.\n";
+  if (!reader.feed(head, error)) return Fail(env, request.resultsName + ": " + error);
+  head = std::string();
+  // Ctrl-C is noted by a signal handler and asked for between pieces: a piece is read in well under a
+  // tenth of a second.
+  while (!stream.failed() && !piece.empty()) {
+    if (!input.next(piece, error)) return Fail(env, error);
+    if (piece.empty()) break;
+    if (env.interrupted()) {
+      env.out << interruptedText;
+      return kInterrupted;
+    }
+    if (!reader.feed(piece, error)) return Fail(env, request.resultsName + ": " + error);
+  }
+  if (!stream.failed() && !reader.finish(error)) return Fail(env, request.resultsName + ": " + error);
+  if (!stream.end(error)) return Fail(env, request.resultsName + ": " + error);
+  ResultsShape& shape = stream.found();
+  shape.separator = separator;
+  ImportOutcome outcome;
+  if (!stream.importer().finish(image, outcome, env.interrupted)) {
+    env.out << interruptedText;
+    return kInterrupted;
+  }
+  env.out << request.resultsName << ": " << Plural(stream.importer().rows(), "row", "rows") << " of drawings\n";
+  for (const std::string& line : DescribeShape(shape, stream.head())) env.out << "  " << line << "\n";
   for (const std::string& line : outcome.lines) env.out << line << "\n";
   const std::string counts = ", skipped " + std::to_string(outcome.skipped) + " already on file, refused " +
                              std::to_string(outcome.refused) + ".\n";
@@ -247,7 +381,7 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
     return status;
   }
   if (env.interrupted()) {
-    env.out << "Interrupted: nothing imported; " << name << " is as it was.\n";
+    env.out << interruptedText;
     return kInterrupted;
   }
   const std::vector<std::uint8_t> bytes = store::FileBytes(image);
@@ -378,15 +512,57 @@ CLI::App* AddFileCommand(CLI::App& app, const char* name, const char* descriptio
   return command;
 }
 
+std::string CommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names += (names.empty() ? "" : ", ") + command->get_name();
+  }
+  return names;
+}
+
+// Before the command come only --help and --version; the first other word names the command. One the tool
+// does not have is named back, where the parser would only say that a command is required.
+bool TopLevelFault(const CLI::App& app, int argc, const char* const* argv, std::string& fault) {
+  const std::vector<const CLI::App*> commands = app.get_subcommands([](const CLI::App*) { return true; });
+  bool courtesy = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "-h" || argument == "--help" || argument == "--version") {
+      courtesy = true;
+      continue;
+    }
+    if (!argument.empty() && argument[0] == '-') {
+      fault = "\"" + argument + "\" is no option of pickwell-data (a command's options follow the command)";
+      return true;
+    }
+    const bool known = std::any_of(commands.begin(), commands.end(),
+                                   [&](const CLI::App* command) { return command->check_name(argument); });
+    if (known) return false;
+    fault = "\"" + argument + "\" is no command of pickwell-data; the commands are " + CommandNames(app);
+    return true;
+  }
+  if (courtesy) return false;
+  fault = "a command is needed: " + CommandNames(app);
+  return true;
+}
+
+// A usage error: what was wrong, where to read more, and the one status every command gives it.
+int UsageError(ToolEnvironment& env, const std::string& message) {
+  env.err << "pickwell-data: " << message << "\n"
+          << "Run pickwell-data --help (or pickwell-data COMMAND --help) for more information.\n";
+  return kUsage;
+}
+
 }  // namespace
 
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
   CLI::App app("Import and export the drawings of a Pickwell lottery as CSV; check and repair its data file.",
                "pickwell-data");
   app.require_subcommand(1);
+  app.set_version_flag("--version", pickwell::VersionLine("pickwell-data"), "Print the version, and exit");
   app.footer(
       "Exit status: 0 done; 1 failed, nothing written (check: the file has faults); 2 written, but rows were\n"
-      "refused or drawings left out; 130 interrupted.");
+      "refused or drawings left out, or a usage error (nothing done); 130 interrupted.");
   ImportRequest import;
   FileRequest exportRequest, checkRequest, repairRequest;
   AddImportCommand(app, import);
@@ -397,10 +573,14 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
       AddFileCommand(app, "repair", "Write a sound file with every readable drawing; keep the original as .BAK",
                      repairRequest);
   repairing->add_flag("-n,--dry-run", repairRequest.dryRun, "Show what a repair would do; write nothing");
+  std::string fault;
+  if (TopLevelFault(app, argc, argv, fault)) return UsageError(env, fault);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, env.out, env.err);
+    // --help and --version end the parse too, with status 0.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, env.out, env.err);
+    return UsageError(env, e.what());
   }
   if (app.got_subcommand("import")) return RunImport(import, env);
   if (app.got_subcommand("export")) return RunExport(exportRequest, env);

@@ -19,6 +19,7 @@ struct ToolEnvironment {
 constexpr int kDone = 0;
 constexpr int kFailed = 1;      // nothing written; check: the file has faults
 constexpr int kPartly = 2;      // written, but rows were refused or drawings left out
+constexpr int kUsage = 2;       // the command line was wrong; nothing done
 constexpr int kInterrupted = 130;
 
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env);

@@ -1,30 +1,13 @@
 // pickwell-data: imports and exports a lottery's drawings as CSV, checks and repairs its data file.
-#include <csignal>
 #include <iostream>
 
 #include "data_tool.h"
 #include "ui/platform/files.h"
-
-namespace {
-
-volatile std::sig_atomic_t gInterrupted = 0;
-
-void NoteInterrupt(int) { gInterrupted = 1; }
-
-// An interrupt is noted, not obeyed at once: a file being written is finished whole, and the tool says what
-// became of it.
-void NoteInterrupts() {
-  struct sigaction action {};
-  action.sa_handler = NoteInterrupt;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
-}  // namespace
+#include "ui/platform/stop_signals.h"
 
 int main(int argc, char** argv) {
-  NoteInterrupts();
+  ui::stop_signals::Catch();
   std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  datatool::ToolEnvironment env{*files, std::cin, std::cout, std::cerr, [] { return gInterrupted != 0; }};
+  datatool::ToolEnvironment env{*files, std::cin, std::cout, std::cerr, [] { return ui::stop_signals::Arrived(); }};
   return datatool::RunDataTool(argc, argv, env);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Dates as results files write them: 06/12/1982, 06/12/82, 1982-06-12, 12.06.1982, 12-Jun-1982,
-// "June 12, 1982", with or without a weekday before and a time after.
+// Dates as results files write them: 06/12/1982, 06/12/82, 1982-06-12, 12.06.1982, 20210102, 12-Jun-1982,
+// "June 12, 1982", "2. Januar 2021", "1er janvier 2021", "2 de enero de 2021", with or without a weekday
+// before and a time after. Month and weekday names are English, German, French, Spanish, Italian, Dutch or
+// Portuguese, full or cut short, in any case, their accents in UTF-8, in Latin-1 or left out.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +33,15 @@ struct DigitParts {
 };
 std::optional<DigitParts> DigitDateParts(std::string_view cell);
 
-// Month by number (1-12) or English name ("Jun", "June", "Sept."); 0 when it is neither.
+// Month by number (1-12) or name ("Jun", "June", "Sept.", "März", "janv."); 0 when it is neither.
 int MonthOfCell(std::string_view cell);
+// A month's name alone in the cell: its month, else 0.
+int MonthNameOfCell(std::string_view cell);
+// A weekday's name alone in the cell ("Sat", "Samstag", "sáb.", "segunda-feira", "Do").
+bool IsWeekdayCell(std::string_view cell);
+// The letters of a word in lower case without their accents ("Févr" gives "fevr", "Ä" in Latin-1 "a");
+// empty when it holds anything but letters.
+std::string FoldedWord(std::string_view word);
 // A year of four digits, or of two read through the window; 0 when it is neither.
 int YearOfCell(std::string_view cell);
 // A plain whole number (digits, blanks around them); -1 otherwise.

@@ -38,11 +38,21 @@ struct ResultsShape {
   std::vector<int> numberColumns;  // one column when the numbers stand together in it
   bool numbersTogether = false;
   std::vector<int> ignoredColumns;
+  std::vector<std::string> ignoredKinds;  // what each ignored column holds: "text", "weekday", "money", ...
+  int columns = 0;                        // the most cells a sampled row has
 };
+
+// What a cell holds, as detection reads it.
+enum class CellKind { Empty, Text, Weekday, MonthName, Date, Number, NumberGroup, Money };
+CellKind KindOfCell(const std::string& cell);
+
+// The rows detection looks at: a few to find the first drawing, and a sample of drawings after it.
+constexpr std::size_t kRowsToShape = 210;
 
 // A date such as June 12, 1982 written without quotes falls into two cells ("June 12" and "1982"), or three
 // with a weekday before it: they are put together again.
 void JoinSplitDates(std::vector<CsvRow>& rows);
+void JoinSplitDate(CsvRow& row);
 
 // False with the reason when the date or the numbers cannot be found.
 bool FindShape(const std::vector<CsvRow>& rows, const store::HeaderRecord& lottery, const ShapeChoices& choices,

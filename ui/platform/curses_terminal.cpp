@@ -36,8 +36,9 @@ namespace ui {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-// How long one wait for input lasts before the reader looks at the signal flag again.
-constexpr int kPollMs = 100;
+// Mouse reports that come by a channel of their own (gpm on the Linux console) cannot be waited for beside
+// the keyboard: there the wait for input looks for them this often.
+constexpr int kOtherMouseChannelMs = 100;
 constexpr int kLongestTone = 5000;
 
 // ncurses is one per process, so its session is too.
@@ -237,11 +238,24 @@ class CursesTerminal : public Terminal {
     }
   }
 
+  // Sleeps until the terminal has input or a signal (a resize among them) arrived: no timer wakes an
+  // idle program.
+  static void waitForInput() {
+    std::array<pollfd, 2> waits{pollfd{STDIN_FILENO, POLLIN, 0}, pollfd{session_signals::WakeDescriptor(), POLLIN, 0}};
+    const nfds_t count = waits[1].fd >= 0 ? 2 : 1;
+    const bool mouseElsewhere = has_mouse() && !gSession.xtermMouse;
+    poll(waits.data(), count, mouseElsewhere ? kOtherMouseChannelMs : -1);
+    session_signals::TakeWakes();
+  }
+
+  // Reads never wait inside ncurses (but for the rest of an escape sequence): what it holds is taken
+  // first, and only then the program sleeps in waitForInput.
   int readOne() {
     wint_t ch = 0;
     const int got = wget_wch(stdscr, &ch);
     if (got == ERR) {
       endOnHangUp();
+      waitForInput();
       return curses_keys::kIgnored;
     }
     if (got == KEY_CODE_YES) return fromKeyCode(static_cast<int>(ch));
@@ -390,7 +404,7 @@ void SetUpInput() {
   TurnFlowControlOff();
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
-  wtimeout(stdscr, kPollMs);
+  wtimeout(stdscr, 0);
   DefineExtraKeys();
   EnableMouse();
 }
@@ -460,6 +474,8 @@ std::unique_ptr<Terminal> OpenCursesTerminal() {
   gSession.linuxConsole = StartsWith(termName, "linux");
   gSession.xtermMouse = false;
   SetUpInput();
+  // ncurses' own resize handler is in place now.
+  session_signals::WakeOnResize();
   const bool colour = SetUpColour();
   SendUpdatesWhole();
   return std::make_unique<CursesTerminal>(colour, unicode);

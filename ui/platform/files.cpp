@@ -38,14 +38,20 @@ constexpr std::uint64_t kImpossibleOffset = std::numeric_limits<std::uint64_t>::
 
 }  // namespace
 
-bool MaskMatches(const std::string& mask, const std::string& name) {
+bool MaskMatches(std::string_view mask, std::string_view name) {
   if (GlobMatches(mask, name)) return true;
   // As in DOS, a trailing ".*" also takes names without an extension, so "*.*" lists every name.
-  std::string_view view(mask);
-  if (view.size() >= 2 && view.substr(view.size() - 2) == ".*") {
-    return GlobMatches(view.substr(0, view.size() - 2), name);
-  }
+  if (mask.size() >= 2 && mask.substr(mask.size() - 2) == ".*") return GlobMatches(mask.substr(0, mask.size() - 2), name);
   return false;
+}
+
+// ---- DirSearch ----
+
+const DirEntry& DirSearch::at(std::size_t index) {
+  DirEntry& entry = entries[index];
+  if (entry.detailsPending && details != nullptr) details->fillIn(entry);
+  entry.detailsPending = false;
+  return entry;
 }
 
 // ---- FileSystem ----

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -39,19 +40,35 @@ struct DirEntry {
   std::uint64_t size = 0;
   std::time_t modified = 0;  // modification time, seconds since the epoch
   std::uint8_t attr = 0;
+  // Listed by name and kind only (directory, plain, system, hidden): the size, the time and the read-only
+  // mark are looked up when a search first holds the entry.
+  bool detailsPending = false;
   bool isDirectory() const { return (attr & fattr::kDirectory) != 0; }
 };
 
-// A directory search in progress: a snapshot of the matching entries in name order.
+// Looks up what a listing by name leaves out of an entry, in the directory that was listed.
+class EntryDetails {
+ public:
+  virtual ~EntryDetails() = default;
+  virtual void fillIn(DirEntry& entry) = 0;
+};
+
+// A directory search in progress: a snapshot of the matching entries in name order. A large directory is
+// listed by name, so that only the entries a caller looks at cost a look-up each.
 struct DirSearch {
   std::vector<DirEntry> entries;
-  std::size_t next = 0;  // index of the entry the search holds
+  std::size_t next = 0;                  // index of the entry the search holds
+  std::shared_ptr<EntryDetails> details;  // for entries whose details are pending
   bool holds() const { return next < entries.size(); }
-  const DirEntry& current() const { return entries[next]; }
+  // The entry at `index` (the one held, for current) with its details complete.
+  const DirEntry& at(std::size_t index);
+  const DirEntry& current() { return at(next); }
+  // The held entry's name, for passing entries by without looking them up.
+  const std::string& currentName() const { return entries[next].name; }
 };
 
 // Masks match without regard to case; "*" and "?" are wildcards and "*.*" matches every name.
-bool MaskMatches(const std::string& mask, const std::string& name);
+bool MaskMatches(std::string_view mask, std::string_view name);
 
 // Kinds of call, for injected faults. Create covers createTemporary too.
 enum class FileOp { Create, Open, Seek, Read, Write, Close, Sync, Rename, Remove, Lock, Resize };

@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "ui/platform/files.h"
 
@@ -43,11 +44,22 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) { return CompareI
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
 // Listing order: "." and ".." first, as DOS lists them, then by name without regard to case, ties by bytes.
-bool ListsBefore(const DirEntry& a, const DirEntry& b) {
-  bool aDot = IsDotEntry(a.name), bDot = IsDotEntry(b.name);
+bool ListsBefore(std::string_view a, std::string_view b) {
+  bool aDot = IsDotEntry(a), bDot = IsDotEntry(b);
   if (aDot != bDot) return aDot;
-  int c = CompareIgnoringCase(a.name, b.name);
-  return c != 0 ? c < 0 : a.name < b.name;
+  int c = CompareIgnoringCase(a, b);
+  return c != 0 ? c < 0 : a < b;
+}
+
+// The first eight bytes of a name folded to upper case, as one integer that orders as ListsBefore does
+// wherever two names differ in them ("." and ".." first, as 0).
+std::uint64_t FoldedPrefix(std::string_view name) {
+  if (IsDotEntry(name)) return 0;
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    prefix = (prefix << 8) | (i < name.size() ? Upper(static_cast<unsigned char>(name[i])) : 0u);
+  }
+  return prefix;
 }
 
 // A name the OS would take apart or cut short cannot name a file in the current directory.
@@ -94,6 +106,10 @@ int MoveAll(std::size_t bytes, Step step, int (*errorOf)(int), int nothingMoved)
   return doserr::kNone;
 }
 
+std::uint8_t HiddenMark(std::string_view name) {
+  return !name.empty() && name[0] == '.' && !IsDotEntry(name) ? fattr::kHidden : 0;
+}
+
 std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
   std::uint8_t attr = 0;
   if (S_ISDIR(st.st_mode)) {
@@ -104,7 +120,7 @@ std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
     // Pipes, sockets and devices are no user's data: they count as system entries.
     attr |= fattr::kSystem;
   }
-  if (!name.empty() && name[0] == '.' && !IsDotEntry(name)) attr |= fattr::kHidden;
+  attr |= HiddenMark(name);
   if ((st.st_mode & S_IWUSR) == 0) attr |= fattr::kReadOnly;
   return attr;
 }
@@ -112,8 +128,7 @@ std::uint8_t AttributesOf(std::string_view name, const struct stat& st) {
 // A dangling symbolic link is listed as an empty plain file.
 DirEntry DanglingEntry(std::string name, int dirFd) {
   DirEntry entry;
-  entry.attr = fattr::kArchive;
-  if (!name.empty() && name[0] == '.' && !IsDotEntry(name)) entry.attr |= fattr::kHidden;
+  entry.attr = fattr::kArchive | HiddenMark(name);
   struct stat link {};
   if (fstatat(dirFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) entry.modified = link.st_mtime;
   entry.name = std::move(name);
@@ -130,6 +145,109 @@ DirEntry Describe(std::string name, int dirFd) {
   entry.name = std::move(name);
   return entry;
 }
+
+// The kind the directory entry tells without a look-up, 0 where it cannot: a file system that does not
+// say, or a symbolic link, whose target decides.
+std::uint8_t KindFromListing(unsigned char type) {
+  switch (type) {
+    case DT_DIR: return fattr::kDirectory;
+    case DT_REG: return fattr::kArchive;
+    case DT_FIFO:
+    case DT_SOCK:
+    case DT_CHR:
+    case DT_BLK: return fattr::kSystem;  // as AttributesOf has them
+    default: return 0;
+  }
+}
+
+// Size, time and the read-only mark of entries listed by name, looked up in the listed directory (held
+// open, so a change of the current directory meanwhile does not matter). An entry gone since the listing
+// keeps what the listing said.
+class ListedDirectoryDetails : public EntryDetails {
+ public:
+  explicit ListedDirectoryDetails(int fd) : fd_(fd) {}
+  ~ListedDirectoryDetails() override { ::close(fd_); }
+  ListedDirectoryDetails(const ListedDirectoryDetails&) = delete;
+  ListedDirectoryDetails& operator=(const ListedDirectoryDetails&) = delete;
+
+  void fillIn(DirEntry& entry) override {
+    struct stat st {};
+    if (fstatat(fd_, entry.name.c_str(), &st, 0) != 0) return;
+    entry.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    entry.modified = st.st_mtime;
+    if ((st.st_mode & S_IWUSR) == 0) entry.attr |= fattr::kReadOnly;
+  }
+
+ private:
+  int fd_;
+};
+
+// The names a listing matched, gathered before any entry is made: their bytes in one block and, for each,
+// its place there, its attributes, its sort prefix and, for one looked up at once (a kind the directory
+// entry did not tell), its entry kept aside. A large directory is sorted so without its entries moved about.
+class ListedNames {
+ public:
+  // Room for a directory of `bytes` (its size as the system gives it: about its entries' bytes), within
+  // reason, so that the blocks are seldom moved as they grow.
+  void expect(std::uint64_t bytes) {
+    constexpr std::uint64_t kLargest = std::uint64_t{1} << 22;
+    const std::uint64_t room = std::min(bytes, kLargest);
+    bytes_.reserve(static_cast<std::size_t>(room));
+    names_.reserve(static_cast<std::size_t>(room / 16));
+  }
+  void add(std::string_view name, std::uint8_t attr) { add(name, attr, kNone); }
+  void addDescribed(DirEntry entry) {
+    const std::string name = entry.name;
+    const std::uint8_t attr = entry.attr;
+    described_.push_back(std::move(entry));
+    add(name, attr, described_.size() - 1);
+  }
+
+  // The entries in listing order; those not looked up wait for their details.
+  std::vector<DirEntry> sortedEntries() {
+    struct Key {
+      std::uint64_t prefix;
+      std::size_t name;
+    };
+    std::vector<Key> keys(names_.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = Key{names_[i].prefix, i};
+    std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      return ListsBefore(nameOf(names_[a.name]), nameOf(names_[b.name]));
+    });
+    std::vector<DirEntry> entries;
+    entries.reserve(names_.size());
+    for (const Key& key : keys) {
+      const Name& n = names_[key.name];
+      if (n.described != kNone) {
+        entries.push_back(std::move(described_[n.described]));
+      } else {
+        entries.push_back(DirEntry{std::string(nameOf(n)), 0, 0, n.attr, true});
+      }
+    }
+    return entries;
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  struct Name {
+    std::uint64_t prefix;
+    std::size_t at;
+    std::size_t length;
+    std::size_t described;
+    std::uint8_t attr;
+  };
+
+  void add(std::string_view name, std::uint8_t attr, std::size_t described) {
+    names_.push_back(Name{FoldedPrefix(name), bytes_.size(), name.size(), described, attr});
+    bytes_.append(name);
+  }
+  std::string_view nameOf(const Name& n) const { return std::string_view(bytes_).substr(n.at, n.length); }
+
+  std::string bytes_;
+  std::vector<Name> names_;
+  std::vector<DirEntry> described_;
+};
 
 // DOS lists plain files always, and directories, hidden and system entries only when asked for.
 bool Allowed(std::uint8_t entryAttr, std::uint8_t attrs) {
@@ -161,11 +279,15 @@ class Directory {
 
   bool isOpen() const { return dir_ != nullptr; }
   int fd() const { return dirfd(dir_); }
-  // The next name, or nothing at the end; `failed` tells an error from the end.
-  const char* nextName(bool& failed) {
+  // The next entry, or nothing at the end; `failed` tells an error from the end.
+  const struct dirent* nextEntry(bool& failed) {
     errno = 0;
-    struct dirent* entry = readdir(dir_);
+    const struct dirent* entry = readdir(dir_);
     failed = entry == nullptr && errno != 0;
+    return entry;
+  }
+  const char* nextName(bool& failed) {
+    const struct dirent* entry = nextEntry(failed);
     return entry != nullptr ? entry->d_name : nullptr;
   }
 
@@ -296,24 +418,37 @@ int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirS
     return doserr::kDriveNotReady;
   }
   int dirFd = dir.fd();
+  // The details of entries listed by name are looked up through a descriptor of their own.
+  const int detailsFd = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+  if (detailsFd >= 0) search.details = std::make_shared<ListedDirectoryDetails>(detailsFd);
   std::optional<bool> atRoot;
   bool failed = false;
-  while (const char* raw = dir.nextName(failed)) {
-    std::string name(raw);
+  ListedNames listed;
+  if (struct stat self {}; fstat(dirFd, &self) == 0 && self.st_size > 0) {
+    listed.expect(static_cast<std::uint64_t>(self.st_size));
+  }
+  while (const struct dirent* raw = dir.nextEntry(failed)) {
+    const std::string_view name(raw->d_name);
     if (!MaskMatches(mask, name)) continue;
     if (name == "..") {
       if (!atRoot) atRoot = IsRootDirectory(dirFd);
       if (*atRoot) continue;
     }
-    DirEntry entry = Describe(std::move(name), dirFd);
-    if (Allowed(entry.attr, attrs)) search.entries.push_back(std::move(entry));
+    // By name and kind where the directory entry tells the kind; looked up at once where it does not.
+    const std::uint8_t kind = KindFromListing(raw->d_type);
+    if (kind != 0 && detailsFd >= 0) {
+      const std::uint8_t attr = kind | HiddenMark(name);
+      if (Allowed(attr, attrs)) listed.add(name, attr);
+    } else if (DirEntry entry = Describe(std::string(name), dirFd); Allowed(entry.attr, attrs)) {
+      listed.addDescribed(std::move(entry));
+    }
   }
   if (failed || WasRemoved(dirFd)) {
     search = DirSearch{};
     setError(doserr::kDriveNotReady);
     return doserr::kDriveNotReady;
   }
-  std::sort(search.entries.begin(), search.entries.end(), ListsBefore);
+  search.entries = listed.sortedEntries();
   int result = search.holds() ? doserr::kNone : doserr::kNoMoreFiles;
   setError(result);
   return result;

@@ -1,6 +1,10 @@
 #include "ui/platform/session_signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <csignal>
 
 namespace ui::session_signals {
@@ -18,11 +22,51 @@ struct Saved {
   struct sigaction suspend {};
   struct sigaction pipe {};
   bool suspendCaught = false;
+  bool resizeChained = false;
+  struct sigaction resize {};
 };
 Saved gSaved;
 
-void NoteEndingSignal(int signalNumber) { gEnding = signalNumber; }
-void NoteSuspend(int /*signalNumber*/) { gSuspend = 1; }
+// The wake pipe: made once, kept for the life of the process. Both ends never block.
+int gWakeRead = -1;
+int gWakeWrite = -1;
+
+void MakeWakePipe() {
+  if (gWakeRead >= 0) return;
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  gWakeRead = ends[0];
+  gWakeWrite = ends[1];
+}
+
+// A full pipe already holds a wake, so a failed write loses nothing.
+void Wake() {
+  if (gWakeWrite < 0) return;
+  const int saved = errno;
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t written = write(gWakeWrite, &byte, 1);
+  errno = saved;
+}
+
+void NoteEndingSignal(int signalNumber) {
+  gEnding = signalNumber;
+  Wake();
+}
+void NoteSuspend(int /*signalNumber*/) {
+  gSuspend = 1;
+  Wake();
+}
+
+// Passes the resize on to the handler that was in place, then wakes the wait.
+void NoteResize(int signalNumber, siginfo_t* info, void* context) {
+  const struct sigaction& before = gSaved.resize;
+  if ((before.sa_flags & SA_SIGINFO) != 0) {
+    if (before.sa_sigaction != nullptr) before.sa_sigaction(signalNumber, info, context);
+  } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN && before.sa_handler != nullptr) {
+    before.sa_handler(signalNumber);
+  }
+  Wake();
+}
 
 // No restart: a blocking read returns, so the note is seen at once.
 struct sigaction HandlerAction(void (*handler)(int)) {
@@ -44,6 +88,7 @@ std::span<const int> EndingSignals() { return kEndingSignals; }
 
 void Catch() {
   if (gSaved.caught) return;
+  MakeWakePipe();
   gSaved.caught = true;
   gEnding = 0;
   gSuspend = 0;
@@ -64,6 +109,27 @@ void Release() {
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &gSaved.ending[i], nullptr);
   if (gSaved.suspendCaught) sigaction(SIGTSTP, &gSaved.suspend, nullptr);
   sigaction(SIGPIPE, &gSaved.pipe, nullptr);
+  if (gSaved.resizeChained) sigaction(SIGWINCH, &gSaved.resize, nullptr);
+  gSaved.resizeChained = false;
+}
+
+int WakeDescriptor() { return gWakeRead; }
+
+void TakeWakes() {
+  if (gWakeRead < 0) return;
+  char bytes[64];
+  while (read(gWakeRead, bytes, sizeof bytes) > 0) {
+  }
+}
+
+void WakeOnResize() {
+  if (!gSaved.caught || gSaved.resizeChained) return;
+  struct sigaction chained {};
+  chained.sa_sigaction = NoteResize;
+  sigemptyset(&chained.sa_mask);
+  if (sigaction(SIGWINCH, nullptr, &gSaved.resize) != 0) return;
+  chained.sa_flags = SA_SIGINFO | (gSaved.resize.sa_flags & SA_RESTART);
+  gSaved.resizeChained = sigaction(SIGWINCH, &chained, nullptr) == 0;
 }
 
 int EndingSignal() { return gEnding; }

@@ -1,6 +1,7 @@
 #pragma once
 // The signals of a full-screen session: those that would end the program with the terminal in its modes,
-// Ctrl-Z, and SIGPIPE. The handlers only note what arrived; the terminal answers at its next wait.
+// Ctrl-Z, and SIGPIPE. The handlers only note what arrived and wake the terminal's wait for input, which
+// answers it.
 #include <span>
 
 namespace ui::session_signals {
@@ -22,6 +23,15 @@ int EndingSignal();
 void NoteEnding(int signalNumber);
 // True once for each Ctrl-Z that arrived.
 bool TakeSuspendRequest();
+// A descriptor that becomes readable when a caught signal or (after WakeOnResize) a resize arrives, so
+// that a wait for input watching it needs no timeout to see them; -1 when it could not be made.
+int WakeDescriptor();
+// Empties the descriptor after a wake.
+void TakeWakes();
+// Makes a resize wake the wait too, on top of the resize handler in place (the terminal library's own,
+// which notes the new size). Undone by Release.
+void WakeOnResize();
+
 // Stops the program as job control does when Ctrl-Z is not caught, and returns once it is continued.
 // A process group that no shell watches over is not stopped: the call then returns at once.
 void StopUntilContinued();

@@ -11,7 +11,8 @@ class Terminal {
   virtual ~Terminal() = default;
   // Shows the grid and its cursor. The terminal keeps a copy to redraw after a resize.
   virtual void present(const Grid& grid) = 0;
-  // Blocks until a key (a code of ui/keys.h) is pressed.
+  // Blocks until a key (a code of ui/keys.h) is pressed, asleep meanwhile: only input or a signal (a
+  // resize among them) wakes the program.
   virtual int readKey() = 0;
   virtual void tone(int hz, int ms) = 0;
   virtual void pause(int ms) = 0;
