@@ -72,10 +72,9 @@ class Round {
         search.seed = Mix(settings.seed, round, i);
         search.moves = moves;
         search.stop = stops_[i].get();
-        // Half the tries go on from the best system found, half start afresh, for variety; the try at the
-        // highest count (the surest step down) always goes on from the best.
-        const bool fromBest = (threads - 1 - i) % 2 == 0;
-        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, fromBest ? &best : nullptr);
+        // Every try goes on from the best system found (its weakest tickets dropped): that beat tries from
+        // random tickets on the hard cells; the seeds give the variety.
+        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, &best);
         std::lock_guard lock(mutex_);
         if (found) {
           for (std::size_t j = 0; j < threads; ++j) {
