@@ -10,6 +10,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "text/numbers.h"
 
 namespace app {
 
@@ -82,7 +83,7 @@ void TakeHistoryLastDrawing(frame::Program& program, const store::DrawingTable& 
 void ApplyDepth(frame::Program& program, const store::DrawingTable& ascending, const std::string& typed) {
   store::LotteryState& lottery = program.lottery;
   frame::HistoryState& history = program.history;
-  history.depth = std::max(ui::TextToInt(typed), 0);
+  history.depth = std::max(text::TextToInt(typed), 0);
   TakeHistoryLastDrawing(program, ascending);
   lottery.currentNumbers = lottery.historyLast.numbers;
 

@@ -10,6 +10,8 @@
 #include "store/lottery_file.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "text/names.h"
+#include "frame/file_messages.h"
 
 namespace app {
 
@@ -40,7 +42,7 @@ picker::PickResult PickLotteryFile(frame::Program& program) {
 // The picker shows nothing when it cannot start; say why, so the user is not left guessing.
 void ReportPickerUnavailable(frame::Program& program, picker::PickOutcome why) {
   if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(program.console);
+    frame::NotEnoughMemoryBox(program.console);
     return;
   }
   ui::MessageBox(program.console, "There was an error reading the", "directory.", "Press any key to return...");
@@ -98,7 +100,7 @@ void ReturnToDirectory(frame::Program& program, const std::string& directory) {
 std::string LotteryNameFromFile(const std::string& fileName) {
   const std::size_t point = fileName.rfind('.');
   const std::string stem = point == std::string::npos ? fileName : fileName.substr(0, point);
-  return ui::CapitalisedName(stem);
+  return text::CapitalisedName(stem);
 }
 
 SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {

@@ -17,6 +17,7 @@
 #include "ui/platform/platform.h"
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
+#include "frame/file_messages.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using bench_support::kDrawings;
 struct Session {
   ui::ScriptedTerminal terminal;  // no keys: a message box would end the run
   ui::Console console{terminal};
+  frame::FileMessages messages{console};
   std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
   ui::LimitedMemory memory;
   store::LotteryFile data{*files};
@@ -36,10 +38,10 @@ void Program(benchmark::State& state, const std::string& name) {
   session.config.name = name;
   std::size_t tableBytes = 0;
   for (auto _ : state) {
-    store::OpenLotteryFile(session.console, session.data, session.config);
+    store::OpenLotteryFile(session.messages, session.data, session.config);
     store::DrawingTable table;
     int count = 0;
-    store::LoadDrawingTable(session.console, session.memory, session.data, table, count);
+    store::LoadDrawingTable(session.messages, session.memory, session.data, table, count);
     store::SortDrawingTable(table, store::SortOrder::Ascending);
     benchmark::DoNotOptimize(table.drawings.back().date.bytes.data());
     tableBytes = table.drawings.capacity() * sizeof(store::DrawingRecord);
@@ -54,13 +56,13 @@ void Literal(benchmark::State& state, const std::string& name) {
   Session session;
   session.config.name = name;
   for (auto _ : state) {
-    store::OpenLotteryFile(session.console, session.data, session.config);
+    store::OpenLotteryFile(session.messages, session.data, session.config);
     const int records = session.data.header.recordCount;
     std::vector<store::RecordImage> table(static_cast<std::size_t>(records));
     int count = 0;
     for (int number = 1; number < records; ++number) {
       store::RecordImage image{};
-      if (store::ReadRecord(session.console, session.data, number, image) &&
+      if (store::ReadRecord(session.messages, session.data, number, image) &&
           store::RecordStatus(image) == store::kStatusInUse) {
         table[static_cast<std::size_t>(++count)] = image;
       }

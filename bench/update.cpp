@@ -48,8 +48,8 @@ struct Session {
   Session() {
     program.lottery.config.name = kName;
     store::DrawingTable table;
-    store::OpenLotteryFile(console, program.data, program.lottery.config);
-    store::LoadDrawingTable(console, memory, program.data, table, program.lottery.drawingCount);
+    store::OpenLotteryFile(program.fileMessages, program.data, program.lottery.config);
+    store::LoadDrawingTable(program.fileMessages, memory, program.data, table, program.lottery.drawingCount);
     store::CloseLotteryFile(program.data);
     store::SortDrawingTable(table, store::SortOrder::Ascending);
     store::TakeLatestDrawing(program.lottery, table, program.data);
@@ -75,7 +75,7 @@ void EnterProgram(benchmark::State& state) {
 void EnterLiteral(benchmark::State& state) {
   Session session;
   for (auto _ : state) {
-    store::OpenLotteryFile(session.console, session.program.data, session.program.lottery.config);
+    store::OpenLotteryFile(session.program.fileMessages, session.program.data, session.program.lottery.config);
     store::CloseLotteryFile(session.program.data);
   }
 }
@@ -97,10 +97,10 @@ void EnterFloor(benchmark::State& state) {
 
 void FindProgram(benchmark::State& state) {
   Session session;
-  store::OpenLotteryFile(session.console, session.program.data, session.program.lottery.config);
+  store::OpenLotteryFile(session.program.fileMessages, session.program.data, session.program.lottery.config);
   const std::string date = session.latestDate();
   for (auto _ : state) {
-    const store::FoundDrawing found = store::FindDrawingByDate(session.console, session.program.data, date);
+    const store::FoundDrawing found = store::FindDrawingByDate(session.program.fileMessages, session.program.data, date);
     if (found.number != kDrawings) state.SkipWithError("not the last record");
   }
 }
@@ -108,13 +108,13 @@ void FindProgram(benchmark::State& state) {
 void FindLiteral(benchmark::State& state) {
   Session session;
   store::LotteryFile& data = session.program.data;
-  store::OpenLotteryFile(session.console, data, session.program.lottery.config);
+  store::OpenLotteryFile(session.program.fileMessages, data, session.program.lottery.config);
   const std::string date = session.latestDate();
   for (auto _ : state) {
     int found = 0;
     for (int number = 1; number < data.header.recordCount && found == 0; ++number) {
       store::RecordImage image{};
-      if (!store::ReadRecord(session.console, data, number, image)) continue;
+      if (!store::ReadRecord(session.program.fileMessages, data, number, image)) continue;
       if (store::RecordStatus(image) == store::kStatusInUse && store::DrawingDate(image) == date) found = number;
     }
     if (found != kDrawings) state.SkipWithError("not the last record");
@@ -143,12 +143,12 @@ void FindFloor(benchmark::State& state) {
 void WriteProgram(benchmark::State& state) {
   Session session;
   frame::Program& program = session.program;
-  store::OpenLotteryFile(session.console, program.data, program.lottery.config);
-  const store::FoundDrawing found = store::FindDrawingByDate(session.console, program.data, session.latestDate());
+  store::OpenLotteryFile(session.program.fileMessages, program.data, program.lottery.config);
+  const store::FoundDrawing found = store::FindDrawingByDate(session.program.fileMessages, program.data, session.latestDate());
   store::DrawingRecord corrected = found.drawing;
   for (auto _ : state) {
     corrected.numbers[0] = corrected.numbers[0] == "01" ? "02" : "01";
-    if (!store::WriteRecord(session.console, program.data, found.number, store::EncodeDrawing(corrected))) {
+    if (!store::WriteRecord(session.program.fileMessages, program.data, found.number, store::EncodeDrawing(corrected))) {
       state.SkipWithError("the write failed");
     }
     drawings::FollowModifiedDrawing(program, store::SortKey(found.drawing), corrected);
@@ -159,11 +159,11 @@ void WriteProgram(benchmark::State& state) {
 void WriteLiteral(benchmark::State& state) {
   Session session;
   frame::Program& program = session.program;
-  store::OpenLotteryFile(session.console, program.data, program.lottery.config);
+  store::OpenLotteryFile(session.program.fileMessages, program.data, program.lottery.config);
   store::RecordImage image = store::EncodeDrawing(program.lottery.latest);
   for (auto _ : state) {
     image[13] = image[13] == '1' ? '2' : '1';
-    if (!store::WriteRecord(session.console, program.data, kDrawings, image)) state.SkipWithError("the write failed");
+    if (!store::WriteRecord(session.program.fileMessages, program.data, kDrawings, image)) state.SkipWithError("the write failed");
   }
   store::CloseLotteryFile(program.data);
 }

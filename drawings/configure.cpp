@@ -8,6 +8,8 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "text/numbers.h"
+#include "text/names.h"
 
 namespace drawings {
 
@@ -87,10 +89,10 @@ std::string WithoutBlanks(const std::string& text) {
 Configuration ReadConfiguration(const ConfigurationTexts& texts) {
   Configuration result;
   result.upperName = ui::Cut(WithoutBlanks(texts.name), 8);
-  result.config.name = ui::CapitalisedName(result.upperName);
-  result.config.highest = static_cast<std::int16_t>(ui::TextToInt(texts.highest));
-  result.config.lowest = static_cast<std::int16_t>(ui::TextToInt(texts.lowest));
-  result.config.count = static_cast<std::int16_t>(ui::TextToInt(texts.count));
+  result.config.name = text::CapitalisedName(result.upperName);
+  result.config.highest = static_cast<std::int16_t>(text::TextToInt(texts.highest));
+  result.config.lowest = static_cast<std::int16_t>(text::TextToInt(texts.lowest));
+  result.config.count = static_cast<std::int16_t>(text::TextToInt(texts.count));
   return result;
 }
 
@@ -185,7 +187,7 @@ bool ConfigureLottery(frame::Program& program, Configuration& result) {
   }
   // The name the file is written under, so the question is about the file that would be replaced.
   if (program.platform.files.exists(result.upperName + ".DAT") && !ConfirmOverwrite(console)) return false;
-  if (!store::CreateLotteryFile(console, program.data, result.upperName, result.config)) return false;
+  if (!store::CreateLotteryFile(program.fileMessages, program.data, result.upperName, result.config)) return false;
   console.hideCursor();
   program.platform.files.clearError();
   return true;

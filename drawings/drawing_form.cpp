@@ -5,6 +5,7 @@
 #include "frame/conventions.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace drawings {
 
@@ -131,10 +132,10 @@ ui::Form BuildDrawingFields(ui::Console& console, DrawingTexts& texts, int count
 }
 
 void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record) {
-  texts.month = ui::ZeroPadTwo(texts.month);
-  texts.day = ui::ZeroPadTwo(texts.day);
+  texts.month = text::ZeroPadTwo(texts.month);
+  texts.day = text::ZeroPadTwo(texts.day);
   record.date = ui::Cut(texts.month + "/" + texts.day + "/" + texts.year, 8);
-  for (std::size_t k = 0; k < record.numbers.size(); ++k) record.numbers[k] = ui::ZeroPadTwo(texts.numbers[k]);
+  for (std::size_t k = 0; k < record.numbers.size(); ++k) record.numbers[k] = text::ZeroPadTwo(texts.numbers[k]);
 }
 
 void ShowDrawingInForm(ui::Console& console, const store::DrawingRecord& drawing, int count) {

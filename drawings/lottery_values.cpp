@@ -45,7 +45,7 @@ FileDrawings ScanDrawings(frame::Program& program) {
   FileDrawings result;
   store::DateKey latestKey = store::kNoDateKey;
   std::vector<store::DrawingRecord> drawings;
-  store::ReadInUseDrawings(program.console, program.data, drawings);
+  store::ReadInUseDrawings(program.fileMessages, program.data, drawings);
   for (const store::DrawingRecord& drawing : drawings) {
     ++result.inUse;
     const store::DateKey key = store::SortKey(drawing);
@@ -65,7 +65,7 @@ void RecomputeLatestDrawing(frame::Program& program) {
 void RecomputeVisibleDrawings(frame::Program& program) {
   if (program.history.depth <= 0) return;
   store::DrawingTable table;
-  store::ReadInUseDrawings(program.console, program.data, table.drawings);
+  store::ReadInUseDrawings(program.fileMessages, program.data, table.drawings);
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   store::LotteryState& lottery = program.lottery;
   lottery.drawingCount = static_cast<int>(table.drawings.size());

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "text/numbers.h"
 
 namespace drawings {
 
@@ -121,8 +122,8 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
   console.closePopup();
   frame::CloseRow25(console);
   if (!ui::FormAccepted(endKey)) return false;
-  texts.month = ui::ZeroPadTwo(texts.month);
-  texts.day = ui::ZeroPadTwo(texts.day);
+  texts.month = text::ZeroPadTwo(texts.month);
+  texts.day = text::ZeroPadTwo(texts.day);
   date = texts.month + "/" + texts.day + "/" + texts.year;
   return true;
 }
@@ -154,8 +155,8 @@ bool RunDrawingForm(UpdateSession& session) {
 bool StoreNewDrawing(frame::Program& program, store::DrawingRecord& drawing) {
   store::RecordImage image = store::EncodeDrawing(drawing);
   int number = 0;
-  if (!store::ReserveRecord(program.console, program.data, number)) return false;
-  if (!store::TakeFreeRecord(program.console, program.data, image, number)) return false;
+  if (!store::ReserveRecord(program.fileMessages, program.data, number)) return false;
+  if (!store::TakeFreeRecord(program.fileMessages, program.data, image, number)) return false;
   drawing = store::DecodeDrawing(image);
   return true;
 }
@@ -205,7 +206,7 @@ bool ModifyDrawings(UpdateSession& session) {
     ShowEmptyDrawingForm(session, "Modify Drawing");
     std::string date;
     if (!AskDrawingDate(session, "Enter the drawing date you wish to modify:   /  /  ", date)) break;
-    const store::FoundDrawing found = store::FindDrawingByDate(console, program.data, date);
+    const store::FoundDrawing found = store::FindDrawingByDate(program.fileMessages, program.data, date);
     if (!found.found) {
       ShowNotFound(console, session.texts);
       continue;
@@ -215,7 +216,7 @@ bool ModifyDrawings(UpdateSession& session) {
     if (!RunDrawingForm(session)) break;
     AssembleDrawingRecord(session.texts, drawing);
     const bool inStep = store::ValuesAreOf(program.lottery, program.data);
-    if (!store::WriteRecord(console, program.data, found.number, store::EncodeDrawing(drawing))) {
+    if (!store::WriteRecord(program.fileMessages, program.data, found.number, store::EncodeDrawing(drawing))) {
       store::ForgetValuesSource(program.lottery);
       ui::ErrorBox(console, "There was an error reading the " + program.lottery.config.name, "lottery data file.",
                    "Press any key to return to the menu...");
@@ -254,7 +255,7 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
   bool deleted = false;
   if (key != 'y' && key != 'Y') {
     // Nothing is changed.
-  } else if (!store::FreeRecord(console, program.data, found.number)) {
+  } else if (!store::FreeRecord(program.fileMessages, program.data, found.number)) {
     store::ForgetValuesSource(program.lottery);
   } else {
     program.lottery.drawingCount -= 1;
@@ -276,7 +277,7 @@ void DeleteDrawings(UpdateSession& session) {
     ShowEmptyDrawingForm(session, "Delete Drawing");
     std::string date;
     if (!AskDrawingDate(session, "Enter the drawing date you wish to delete:   /  /  ", date)) break;
-    const store::FoundDrawing found = store::FindDrawingByDate(console, program.data, date);
+    const store::FoundDrawing found = store::FindDrawingByDate(program.fileMessages, program.data, date);
     if (!found.found) {
       ShowNotFound(console, session.texts);
       continue;
@@ -322,7 +323,7 @@ bool RefuseUnservedCount(frame::Program& program) {
 void UpdateLotteryData(frame::Program& program) {
   if (!frame::DriveReadyCheck(program, "drive.")) return;
   ui::Console& console = program.console;
-  if (!store::OpenLotteryFileToChange(console, program.data, program.lottery.config)) return;
+  if (!store::OpenLotteryFileToChange(program.fileMessages, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
   frame::TakeOverScreen(program);

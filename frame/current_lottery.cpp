@@ -6,9 +6,9 @@ namespace frame {
 
 bool LoadCurrentDrawings(Program& program, store::DrawingTable& table) {
   store::LotteryState& lottery = program.lottery;
-  if (!store::OpenLotteryFile(program.console, program.data, lottery.config)) return false;
+  if (!store::OpenLotteryFile(program.fileMessages, program.data, lottery.config)) return false;
   const bool loaded =
-      store::LoadDrawingTable(program.console, program.platform.memory, program.data, table, lottery.drawingCount);
+      store::LoadDrawingTable(program.fileMessages, program.platform.memory, program.data, table, lottery.drawingCount);
   store::CloseLotteryFile(program.data);
   return loaded;
 }

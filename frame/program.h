@@ -3,6 +3,7 @@
 // of each subsystem that keeps values for the whole run, the platform and the console.
 #include <string>
 
+#include "frame/file_messages.h"
 #include "frame/history_state.h"
 #include "frame/shell_state.h"
 #include "picker/picker_state.h"
@@ -14,12 +15,13 @@
 namespace frame {
 
 struct Program {
-  Program(ui::Platform p, ui::Console& c) : platform(p), console(c), data(p.files) {}
+  Program(ui::Platform p, ui::Console& c) : platform(p), console(c), fileMessages(c), data(p.files) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   ui::Platform platform;
   ui::Console& console;
+  FileMessages fileMessages;  // shows the data file's problems as they happen
   store::LotteryFile data;  // the one data-file handle
   store::LotteryState lottery;
   HistoryState history;

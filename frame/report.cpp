@@ -6,6 +6,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "ui/time_texts.h"
 
 namespace frame {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "stats/tallies.h"
-
 namespace quickpick {
 
 namespace {
@@ -19,9 +17,8 @@ std::vector<int> HeldOnly(std::vector<int> numbers, const NumberRanges& ranges) 
 
 }  // namespace
 
-Candidates BuildCandidates(frame::Program& program, store::DrawingTable& table, const NumberRanges& ranges) {
-  const stats::TallyScope scope = stats::ScopeOf(program);
-  stats::Tallies& tallies = program.stats.tallies;
+Candidates BuildCandidates(const stats::TallyScope& scope, stats::Tallies& tallies, store::DrawingTable& table,
+                           const NumberRanges& ranges) {
   Candidates candidates;
 
   stats::SeenGapTally(table, scope, tallies);

@@ -6,6 +6,7 @@
 #include "quickpick/favourites.h"
 #include "quickpick/quick_pick_screen.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
@@ -61,7 +62,7 @@ class Dialogue {
     std::string text;  // a refused total stays in the field
     for (;;) {
       if (!ask(layout::kTotalRow, "How many numbers do you wish to pick?", text)) return false;
-      const int total = ui::TextToInt(text);
+      const int total = text::TextToInt(text);
       if (TotalAccepted(total, ranges_)) {
         total_ = remaining_ = total;
         WriteCount(console_, colours_, layout::kTotalRow, total);
@@ -79,10 +80,10 @@ class Dialogue {
         RangeSuggestions& r = rangeHints_;
         r.middle = std::min(r.middle, middleRoom);
         r.low = std::max(r.low, total_ - r.middle - r.high);
-        text = ui::TwoDigitText(r.low);
+        text = text::TwoDigitText(r.low);
       }
       if (!ask(layout::RangeRow(Range::Low), kRangeHelp, text)) return false;
-      const int low = ui::TextToInt(text);
+      const int low = text::TextToInt(text);
       if (LowQuotaAccepted(low, total_, ranges_)) {
         quotas_[Index(Range::Low)] = low;
         WriteCount(console_, colours_, layout::RangeRow(Range::Low), low);
@@ -97,10 +98,10 @@ class Dialogue {
       std::string text;
       if (settings_.summary) {
         rangeHints_.middle = std::min(rangeHints_.middle, ranges_.room(Range::Middle));
-        text = ui::TwoDigitText(rangeHints_.middle);
+        text = text::TwoDigitText(rangeHints_.middle);
       }
       if (!ask(layout::RangeRow(Range::Middle), kRangeHelp, text)) return false;
-      const MiddleAnswer answer = MiddleQuotaFor(ui::TextToInt(text), total_, quotas_[Index(Range::Low)], ranges_);
+      const MiddleAnswer answer = MiddleQuotaFor(text::TextToInt(text), total_, quotas_[Index(Range::Low)], ranges_);
       if (!answer.accepted) {
         console_.beep();
         continue;
@@ -119,10 +120,10 @@ class Dialogue {
   std::string firstPassText(Source source) const {
     if (!settings_.summary) return "";
     switch (source) {
-      case Source::Cold: return ui::TwoDigitText(sourceHints_.cold);
-      case Source::Overdue: return ui::TwoDigitText(sourceHints_.over);
-      case Source::LastDrawing: return ui::TwoDigitText(sourceHints_.last);
-      case Source::Hot: return ui::TwoDigitText(std::min(sourceHints_.hot, remaining_));
+      case Source::Cold: return text::TwoDigitText(sourceHints_.cold);
+      case Source::Overdue: return text::TwoDigitText(sourceHints_.over);
+      case Source::LastDrawing: return text::TwoDigitText(sourceHints_.last);
+      case Source::Hot: return text::TwoDigitText(std::min(sourceHints_.hot, remaining_));
       case Source::Favourite:
       case Source::Random: break;
     }
@@ -138,14 +139,14 @@ class Dialogue {
     if (remaining_ == 0) return true;
     const int row = layout::SourceRow(source);
     for (;;) {
-      std::string text = firstPass_ ? firstPassText(source) : ui::TwoDigitText(countOf(source));
+      std::string text = firstPass_ ? firstPassText(source) : text::TwoDigitText(countOf(source));
       const int oldCount = countOf(source);
       if (!ask(row, HelpOf(source), text)) return false;
       CountPrompt prompt;
       prompt.source = source;
       prompt.firstPass = firstPass_;
-      prompt.text = ui::ZeroPadTwo(text);
-      prompt.value = ui::TextToInt(prompt.text);
+      prompt.text = text::ZeroPadTwo(text);
+      prompt.value = text::TextToInt(prompt.text);
       prompt.oldCount = oldCount;
       prompt.remaining = remaining_;
       prompt.drawnCount = settings_.drawnCount;

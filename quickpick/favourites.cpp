@@ -4,6 +4,7 @@
 
 #include "quickpick/quick_pick_screen.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
@@ -37,7 +38,7 @@ bool EnterFavourites(ui::Console& console, const QuickPickColours& colours, Pick
       console.closePopup();
       return false;
     }
-    const int number = ui::TextToInt(ui::ZeroPadTwo(text));
+    const int number = text::TextToInt(text::ZeroPadTwo(text));
     switch (builder.judgeFavourite(number)) {
       case FavouriteRefusal::OutsideLottery: console.beep(); break;
       case FavouriteRefusal::AlreadyPicked: ShowRefusal(console, colours, "This number has been picked!"); break;

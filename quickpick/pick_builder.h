@@ -7,7 +7,7 @@
 
 #include "quickpick/number_ranges.h"
 #include "quickpick/sources.h"
-#include "ui/platform/platform.h"
+#include "ui/platform/random.h"
 
 namespace quickpick {
 

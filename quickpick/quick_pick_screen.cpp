@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/platform/keys.h"
 #include "ui/screen.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
@@ -32,7 +33,7 @@ std::vector<Label> Labels(int highest) {
 }
 
 void WriteNumber(ui::Console& console, const QuickPickColours& colours, int row, int placeInRow, int number) {
-  console.screen.write(layout::NumberCol(placeInRow), row, ui::TwoDigitText(number), colours.number);
+  console.screen.write(layout::NumberCol(placeInRow), row, text::TwoDigitText(number), colours.number);
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void DrawDialogueLegend(frame::Program& program, const QuickPickColours& colours
 }
 
 void WriteCount(ui::Console& console, const QuickPickColours& colours, int row, int count) {
-  WriteCountText(console, colours, row, ui::TwoDigitText(count));
+  WriteCountText(console, colours, row, text::TwoDigitText(count));
 }
 
 void WriteCountText(ui::Console& console, const QuickPickColours& colours, int row, const std::string& text) {

@@ -14,6 +14,7 @@
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
@@ -27,7 +28,7 @@ std::vector<int> LatestDrawingNumbers(const frame::Program& program) {
   const int drawn = std::clamp<int>(program.lottery.config.count, 0, store::kMaxNumbers);
   std::vector<int> numbers;
   for (int slot = 0; slot < drawn; ++slot) {
-    numbers.push_back(ui::TextToInt(program.lottery.currentNumbers[static_cast<std::size_t>(slot)]));
+    numbers.push_back(text::TextToInt(program.lottery.currentNumbers[static_cast<std::size_t>(slot)]));
   }
   return numbers;
 }
@@ -52,7 +53,7 @@ void QuickPicks(frame::Program& program) {
   frame::TakeOverScreen(program);
   DrawMomentScreen(console, colours);
   const NumberRanges ranges = RangesOf(program.lottery.config);
-  PickBuilder builder(ranges, BuildCandidates(program, table, ranges), LatestDrawingNumbers(program));
+  PickBuilder builder(ranges, BuildCandidates(stats::ScopeOf(program.lottery.config, program.history.depth), program.stats.tallies, table, ranges), LatestDrawingNumbers(program));
 
   DrawQuickPickScreen(console, colours, program.lottery.config.name, program.lottery.config.highest);
   DrawDialogueLegend(program, colours);

@@ -1,13 +1,13 @@
 #include "quickpick/sources.h"
 
-#include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace quickpick {
 
 namespace {
 
 bool LeftUnchanged(const CountPrompt& prompt) {
-  const bool shownCountKept = prompt.text == ui::TwoDigitText(prompt.oldCount);
+  const bool shownCountKept = prompt.text == text::TwoDigitText(prompt.oldCount);
   switch (prompt.source) {
     case Source::LastDrawing: return prompt.value == 0 || prompt.value == prompt.oldCount;
     case Source::Favourite: return prompt.text == "00" || prompt.value == prompt.oldCount;

@@ -8,6 +8,7 @@
 #include "stats/session.h"
 #include "stats/tallies.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace stats {
 
@@ -26,7 +27,7 @@ constexpr int kHotTextOffset = 3;  // Hot numbers' lines stand 3 columns right o
 const char* const kFrequencyNote = "      * = Last drawing";
 const char* const kHotNote = "     * = Last drawing";
 
-std::string NN(int number) { return ui::TwoDigitText(number); }
+std::string NN(int number) { return text::TwoDigitText(number); }
 
 // Whether the number is among the first `count` numbers of a drawing's texts.
 template <typename Texts>
@@ -34,7 +35,7 @@ bool AmongDrawn(const Texts& numbers, int count, int number) {
   const int slots = DrawnSlots(count);
   for (int slot = 0; slot < slots; ++slot) {
     const std::string_view text = numbers[static_cast<std::size_t>(slot)];
-    if (!text.empty() && TwoDigitValue(ui::ZeroPadTwo(text)) == number) return true;
+    if (!text.empty() && TwoDigitValue(text::ZeroPadTwo(text)) == number) return true;
   }
   return false;
 }

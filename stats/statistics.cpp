@@ -57,7 +57,7 @@ bool Enter(Session& session) {
   if (!frame::DriveReadyCheck(program, "drive.")) return false;
   // The drawings are only read, and cannot change while the statistics run: the file is closed at once.
   if (!frame::LoadCurrentDrawings(program, session.table)) return false;
-  session.scope = ScopeOf(program);
+  session.scope = ScopeOf(program.lottery.config, program.history.depth);
   session.frequencyTally();
   session.overdueThreshold = OverdueThreshold(session.tallies().tallyMax);
   return true;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "stats/tallies.h"
-#include "ui/screen.h"
+#include "text/strings.h"
 
 namespace stats {
 
@@ -124,7 +124,7 @@ std::string OneDecimal(double value) {
 }
 
 // The class percentages take exactly four characters: 05.0, 12.5, and 100. for a full column.
-std::string FourWide(const std::string& text) { return ui::Cut(ui::PadLeft(text, 4, '0'), 4); }
+std::string FourWide(const std::string& text) { return text::Cut(text::PadLeft(text, 4, '0'), 4); }
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -132,7 +132,7 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 std::string SummaryRowText(const SummaryRow& row) {
   auto digit = [](int n) { return std::to_string(n); };
-  return " " + ui::Fit(row.date, 8) + Blanks(7) + digit(row.low) + Blanks(9) + digit(row.mid) + Blanks(9) +
+  return " " + text::Fit(row.date, 8) + Blanks(7) + digit(row.low) + Blanks(9) + digit(row.mid) + Blanks(9) +
          digit(row.high) + Blanks(10) + digit(row.hot) + Blanks(7) + digit(row.last) + Blanks(7) +
          digit(row.cold) + Blanks(6) + digit(row.overdue);
 }

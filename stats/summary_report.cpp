@@ -7,6 +7,7 @@
 #include "stats/session.h"
 #include "stats/summary.h"
 #include "store/drawing_table.h"
+#include "frame/file_messages.h"
 
 namespace stats {
 
@@ -79,7 +80,7 @@ void DrawingSummaryReport(Session& session) {
   const int visible = session.visible();
   if (!program.platform.memory.canAllocate(static_cast<std::size_t>(visible) * sizeof(SummaryRow))) {
     report.closeWaitBox();
-    store::NotEnoughMemoryBox(console);
+    frame::NotEnoughMemoryBox(console);
     report.close();
     return;
   }

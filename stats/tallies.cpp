@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace stats {
 
@@ -64,9 +64,8 @@ FirstSeen LatestAppearances(const store::DrawingTable& table, int depth, const N
 
 }  // namespace
 
-TallyScope ScopeOf(const frame::Program& program) {
-  const store::LotteryConfig& config = program.lottery.config;
-  return TallyScope{config.count, config.lowest, config.highest, program.history.depth};
+TallyScope ScopeOf(const store::LotteryConfig& config, int depth) {
+  return TallyScope{config.count, config.lowest, config.highest, depth};
 }
 
 std::string_view DateOf(const store::DrawingRecord& drawing) { return drawing.date; }
@@ -78,14 +77,13 @@ std::string_view NumberText(const store::DrawingRecord& drawing, int slot) {
 int NumberValue(std::string_view text) {
   const int twoDigits = TwoDigitValue(text);  // how the table holds nearly every number
   if (twoDigits >= 0) return twoDigits;
-  const int value = ui::TextToInt(text);
+  const int value = text::TextToInt(text);
   return value >= 0 && value < kNumberSlots ? value : 0;
 }
 
 int TwoDigitValue(std::string_view text) {
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.size() != 2 || !digit(text[0]) || !digit(text[1])) return -1;
-  return (text[0] - '0') * 10 + (text[1] - '0');
+  if (text.size() != 2) return -1;
+  return text::DigitsValue(text, 2).value_or(-1);
 }
 
 int DrawnSlots(int count) { return std::clamp(count, 3, store::kMaxNumbers); }
@@ -138,7 +136,7 @@ void RecentTallyOfDescending(const store::DrawingTable& table, const TallyScope&
                              Tallies& tallies) {
   ClearNumberTally(tallies);
   const int depth = std::max(scope.depth, 0);
-  const int latest = std::min(ui::TextToInt(n), VisibleDrawings(table, depth));
+  const int latest = std::min(text::TextToInt(n), VisibleDrawings(table, depth));
   if (latest <= 0) return;
   const int slots = DrawnSlots(scope.count);
   FirstSeen lastCounted;

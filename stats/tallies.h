@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/program.h"
 #include "stats/stats_state.h"
 #include "store/drawing_table.h"
 
@@ -17,7 +16,7 @@ struct TallyScope {
   int highest = 0;
   int depth = 0;    // HistoryDepth
 };
-TallyScope ScopeOf(const frame::Program& program);
+TallyScope ScopeOf(const store::LotteryConfig& config, int depth);
 
 // ---- Access to a drawing (the only places that know how the table holds its texts) ----
 

@@ -1,6 +1,7 @@
 #include "store/date_keys.h"
 
 #include "store/drawing_dates.h"
+#include "text/numbers.h"
 
 namespace store {
 
@@ -8,13 +9,8 @@ namespace {
 
 constexpr std::size_t kDateLength = 8;  // MM/DD/YY
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The two digits at `at`, or -1.
-int TwoDigits(std::string_view text, std::size_t at) {
-  if (!IsDigit(text[at]) || !IsDigit(text[at + 1])) return -1;
-  return (text[at] - '0') * 10 + (text[at + 1] - '0');
-}
+int TwoDigits(std::string_view text, std::size_t at) { return text::DigitsValue(text.substr(at, 2), 2).value_or(-1); }
 
 }  // namespace
 

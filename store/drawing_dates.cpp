@@ -1,27 +1,15 @@
 #include "store/drawing_dates.h"
 
+#include <chrono>
+
+#include "text/numbers.h"
 
 namespace store {
 
 namespace {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // One to `most` digits, nothing else; -1 otherwise.
-int DigitsValue(std::string_view text, std::size_t most) {
-  if (text.empty() || text.size() > most) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
+int DigitsValue(std::string_view text, std::size_t most) { return text::DigitsValue(text, most).value_or(-1); }
 
 std::optional<CalendarDate> ReadDate(std::string_view text, bool strict) {
   const std::size_t first = text.find('/');
@@ -46,7 +34,11 @@ int YearOfTwoDigits(int twoDigits) { return twoDigits <= kLastWindowYear % 100 ?
 bool WithinWindow(int year) { return year >= kFirstWindowYear && year <= kLastWindowYear; }
 
 bool IsCalendarDate(int year, int month, int day) {
-  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+  // Out-of-range values would wrap in the chrono types' narrow fields.
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
+  return date.ok();
 }
 
 int DateOrderKey(const CalendarDate& date) { return date.year * 10000 + date.month * 100 + date.day; }
@@ -55,21 +47,12 @@ std::optional<CalendarDate> ParseStoredDate(std::string_view text) { return Read
 
 std::optional<CalendarDate> ReadStoredDateLoosely(std::string_view text) { return ReadDate(text, false); }
 
-namespace {
-
-char Digit(int value) { return static_cast<char>('0' + value % 10); }
-
-}  // namespace
-
 std::string StoredDateText(const CalendarDate& date) {
-  const int year = date.year % 100, month = date.month % 100, day = date.day % 100;
-  return std::string{Digit(month / 10), Digit(month), '/', Digit(day / 10), Digit(day), '/', Digit(year / 10), Digit(year)};
+  return text::ZeroPad(date.month, 2) + "/" + text::ZeroPad(date.day, 2) + "/" + text::ZeroPad(date.year, 2);
 }
 
 std::string IsoDateText(const CalendarDate& date) {
-  const int year = date.year % 10000, month = date.month % 100, day = date.day % 100;
-  return std::string{Digit(year / 1000), Digit(year / 100), Digit(year / 10), Digit(year), '-', Digit(month / 10),
-                     Digit(month),       '-',              Digit(day / 10),   Digit(day)};
+  return text::ZeroPad(date.year, 4) + "-" + text::ZeroPad(date.month, 2) + "-" + text::ZeroPad(date.day, 2);
 }
 
 }  // namespace store

@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "ui/colours.h"
-#include "ui/dialogs.h"
-#include "ui/screen.h"
 
 namespace store {
 
@@ -80,21 +77,21 @@ void KeepInUse(std::vector<DrawingRecord>& drawings) {
 
 }  // namespace
 
-void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings) {
+void ReadInUseDrawings(FileReports& reports, LotteryFile& data, std::vector<DrawingRecord>& drawings) {
   const int drawingRecords = std::max<int>(data.header.recordCount, 1) - 1;
-  ReadDrawingRecords(console, data, 1, drawingRecords, drawings);
+  ReadDrawingRecords(reports, data, 1, drawingRecords, drawings);
   KeepInUse(drawings);
 }
 
-bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
+bool LoadDrawingTable(FileReports& reports, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount) {
   const int recordCount = std::max<int>(data.header.recordCount, 1);
   if (!memory.canAllocate(static_cast<std::size_t>(recordCount) * kRecordSize)) {
     ReleaseDrawingTable(table);
-    NotEnoughMemoryBox(console);
+    reports.report(FileReason{FileProblem::NotEnoughMemory});
     return false;
   }
-  ReadInUseDrawings(console, data, table.drawings);
+  ReadInUseDrawings(reports, data, table.drawings);
   table.loaded = true;
   drawingCount = static_cast<int>(table.drawings.size());
   return true;
@@ -137,18 +134,5 @@ bool ValuesAreOf(const LotteryState& lottery, const LotteryFile& data) {
 void MarkValuesOf(LotteryState& lottery, const LotteryFile& data) { lottery.source = SourceOf(lottery, data); }
 
 void ForgetValuesSource(LotteryState& lottery) { lottery.source = ValuesSource{}; }
-
-void NotEnoughMemoryBox(ui::Console& console) {
-  const std::uint8_t frame = ui::Colour(console, ui::Role::MemoryBoxFrame);
-  const std::uint8_t text = ui::Colour(console, ui::Role::MemoryBoxText);
-  console.beep();
-  console.openPopup(kNotEnoughMemoryBox);
-  console.screen.fill(kNotEnoughMemoryBox, ' ', text);
-  console.screen.frame(kNotEnoughMemoryBox, ui::FrameStyle::Single, frame);
-  console.screen.writeCentred(kNotEnoughMemoryBox, 18, "Not enough memory.", text);
-  console.screen.writeCentred(kNotEnoughMemoryBox, 20, "Press any key", text);
-  ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
-}
 
 }  // namespace store

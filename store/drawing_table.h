@@ -5,7 +5,7 @@
 #include "store/lottery_file.h"
 #include "store/lottery_state.h"
 #include "store/records.h"
-#include "ui/platform/platform.h"
+#include "ui/platform/memory.h"
 
 namespace store {
 
@@ -17,12 +17,12 @@ struct DrawingTable {
 };
 
 // The in-use drawings of the open file in file order, read as LoadDrawingTable reads them (no memory check).
-void ReadInUseDrawings(ui::Console& console, LotteryFile& data, std::vector<DrawingRecord>& drawings);
+void ReadInUseDrawings(FileReports& reports, LotteryFile& data, std::vector<DrawingRecord>& drawings);
 // Loads every in-use record in file order and sets drawingCount. The records are read at once; only when
-// that fails are they read one by one, each unreadable record getting ReadRecord's message and left out.
-// When the memory cannot be had, shows the NotEnoughMemory box and returns false with nothing loaded and
+// that fails are they read one by one, each unreadable record getting ReadRecord's reason and left out.
+// When the memory cannot be had, reports NotEnoughMemory and returns false with nothing loaded and
 // drawingCount unchanged.
-bool LoadDrawingTable(ui::Console& console, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
+bool LoadDrawingTable(FileReports& reports, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount);
 enum class SortOrder { Ascending, Descending };
 // By SortKey (the full date), stable: equal dates keep file order in both directions.
@@ -39,9 +39,5 @@ bool ValuesAreOf(const LotteryState& lottery, const LotteryFile& data);
 // After a change the values were kept in step with, or (forget) one they may not agree with.
 void MarkValuesOf(LotteryState& lottery, const LotteryFile& data);
 void ForgetValuesSource(LotteryState& lottery);
-
-// Error beep; "Not enough memory." / "Press any key" box over columns 28-52, rows 17-22.
-inline constexpr ui::Rect kNotEnoughMemoryBox{28, 17, 52, 22};
-void NotEnoughMemoryBox(ui::Console& console);
 
 }  // namespace store

@@ -1,4 +1,6 @@
 #include "store/file_check.h"
+#include "store/free_list.h"
+#include "text/numbers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +9,6 @@
 namespace store {
 
 namespace {
-
-constexpr int kHighestServed = 99;
 
 RecordImage RecordOf(const std::vector<std::uint8_t>& bytes, int number) {
   RecordImage image{};
@@ -43,9 +43,9 @@ std::string ConfigurationFault(const HeaderRecord& header) {
     return "the lottery draws " + std::to_string(header.count) + " numbers a drawing; at most " +
            std::to_string(kMaxNumbers) + " can be served";
   }
-  if (header.highest > kHighestServed) {
+  if (header.highest > kHighestNumberServed) {
     return "the lottery's highest number is " + std::to_string(header.highest) + "; numbers above " +
-           std::to_string(kHighestServed) + " cannot be served";
+           std::to_string(kHighestNumberServed) + " cannot be served";
   }
   if (header.lowest > header.highest) {
     return "the lottery's lowest number, " + std::to_string(header.lowest) + ", is above its highest, " +
@@ -55,15 +55,7 @@ std::string ConfigurationFault(const HeaderRecord& header) {
 }
 
 // One or two digits; -1 otherwise.
-int NumberValue(std::string_view text) {
-  if (text.empty() || text.size() > 2) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
+int NumberValue(std::string_view text) { return text::DigitsValue(text, 2).value_or(-1); }
 
 std::string Quoted(std::string_view text) { return "\"" + ShownText(text) + "\""; }
 
@@ -75,31 +67,41 @@ std::string RangeFault(int place, int value, const HeaderRecord& header) {
   return {};
 }
 
+RecordLinks LinksOf(const std::vector<std::uint8_t>& bytes, int counted) {
+  RecordLinks records;
+  records.status.assign(static_cast<std::size_t>(counted), kStatusHeader);
+  records.link.assign(static_cast<std::size_t>(counted), 0);
+  for (int number = 1; number < counted; ++number) {
+    const RecordImage image = RecordOf(bytes, number);
+    records.status[static_cast<std::size_t>(number)] = RecordStatus(image);
+    records.link[static_cast<std::size_t>(number)] = RecordLink(image);
+  }
+  return records;
+}
+
 void CheckFreeList(const std::vector<std::uint8_t>& bytes, int counted, const HeaderRecord& header,
                    std::vector<bool>& onList, std::vector<Fault>& faults) {
-  int number = header.freeHead;
-  while (number > 0) {
-    if (number >= counted) {
+  const RecordLinks records = LinksOf(bytes, counted);
+  const FreeListWalk walk = WalkFreeList(records, header.freeHead);
+  for (int number : walk.members) onList[static_cast<std::size_t>(number)] = true;
+  const std::string at = std::to_string(walk.at);
+  switch (walk.end) {
+    case FreeListEnd::Sound: return;
+    case FreeListEnd::Outside:
       AddFault(faults, FaultKind::FreeListOutside, 0,
-               "the list of free records leads to record " + std::to_string(number) + ", outside the " +
-                   std::to_string(counted) + " records of the file");
+               "the list of free records leads to record " + at + ", outside the " + std::to_string(counted) +
+                   " records of the file");
+      return;
+    case FreeListEnd::Loop:
+      AddFault(faults, FaultKind::FreeListLoop, 0, "the list of free records runs in a circle through record " + at);
+      return;
+    case FreeListEnd::ThroughUsed: {
+      const std::uint8_t status = records.status[static_cast<std::size_t>(walk.at)];
+      AddFault(faults, FaultKind::FreeListThroughUsed, 0,
+               "the list of free records runs through record " + at +
+                   (status == kStatusInUse ? ", a drawing in use" : ", of status " + std::to_string(status)));
       return;
     }
-    if (onList[static_cast<std::size_t>(number)]) {
-      AddFault(faults, FaultKind::FreeListLoop, 0,
-               "the list of free records runs in a circle through record " + std::to_string(number));
-      return;
-    }
-    const RecordImage image = RecordOf(bytes, number);
-    const std::uint8_t status = RecordStatus(image);
-    if (status != kStatusFree) {
-      AddFault(faults, FaultKind::FreeListThroughUsed,
-               0, "the list of free records runs through record " + std::to_string(number) +
-                      (status == kStatusInUse ? ", a drawing in use" : ", of status " + std::to_string(status)));
-      return;
-    }
-    onList[static_cast<std::size_t>(number)] = true;
-    number = RecordLink(image);
   }
 }
 

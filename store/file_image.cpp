@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "text/numbers.h"
+
 namespace store {
 
 namespace {
 
-std::string TwoDigitText(int value) {
-  const int kept = std::clamp(value, 0, 99);
-  return std::string{static_cast<char>('0' + kept / 10), static_cast<char>('0' + kept % 10)};
-}
+std::string TwoDigitText(int value) { return text::ZeroPad(std::clamp(value, 0, 99), 2); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@ class FreeRecords {
     return isFree(link) ? link : 0;
   }
   bool placed(int number) const { return placed_[static_cast<std::size_t>(number)]; }
+  void place(int number) { placed_[static_cast<std::size_t>(number)] = true; }
   int size() const { return static_cast<int>(records_.status.size()); }
 
   // Follows the links from `start` until they end or reach a record already taken.
@@ -44,10 +45,34 @@ void Append(std::vector<int>& list, const std::vector<int>& chain) { list.insert
 
 }  // namespace
 
+FreeListWalk WalkFreeList(const RecordLinks& records, int head) {
+  FreeListWalk walk;
+  std::vector<bool> passed(records.status.size(), false);
+  for (int number = head; number > 0;) {
+    const auto at = static_cast<std::size_t>(number);
+    if (at >= records.status.size()) {
+      walk.end = FreeListEnd::Outside;
+    } else if (passed[at]) {
+      walk.end = FreeListEnd::Loop;
+    } else if (records.status[at] != kStatusFree) {
+      walk.end = FreeListEnd::ThroughUsed;
+    } else {
+      passed[at] = true;
+      walk.members.push_back(number);
+      number = records.link[at];
+      continue;
+    }
+    walk.at = number;
+    break;
+  }
+  return walk;
+}
+
 std::vector<int> SoundFreeList(const RecordLinks& records, int head) {
   FreeRecords free(records);
-  std::vector<int> fromHead;
-  if (free.isFree(head)) fromHead = free.chainFrom(head);
+  // The list from the head as far as it is sound.
+  const std::vector<int> fromHead = WalkFreeList(records, head).members;
+  for (int number : fromHead) free.place(number);
 
   // Chains no list reaches start where no other free record leads; what is left after them are loops.
   std::vector<int> leadIns(static_cast<std::size_t>(free.size()), 0);

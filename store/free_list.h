@@ -12,6 +12,21 @@ struct RecordLinks {
   std::vector<std::int16_t> link;
 };
 
+// The FreeList as it stands, followed from `head` until it ends or goes wrong: the records it passes (each
+// free, each once) and where it went wrong, if it did.
+enum class FreeListEnd {
+  Sound,        // it ends with a link of 0 (or below)
+  Outside,      // a link leads past the records: `at` is where it leads
+  Loop,         // it reaches `at` a second time
+  ThroughUsed,  // it reaches `at`, a record that is not free
+};
+struct FreeListWalk {
+  std::vector<int> members;
+  FreeListEnd end = FreeListEnd::Sound;
+  int at = 0;
+};
+FreeListWalk WalkFreeList(const RecordLinks& records, int head);
+
 // Every free record exactly once, and nothing else. The list from `head` is kept as far as it is sound;
 // a chain of free records that no list reaches and that leads into the head goes in front (a record freed
 // just before a crash, so the last freed stays the first reused); other such chains follow the list, each

@@ -1,14 +1,15 @@
 #pragma once
-// The one open lottery data file and its record operations. Each failing operation shows its message
-// where it fails and reports false.
+// The one open lottery data file and its record operations. Each failing operation tells its reason to
+// the FileReports it is given, at the moment it fails, and answers false.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/file_reports.h"
 #include "store/records.h"
-#include "ui/console.h"
 #include "ui/platform/files.h"
 
 namespace store {
@@ -34,36 +35,53 @@ void ChooseLotteryFile(LotteryFile& data, const std::string& lotteryName, const 
 std::string LotteryFileName(const LotteryFile& data, const std::string& lotteryName);
 
 // Makes NAME.DAT a new lottery file of one fresh header, 33 bytes, all at once: the file appears whole
-// or not at all (an existing file of that name stays as it was on failure). Refuses, with a message,
-// to replace a file that another program is changing. On success the file is the one chosen for
+// or not at all (an existing file of that name stays as it was on failure). Refuses, with a reason (InUse),
+// to replace a file that another program is changing, or to take a name another program took meanwhile. On success the file is the one chosen for
 // config.name.
-bool CreateLotteryFile(ui::Console& console, LotteryFile& data, const std::string& upperName,
+bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::string& upperName,
                        const LotteryConfig& config);
 // Opens the lottery's file (see LotteryFileName) for reading, reads the header, sets the three numbers
-// of the config. Also refuses a file whose length or header cannot be served, with a message; data past
-// the header's record count is ignored, with a message, except free records an append left there, which
+// of the config. Also refuses a file whose length or header cannot be served, with a reason; data past
+// the header's record count is ignored, with a reason, except free records an append left there, which
 // count as part of the file. A reader never writes to the file.
-bool OpenLotteryFile(ui::Console& console, LotteryFile& data, LotteryConfig& config);
+bool OpenLotteryFile(FileReports& reports, LotteryFile& data, LotteryConfig& config);
 // As OpenLotteryFile, for a function that changes the file: holds the file's advisory lock until it is
-// closed, refusing with a message when another program holds it. Before the FreeList is first used, it is
+// closed, refusing with a reason when another program holds it. Before the FreeList is first used, it is
 // worked out again from the records so that it reaches every free record and nothing else (held in
 // memory and written with the next header write).
-bool OpenLotteryFileToChange(ui::Console& console, LotteryFile& data, LotteryConfig& config);
+bool OpenLotteryFileToChange(FileReports& reports, LotteryFile& data, LotteryConfig& config);
 // Closes the file; false (no message of its own) when closing reports an error.
 bool CloseLotteryFile(LotteryFile& data);
 
-bool ReadRecord(ui::Console& console, LotteryFile& data, int number, RecordImage& image);
-bool WriteRecord(ui::Console& console, LotteryFile& data, int number, const RecordImage& image);
-// Writes the pending links, then the header image as record 0, retrying (with the retry box) until it
-// succeeds.
-void WriteHeader(ui::Console& console, LotteryFile& data);
-bool FreeRecord(ui::Console& console, LotteryFile& data, int number);
+bool ReadRecord(FileReports& reports, LotteryFile& data, int number, RecordImage& image);
+bool WriteRecord(FileReports& reports, LotteryFile& data, int number, const RecordImage& image);
+// Writes the pending links, then the header image as record 0; a failed write is reported as WriteFailed,
+// then HeaderRetry, and tried again for as long as the reports say so. False when they gave up.
+bool WriteHeader(FileReports& reports, LotteryFile& data);
+bool FreeRecord(FileReports& reports, LotteryFile& data, int number);
 // Writes the record at the end of the file; a failed write leaves the file as long as it was.
-bool AppendRecord(ui::Console& console, LotteryFile& data, RecordImage& image);
+bool AppendRecord(FileReports& reports, LotteryFile& data, RecordImage& image);
 // Makes sure the FreeList is not empty; number is its head.
-bool ReserveRecord(ui::Console& console, LotteryFile& data, int& number);
+bool ReserveRecord(FileReports& reports, LotteryFile& data, int& number);
 // Stores the drawing in the FreeList head and unlinks it; number is that record.
-bool TakeFreeRecord(ui::Console& console, LotteryFile& data, RecordImage& image, int& number);
+bool TakeFreeRecord(FileReports& reports, LotteryFile& data, RecordImage& image, int& number);
+
+// Opening a file to change it: held with its lock, not opened at all, or locked by another program.
+enum class Claim { Held, NotOpened, InUse };
+// Opens `name` in `file` and takes its lock, making sure the lock is that of the file the name holds now
+// (see the program's two writers): the one open/lock/probe loop of every writer of a data file.
+Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name);
+
+// The most of a data file that can count: the header and 32,767 records. Longer files are damaged or
+// foreign, and their bytes past this are never read.
+constexpr std::int64_t kMostCountableBytes = std::int64_t{kMaxRecords + 1} * static_cast<std::int64_t>(kRecordSize);
+// The bytes of a file opened with records of one byte, up to kMostCountableBytes; `length` is the file's
+// whole length. False when the length or the bytes cannot be read.
+bool ReadDataFileBytes(ui::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length);
+
+// What keeps the program from serving a file of this header and length (in whole records), or nothing:
+// the test every open makes.
+std::optional<FileProblem> HeaderProblem(const HeaderRecord& header, std::int64_t wholeRecords);
 
 struct FoundDrawing {
   bool found = false;
@@ -71,12 +89,12 @@ struct FoundDrawing {
   DrawingRecord drawing;
 };
 // The first in-use record whose date is the text exactly, in file order. The file is read a batch of
-// records at a time; a record that cannot be read shows ReadRecord's message and the search goes on.
-FoundDrawing FindDrawingByDate(ui::Console& console, LotteryFile& data, std::string_view date);
+// records at a time; a record that cannot be read gets ReadRecord's reason and the search goes on.
+FoundDrawing FindDrawingByDate(FileReports& reports, LotteryFile& data, std::string_view date);
 
 // Records first .. first + count - 1 as they stand, in one read; when that read fails, record by record,
-// each unreadable one getting ReadRecord's message and left with status 0.
-void ReadDrawingRecords(ui::Console& console, LotteryFile& data, int first, int count,
+// each unreadable one getting ReadRecord's reason and left with status 0.
+void ReadDrawingRecords(FileReports& reports, LotteryFile& data, int first, int count,
                         std::vector<DrawingRecord>& records);
 
 }  // namespace store

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace store {
 
@@ -99,7 +99,7 @@ DrawingRecord DecodeDrawing(const RecordImage& image) {
 
 std::string_view DrawingDate(const RecordImage& image) { return GetText(image, kDateOffset, kDateCapacity); }
 
-int NumberValue(const NumberText& number) { return ui::TextToInt(number.view()); }
+int NumberValue(const NumberText& number) { return text::TextToInt(number.view()); }
 
 std::array<std::string, kMaxNumbers> NumberStrings(const DrawingNumbers& numbers) {
   std::array<std::string, kMaxNumbers> strings;

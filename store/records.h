@@ -19,6 +19,7 @@ constexpr std::uint8_t kStatusHeader = 0;
 constexpr std::uint8_t kStatusFree = 1;
 constexpr std::uint8_t kStatusInUse = 2;
 constexpr int kMaxNumbers = 7;
+constexpr int kHighestNumberServed = 99;  // two-digit number texts
 constexpr int kMaxRecords = 32767;  // the header's signed 16-bit record count
 
 // A text of up to N bytes kept as the files keep it: a length byte, then room for N bytes. A length byte

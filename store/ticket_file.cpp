@@ -1,4 +1,5 @@
 #include "store/ticket_file.h"
+#include "text/numbers.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ namespace store {
 
 std::string TicketNumberText(std::uint8_t number) {
   if (!IsLotteryNumber(number)) return "??";
-  return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
+  return text::ZeroPad(number, 2);
 }
 
 }  // namespace store

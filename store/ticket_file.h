@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "store/records.h"
+
 namespace store {
 
 constexpr std::size_t kTicketSize = 7;
@@ -16,7 +18,7 @@ std::vector<std::uint8_t> EncodeTickets(const std::vector<Ticket>& tickets);
 std::vector<Ticket> DecodeTickets(const std::uint8_t* bytes, std::size_t size);
 
 // Pick, ticket and wheel files come from disk and may hold any byte. A lottery number is 1 to 99.
-constexpr bool IsLotteryNumber(std::uint8_t number) { return number >= 1 && number <= 99; }
+constexpr bool IsLotteryNumber(std::uint8_t number) { return number >= 1 && number <= kHighestNumberServed; }
 // Two digits with a leading zero ("07"); "??" for a byte that is no lottery number, so layouts hold.
 std::string TicketNumberText(std::uint8_t number);
 

@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/platform/keys.h"
+#include "text/numbers.h"
 
 namespace systems {
 
@@ -110,8 +111,8 @@ bool EditHeader(Session& session) {
       console.closePopup();
       return false;
     }
-    const int tickets = ui::TextToInt(texts.tickets);
-    const int wheeled = ui::TextToInt(texts.wheeled);
+    const int tickets = text::TextToInt(texts.tickets);
+    const int wheeled = text::TextToInt(texts.wheeled);
     if (tickets >= 1 && tickets <= MostTickets(session.countDrawn) && wheeled >= 1 &&
         wheeled <= HighestWheeled(session)) {
       console.closePopup();
@@ -144,7 +145,7 @@ store::TicketRow RowFrom(const std::string& text, const store::TicketRow& old, i
   store::TicketRow row = old;
   for (int j = 0; j < countDrawn; ++j) {
     const std::size_t at = static_cast<std::size_t>(2 * j);
-    const int value = at < text.size() ? ui::TextToInt(text.substr(at, 2)) : 0;
+    const int value = at < text.size() ? text::TextToInt(text.substr(at, 2)) : 0;
     row[j] = static_cast<std::uint8_t>(std::clamp(value, 0, 255));
   }
   return row;

@@ -16,6 +16,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "frame/file_messages.h"
 
 namespace systems {
 
@@ -57,7 +58,7 @@ bool AnyPickFile(ui::FileSystem& files) {
 
 void ReportPickerUnavailable(Play& play, picker::PickOutcome why) {
   if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(play.console);
+    frame::NotEnoughMemoryBox(play.console);
     return;
   }
   ShowError(play.session, "There was an error reading the", "directory.");

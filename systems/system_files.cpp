@@ -1,52 +1,29 @@
 #include "systems/system_files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
+
+#include "ui/platform/installation.h"
 
 namespace systems {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::size_t kSlotsBytes = store::kNumberSystemSize * store::kSystemSlots;
 // Larger than any wheel file; a file past it is no wheel file and is not read into memory.
-constexpr std::uintmax_t kLargestShippedFile = 1u << 20;
-
-std::string RunningProgram() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.string();
-}
-
-bool Inside(const fs::path& path, const fs::path& directory) {
-  auto [d, p] = std::mismatch(directory.begin(), directory.end(), path.begin(), path.end());
-  return d == directory.end();
-}
+constexpr std::size_t kLargestShippedFile = 1u << 20;
 
 // The shipped files are installation data, not the user's: they are read straight from where they are
 // installed, never through the file system of the current directory.
-bool ReadShippedFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargestShippedFile || ec) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad() && bytes.size() >= kSlotsBytes;
-}
-
 bool FindShippedFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
   for (const std::string& directory : ShippedDataDirectories()) {
     if (directory.empty()) continue;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (ui::MaskMatches(fileName, name) && ReadShippedFile(entry.path(), bytes)) return true;
+    for (const std::string& name : ui::InstalledFileNames(directory)) {
+      if (ui::MaskMatches(fileName, name) && ui::ReadInstalledFile(directory + "/" + name, kLargestShippedFile, bytes) &&
+          bytes.size() >= kSlotsBytes) {
+        return true;
+      }
     }
   }
   return false;
@@ -54,17 +31,13 @@ bool FindShippedFile(const std::string& fileName, std::vector<std::uint8_t>& byt
 
 }  // namespace
 
+// A developer's build finds the source tree's data/ only through PICKWELL_DATA_DIR, which the tests set:
+// no path of the source or build tree is compiled into the program.
 std::vector<std::string> ShippedDataDirectories() {
   if (const char* forTests = std::getenv("PICKWELL_DATA_DIR"); forTests != nullptr) return {forTests};
-  std::vector<std::string> directories;
-  const fs::path program = RunningProgram();
-  if (!program.empty()) directories.push_back((program.parent_path() / ".." / "share" / "pickwell").string());
-#if defined(PICKWELL_BUILD_DIR) && defined(PICKWELL_SOURCE_DATA_DIR)
-  if (!program.empty() && Inside(program, PICKWELL_BUILD_DIR)) directories.push_back(PICKWELL_SOURCE_DATA_DIR);
-#else
-  (void)Inside;
-#endif
-  return directories;
+  const std::string program = ui::ProgramDirectory();
+  if (program.empty()) return {};
+  return {program + "/../share/pickwell"};
 }
 
 std::string NameInDirectory(ui::FileSystem& files, const std::string& name) {

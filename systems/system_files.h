@@ -5,9 +5,9 @@
 // directory brought over from DOS works unchanged. When the directory has none, the shipped file of that
 // kind is copied into it on first use, so the directory stays the whole of the user's data and edits
 // never touch the installed copy. Shipped files are looked for, in order, in
-//   - the directory named by PICKWELL_DATA_DIR, when it is set (tests only; nothing else is searched then);
-//   - share/pickwell beside the installed program (<prefix>/bin/../share/pickwell);
-//   - the source tree's data/, for a program run from its build tree.
+//   - the directory named by PICKWELL_DATA_DIR, when it is set (the tests set it to the source tree's
+//     data/, and a developer can run a build-tree program so; nothing else is searched then);
+//   - otherwise share/pickwell beside the installed program (<prefix>/bin/../share/pickwell).
 #include <array>
 #include <cstdint>
 #include <string>

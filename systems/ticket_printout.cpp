@@ -6,6 +6,9 @@
 #include "systems/tickets.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
+#include "text/names.h"
+#include "ui/time_texts.h"
+#include "text/numbers.h"
 
 namespace systems {
 
@@ -52,8 +55,7 @@ void PageHeader(frame::Printout& out, const TicketPrintout& printout) {
 }
 
 std::string TicketNumber(int number) {
-  std::string text = std::to_string(number);
-  return text.size() < 2 ? "0" + text : text;
+  return text::ZeroPadTwo(std::to_string(number));
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ std::string PrintedFileName(const std::string& fileName) {
   std::string name = fileName.substr(0, kPrintedNameWidth);
   const std::size_t point = name.find('.');
   if (point != std::string::npos) name.erase(point);
-  return ui::CapitalisedName(name);
+  return text::CapitalisedName(name);
 }
 
 std::string TicketPrintoutText(const TicketPrintout& printout) {

@@ -98,6 +98,11 @@ int FaultyFileSystem::open(const std::string& name) {
   return tracked(ForwardingFileSystem::open(name));
 }
 
+int FaultyFileSystem::openForReading(const std::string& name) {
+  if (shouldFail(FileOp::Open)) return -1;
+  return tracked(ForwardingFileSystem::openForReading(name));
+}
+
 bool FaultyFileSystem::seek(int handle, std::uint64_t offset) {
   if (shouldFail(FileOp::Seek)) return false;
   bool ok = inner_.seek(handle, offset);
@@ -228,6 +233,11 @@ bool FaultyFileSystem::sync(int handle) {
 bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
   if (shouldFail(FileOp::Rename)) return false;
   return ForwardingFileSystem::rename(from, to);
+}
+
+bool FaultyFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
+  if (shouldFail(FileOp::Rename)) return false;
+  return ForwardingFileSystem::renameNoReplace(from, to);
 }
 
 bool FaultyFileSystem::remove(const std::string& name) {

@@ -30,6 +30,7 @@ class FaultyFileSystem : public ForwardingFileSystem {
   int findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) override;
   int create(const std::string& name) override;
   int open(const std::string& name) override;
+  int openForReading(const std::string& name) override;
   bool seek(int handle, std::uint64_t offset) override;
   bool read(int handle, void* buffer, std::size_t bytes) override;
   bool write(int handle, const void* buffer, std::size_t bytes) override;
@@ -40,6 +41,7 @@ class FaultyFileSystem : public ForwardingFileSystem {
   int createTemporary(const std::string& target, std::string& tempName) override;
   bool sync(int handle) override;
   bool rename(const std::string& from, const std::string& to) override;
+  bool renameNoReplace(const std::string& from, const std::string& to) override;
   bool remove(const std::string& name) override;
   bool resize(int handle, std::uint64_t bytes) override;
   // A failed lock stands for another program holding the file.

@@ -21,6 +21,7 @@ class ForwardingFileSystem : public FileSystem {
   bool exists(const std::string& name) override { return pass(inner_.exists(name)); }
   int create(const std::string& name) override { return pass(inner_.create(name)); }
   int open(const std::string& name) override { return pass(inner_.open(name)); }
+  int openForReading(const std::string& name) override { return pass(inner_.openForReading(name)); }
   bool seek(int handle, std::uint64_t offset) override { return pass(inner_.seek(handle, offset)); }
   bool read(int handle, void* buffer, std::size_t bytes) override { return pass(inner_.read(handle, buffer, bytes)); }
   bool write(int handle, const void* buffer, std::size_t bytes) override {
@@ -39,6 +40,9 @@ class ForwardingFileSystem : public FileSystem {
   }
   bool sync(int handle) override { return pass(inner_.sync(handle)); }
   bool rename(const std::string& from, const std::string& to) override { return pass(inner_.rename(from, to)); }
+  bool renameNoReplace(const std::string& from, const std::string& to) override {
+    return pass(inner_.renameNoReplace(from, to));
+  }
   bool remove(const std::string& name) override { return pass(inner_.remove(name)); }
   bool resize(int handle, std::uint64_t bytes) override { return pass(inner_.resize(handle, bytes)); }
   bool lock(int handle) override { return pass(inner_.lock(handle)); }

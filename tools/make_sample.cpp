@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <system_error>
@@ -13,6 +13,7 @@
 
 #include "store/records.h"
 #include "ui/platform/files.h"
+#include "text/numbers.h"
 #include "version/version.h"
 
 namespace {
@@ -55,12 +56,7 @@ std::vector<chrono::sys_days> DrawingDays() {
   return days;
 }
 
-std::string TwoDigits(unsigned value) {
-  std::string text(2, '0');
-  text[0] = static_cast<char>('0' + (value / 10) % 10);
-  text[1] = static_cast<char>('0' + value % 10);
-  return text;
-}
+std::string TwoDigits(unsigned value) { return text::ZeroPad(static_cast<int>(value % 100), 2); }
 
 std::string DateText(chrono::sys_days day) {
   const chrono::year_month_day date{day};
@@ -117,17 +113,12 @@ std::vector<store::RecordImage> SampleRecords() {
   return records;
 }
 
-bool WriteRecords(const fs::path& path, const std::vector<store::RecordImage>& records) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  for (const store::RecordImage& record : records) {
-    out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-    if (!out) return false;
-  }
-  out.flush();
-  if (!out) return false;
-  out.close();
-  return !out.fail();
+// The file appears whole or not at all, and never over one another program made meanwhile.
+bool WriteRecords(const fs::path& dir, const std::string& name, const std::vector<store::RecordImage>& records) {
+  std::vector<std::uint8_t> bytes;
+  for (const store::RecordImage& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
+  const std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+  return files->changeDirectory(dir.string()) && ui::CreateFileWhole(*files, name, bytes.data(), bytes.size());
 }
 
 constexpr int kFailed = 1;
@@ -189,16 +180,7 @@ int main(int argc, char** argv) {
   }
 
   const fs::path target = dir / "LOTTO.DAT";
-  const fs::path partial = dir / ".LOTTO.DAT.partial";
-  if (!WriteRecords(partial, SampleRecords())) {
-    fs::remove(partial, ec);
-    return Fail("cannot write", partial);
-  }
-  fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    return Fail("cannot rename the sample to", target);
-  }
+  if (!WriteRecords(dir, "LOTTO.DAT", SampleRecords())) return Fail("cannot write", target);
   std::printf("wrote %s\n", target.string().c_str());
   return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers every screen uses: the standard background, the message boxes, and the program's texts.
+// Helpers every screen uses: the standard background and the message boxes.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,19 +37,5 @@ struct CentredLine {
 // Error beep; a single-framed pop-up over the box in one attribute, each line centred in the box on its
 // row; waits for any key; closes.
 void NoticeBox(Console& console, const Rect& box, std::uint8_t attr, std::initializer_list<CentredLine> lines);
-
-// Letters A-Z made lower case, then the first letter of each blank-separated word upper case
-// (4CAST gives 4Cast, TEXAS gives Texas).
-std::string CapitalisedName(std::string_view name);
-// "9:05:07 a.m.", "12:00:00 p.m.", " 1:30:00 p.m.".
-std::string TimeText(const LocalTime& time);
-// "Monday July 3, 1989".
-std::string DateText(const LocalTime& time);
-// The integer a text holds; 0 for an empty or invalid text (blanks around it are allowed).
-int TextToInt(std::string_view text);
-// A number as a two-character text with a leading "0": 7 gives "07".
-std::string TwoDigitText(int number);
-// Pads a text on the left with "0" to two characters ("" gives "00", "5" gives "05").
-std::string ZeroPadTwo(std::string_view text);
 
 }  // namespace ui

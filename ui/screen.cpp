@@ -48,30 +48,6 @@ void Screen::shadow(int left, int top, int right, int bottom) {
   if (right - left - 1 > 0) fill(left, bottom + 1, right - 2, bottom + 1, ' ', attr);
 }
 
-std::string PadRight(std::string_view text, std::size_t width, char fill) {
-  std::string out(text);
-  if (out.size() < width) out.append(width - out.size(), fill);
-  return out;
-}
-
-std::string PadLeft(std::string_view text, std::size_t width, char fill) {
-  std::string out(text);
-  if (out.size() < width) out.insert(0, width - out.size(), fill);
-  return out;
-}
-
-std::string Cut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
-
-std::string Fit(std::string_view text, std::size_t width) { return PadRight(Cut(text, width), width); }
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 std::string Printable(std::string_view text) {
   std::string shown(text);
   for (char& c : shown) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/strings.h"
 #include "ui/platform/grid.h"
 
 namespace ui {
@@ -59,12 +60,12 @@ class Screen : public Grid {
   void shadow(const Rect& r) { shadow(r.left, r.top, r.right, r.bottom); }
 };
 
-// Text helpers over CP437 bytes.
-std::string PadRight(std::string_view text, std::size_t width, char fill = ' ');
-std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
-std::string Cut(std::string_view text, std::size_t width);
-std::string Fit(std::string_view text, std::size_t width);  // cut or padded to exactly width
-std::string UpperCase(std::string_view text);
+// Text helpers over CP437 bytes, for the screens as for the engine.
+using text::Cut;
+using text::Fit;
+using text::PadLeft;
+using text::PadRight;
+using text::UpperCase;
 
 // A name (of a file, a directory, a lottery) as the screen shows it: every byte outside printable ASCII
 // becomes "?", so a name in another character set shows the same wherever it is shown.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/numbers.h"
+
 namespace winners {
 
 namespace {
@@ -39,8 +41,7 @@ void Count(MatchTally& tally, int matches) {
 }
 
 std::string CounterText(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
+  return text::ZeroPadTwo(std::to_string(value));
 }
 
 }  // namespace winners

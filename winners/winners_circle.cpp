@@ -16,6 +16,7 @@
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
 #include "winners/winners_report.h"
+#include "frame/file_messages.h"
 
 namespace winners {
 
@@ -119,7 +120,7 @@ void ShowNoTicketFiles(ui::Console& console) {
 
 void ReportPickerUnavailable(Check& check, picker::PickOutcome why) {
   if (why == picker::PickOutcome::NotEnoughMemory) {
-    store::NotEnoughMemoryBox(check.console);
+    frame::NotEnoughMemoryBox(check.console);
     return;
   }
   ui::ErrorBox(check.console, "There was an error reading the", "directory.", kBackToMenu);
@@ -297,7 +298,7 @@ void Print(Check& check) {
   const std::int64_t tickets = reader.tickets();
   reader.close();
   if (opened && !program.platform.memory.canAllocate(static_cast<std::size_t>(tickets) * kReportBytesPerTicket)) {
-    store::NotEnoughMemoryBox(check.console);
+    frame::NotEnoughMemoryBox(check.console);
     return;
   }
   if (!opened || ReadAllTickets(program.platform.files, check.ticketFileName, report.tickets) != ReadAll::Read) {

@@ -5,6 +5,8 @@
 #include "frame/report.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
+#include "text/names.h"
+#include "ui/time_texts.h"
 
 namespace winners {
 
@@ -20,7 +22,7 @@ std::string PrintedFileName(const std::string& fileName) {
   std::string name = fileName.substr(0, kPrintedNameWidth);
   const std::size_t point = name.find('.');
   if (point != std::string::npos) name.erase(point);
-  return ui::CapitalisedName(name);
+  return text::CapitalisedName(name);
 }
 
 void PageHeader(frame::Printout& out, const WinnersReport& report) {

@@ -15,6 +15,7 @@
 #include "support/store_files.h"
 #include "support/widgets.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace selection_tests {
 
@@ -25,7 +26,7 @@ inline std::string DateOf(int i) {
   const int month = 1 + ((i - 1) % kPerYear) / 28;
   const int day = 1 + ((i - 1) % kPerYear) % 28;
   const int year = (98 + (i - 1) / kPerYear) % 100;
-  return ui::TwoDigitText(month) + "/" + ui::TwoDigitText(day) + "/" + ui::TwoDigitText(year);
+  return text::TwoDigitText(month) + "/" + text::TwoDigitText(day) + "/" + text::TwoDigitText(year);
 }
 
 inline store::DrawingRecord DrawingOf(int i) {
@@ -33,7 +34,7 @@ inline store::DrawingRecord DrawingOf(int i) {
   drawing.status = store::kStatusInUse;
   drawing.date = DateOf(i);
   for (int k = 0; k < store::kMaxNumbers; ++k) {
-    drawing.numbers[static_cast<std::size_t>(k)] = k < 6 ? ui::TwoDigitText((i * 7 + k * 5) % 49 + 1) : "00";
+    drawing.numbers[static_cast<std::size_t>(k)] = k < 6 ? text::TwoDigitText((i * 7 + k * 5) % 49 + 1) : "00";
   }
   return drawing;
 }

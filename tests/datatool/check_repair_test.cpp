@@ -66,7 +66,9 @@ TEST_P(CheckAndRepair, RepairMakesEveryFileSoundWithoutLosingAReadableDrawing) {
       EXPECT_FALSE(testing_support::FileExists(name + ".BAK"));
       continue;
     }
-    EXPECT_EQ(repaired.status, datatool::kDone) << repaired.out << repaired.err;
+    // Records left out make it a repair of part of the file.
+    const bool whole = holds(repaired.out, "left out 0 records");
+    EXPECT_EQ(repaired.status, whole ? datatool::kDone : datatool::kPartly) << repaired.out << repaired.err;
     EXPECT_TRUE(holds(repaired.out, "The original is kept as " + name + ".BAK.")) << repaired.out;
     EXPECT_EQ(testing_support::ReadFileBytes(name + ".BAK"), before);
     const robustness::Soundness sound = robustness::Examine(after);
@@ -133,7 +135,7 @@ TEST_F(DataToolTest, RepairSaysWhatItDidAndNotesSharedDates) {
   const ToolRun checked = run({"check", "DATES.DAT"});
   EXPECT_TRUE(holds(checked.out, "note: records 5, 7 hold drawings of the same date, \"12/31/99\"")) << checked.out;
   const ToolRun r = run({"repair", "DATES.DAT"});
-  EXPECT_EQ(r.status, datatool::kDone) << r.err;
+  EXPECT_EQ(r.status, datatool::kPartly) << r.err;  // five records left out
   EXPECT_TRUE(holds(r.out, "record 2: left out, the date \"13/45/99\" is no date: 13/45/99 00 99 07 07 50 01 98")) << r.out;
   EXPECT_TRUE(holds(r.out, "record 4: 1/2/3 00 99 07 07 50 01 98 written as 01/02/03 00 99 07 07 50 01 98")) << r.out;
   EXPECT_TRUE(holds(r.out, "Repaired DATES.DAT: kept 4 drawings, left out 5 records that hold no readable drawing; "
@@ -146,7 +148,7 @@ TEST_F(DataToolTest, RepairSaysWhatItDidAndNotesSharedDates) {
 TEST_F(DataToolTest, RepairKeepsADrawingPastTheCount) {
   testing_support::WriteFileBytes("ODD.DAT", robustness::OddRecordsLottery());
   const ToolRun r = run({"repair", "ODD.DAT"});
-  EXPECT_EQ(r.status, datatool::kDone) << r.err;
+  EXPECT_EQ(r.status, datatool::kPartly) << r.err;  // records of no drawing left out
   EXPECT_TRUE(holds(r.out, "record 8 (past the header's count): the drawing 08/22/97 18 02 40 11 12 23 kept")) << r.out;
 }
 

@@ -187,6 +187,9 @@ TEST_F(Import, DateOnFileWithOtherNumbersIsSkippedAndSaid) {
                 "line 1: skipped: a drawing of 06/12/82 is on file already, with other numbers (1 2 3 4 5 6, here 3 17 22 31 40 45)",
                 "line 3: skipped: a drawing of 06/16/82 is on file already, with other numbers (1 2 3 4 5 6, here 1 2 3 4 5 7)"}));
   EXPECT_EQ(drawingsOf("LOTTO.DAT"), (Drawings{"6/12/82 01 02 03 04 05 06", "06/16/82 01 02 03 04 05 06"}));
+  // Written, but rows were not taken: said with how many.
+  EXPECT_EQ(r.status, datatool::kPartly);
+  EXPECT_TRUE(holds(r.out, "2 dates are on file already with other numbers; the file's stay.")) << r.out;
 }
 
 TEST_F(Import, DryRunWritesNothing) {
@@ -316,14 +319,15 @@ using History = std::vector<std::pair<std::string, std::vector<int>>>;
 void ProgramChanges(const std::string& path, const History& added, const std::vector<int>& freed = {}) {
   namespace fs = std::filesystem;
   testing_support::PlatformRig rig;
+  store::ReasonList reasons;
   store::LotteryFile data(rig.files);
   store::LotteryConfig config{"Ohio", 49, 1, 6};
   if (fs::exists(path)) {
     fs::copy_file(path, "OHIO.DAT");
   } else {
-    ASSERT_TRUE(store::CreateLotteryFile(rig.console, data, "OHIO", config));
+    ASSERT_TRUE(store::CreateLotteryFile(reasons, data, "OHIO", config));
   }
-  ASSERT_TRUE(store::OpenLotteryFile(rig.console, data, config));
+  ASSERT_TRUE(store::OpenLotteryFile(reasons, data, config));
   for (const auto& [date, numbers] : added) {
     store::DrawingRecord drawing = store::EmptyDrawing();
     drawing.date = date;
@@ -332,10 +336,10 @@ void ProgramChanges(const std::string& path, const History& added, const std::ve
     }
     store::RecordImage image = store::EncodeDrawing(drawing);
     int number = 0;
-    ASSERT_TRUE(store::ReserveRecord(rig.console, data, number));
-    ASSERT_TRUE(store::TakeFreeRecord(rig.console, data, image, number));
+    ASSERT_TRUE(store::ReserveRecord(reasons, data, number));
+    ASSERT_TRUE(store::TakeFreeRecord(reasons, data, image, number));
   }
-  for (int record : freed) ASSERT_TRUE(store::FreeRecord(rig.console, data, record));
+  for (int record : freed) ASSERT_TRUE(store::FreeRecord(reasons, data, record));
   ASSERT_TRUE(store::CloseLotteryFile(data));
   fs::copy_file("OHIO.DAT", path, fs::copy_options::overwrite_existing);
 }

@@ -6,6 +6,7 @@
 #include "drawings_rig.h"
 #include "support/picture.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace drawings_test {
 namespace {
@@ -46,8 +47,8 @@ TEST(AssembleDrawingRecord, PadsMonthDayAndNumbersButNotTheYear) {
     EXPECT_EQ(record.date, c.date) << c.month << "/" << c.day << "/" << c.year;
     EXPECT_EQ(record.numbers, c.stored) << c.date;
     // The padded month and day are kept for the next form; link and status are the store's business.
-    EXPECT_EQ(texts.month, ui::ZeroPadTwo(c.month));
-    EXPECT_EQ(texts.day, ui::ZeroPadTwo(c.day));
+    EXPECT_EQ(texts.month, text::ZeroPadTwo(c.month));
+    EXPECT_EQ(texts.day, text::ZeroPadTwo(c.day));
     EXPECT_EQ(texts.year, c.year);
     EXPECT_EQ(record.link(), 17);
     EXPECT_EQ(record.status, store::kStatusInUse);

@@ -92,8 +92,8 @@ TEST(TwoPrograms, WhileOneHasTheAddFormOpenTheOtherIsToldTheFileIsInUse) {
   EXPECT_TRUE(EverShown(rig, 20, 20, "Drawing added - press any key to continue"));
   std::vector<store::DrawingRecord> onFile;
   store::LotteryConfig config{"Ohio", 0, 0, 0};
-  ASSERT_TRUE(store::OpenLotteryFile(rig.console, rig.program.data, config));
-  store::ReadInUseDrawings(rig.console, rig.program.data, onFile);
+  ASSERT_TRUE(store::OpenLotteryFile(rig.program.fileMessages, rig.program.data, config));
+  store::ReadInUseDrawings(rig.program.fileMessages, rig.program.data, onFile);
   store::CloseLotteryFile(rig.program.data);
   std::vector<std::string> dates;
   for (const store::DrawingRecord& drawing : onFile) dates.emplace_back(store::DrawingDate(store::EncodeDrawing(drawing)));

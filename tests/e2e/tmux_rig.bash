@@ -39,7 +39,10 @@ start_pickwell() {
   [[ -x $binary ]] || { echo "FAIL: no program at $binary" >&2; exit 1; }
   local command
   command="cd $(printf '%q' "$E2E_DIR") && env -u NO_COLOR $(printf '%q' "$binary"); echo \$? > $(printf '%q' "$E2E_RC")"
-  tmx new-session -d -s "$E2E_NAME" -x "$cols" -y "$rows" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "$command"
+  # The shipped files of a build-tree program are where the tests say (an installed one finds its own).
+  local shipped=()
+  [[ -n ${PICKWELL_DATA_DIR-} ]] && shipped=(-e "PICKWELL_DATA_DIR=$PICKWELL_DATA_DIR")
+  tmx new-session -d -s "$E2E_NAME" -x "$cols" -y "$rows" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "${shipped[@]}" "$command"
 }
 
 pane() { tmx capture-pane -p -t "$E2E_NAME"; }

@@ -18,6 +18,7 @@
 #include "ui/platform/keys.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/terminal.h"
+#include "frame/file_messages.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool LengthMatchesTheCount() {
   return static_cast<long long>(st.st_size) == static_cast<long long>(count) * 33;
 }
 
-void AddAndDeleteADrawing(ui::Console& console, store::LotteryFile& data) {
+void AddAndDeleteADrawing(store::FileReports& console, store::LotteryFile& data) {
   store::DrawingRecord drawing;
   drawing.date = "01/02/03";
   for (auto& number : drawing.numbers) number = "07";
@@ -96,7 +97,8 @@ void RunOnFile(const std::uint8_t* bytes, std::size_t size) {
   if (!WriteInput(bytes, size)) std::abort();
 
   EnterTerminal terminal;
-  ui::Console console(terminal);
+  ui::Console screen(terminal);
+  frame::FileMessages console(screen);
   std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
   ui::LimitedMemory memory;
   memory.largestBlock = 2u * 1024u * 1024u;

@@ -70,7 +70,8 @@ TEST(Candidates, OverdueHotAndColdFromTheVisibleDrawings) {
     store::DrawingTable table;
     ASSERT_TRUE(frame::LoadCurrentDrawings(rig.program, table));
     const quickpick::Candidates lists =
-        quickpick::BuildCandidates(rig.program, table, quickpick::RangesOf(rig.program.lottery.config));
+        quickpick::BuildCandidates(stats::ScopeOf(rig.program.lottery.config, rig.program.history.depth),
+                                   rig.program.stats.tallies, table, quickpick::RangesOf(rig.program.lottery.config));
     EXPECT_EQ(Numbers(lists.overdue.begin(), lists.overdue.end()), c.overdue);
     EXPECT_EQ(Numbers(lists.hot.begin(), lists.hot.end()), c.hot);
     EXPECT_EQ(Numbers(lists.cold.begin(), lists.cold.end()), c.cold);

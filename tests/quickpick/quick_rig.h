@@ -15,6 +15,8 @@
 #include "support/store_files.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "text/numbers.h"
+#include "text/names.h"
 
 namespace quick_test {
 
@@ -31,7 +33,7 @@ inline constexpr std::uint8_t kGreenBox = Attr(ui::kWhite, ui::kGreen);
 inline constexpr std::uint8_t kMonoNumber = Attr(ui::kLightGrey, ui::kBlack);
 inline constexpr std::uint8_t kMonoEditing = Attr(ui::kWhite, ui::kBlack);
 
-inline std::string Two(int number) { return ui::TwoDigitText(number); }
+inline std::string Two(int number) { return text::TwoDigitText(number); }
 
 struct Lottery {
   std::string name = "OHIO";  // upper case, the file's stem
@@ -64,7 +66,7 @@ inline void WriteLottery(const Lottery& lottery) {
 inline void StartWith(Rig& rig, const Lottery& lottery) {
   WriteLottery(lottery);
   frame::Program& program = rig.program;
-  program.lottery.config.name = ui::CapitalisedName(lottery.name);
+  program.lottery.config.name = text::CapitalisedName(lottery.name);
   ASSERT_TRUE(frame::LoadCurrentLottery(program));
   program.lottery.historyLast = program.lottery.latest;
   program.lottery.currentNumbers = program.lottery.latest.numbers;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_messages.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "support/platform_rig.h"
@@ -112,18 +113,18 @@ void CutAfter(ui::FaultyFileSystem& files, const std::vector<Step>& steps, std::
 struct Operation {
   const char* what;
   std::optional<Bytes> start;  // no file at all when empty
-  std::function<bool(ui::Console&, store::LotteryFile&)> run;
+  std::function<bool(store::FileReports&, store::LotteryFile&)> run;
   Drawings before, after;      // the drawings in use before and once it is confirmed
   std::vector<Step> steps;
 };
 
-bool Add(ui::Console& console, store::LotteryFile& data, const store::RecordImage& drawing) {
+bool Add(store::FileReports& console, store::LotteryFile& data, const store::RecordImage& drawing) {
   store::RecordImage image = drawing;
   int number = 0;
   return store::ReserveRecord(console, data, number) && store::TakeFreeRecord(console, data, image, number);
 }
 
-bool OpenOhio(ui::Console& console, store::LotteryFile& data) {
+bool OpenOhio(store::FileReports& console, store::LotteryFile& data) {
   store::LotteryConfig config{"Ohio", 0, 0, 0};
   return store::OpenLotteryFileToChange(console, data, config);
 }
@@ -131,13 +132,13 @@ bool OpenOhio(ui::Console& console, store::LotteryFile& data) {
 std::vector<Operation> Operations() {
   using W = std::vector<Step>;
   const W twoWrites{Step::Write, Step::Write};
-  const auto add = [](ui::Console& console, store::LotteryFile& data) {
+  const auto add = [](store::FileReports& console, store::LotteryFile& data) {
     return OpenOhio(console, data) && Add(console, data, kNew);
   };
-  const auto deleteB = [](ui::Console& console, store::LotteryFile& data) {
+  const auto deleteB = [](store::FileReports& console, store::LotteryFile& data) {
     return OpenOhio(console, data) && store::FreeRecord(console, data, 2);
   };
-  const auto create = [](ui::Console& console, store::LotteryFile& data) {
+  const auto create = [](store::FileReports& console, store::LotteryFile& data) {
     return store::CreateLotteryFile(console, data, "OHIO", {"Ohio", 49, 1, 6});
   };
   const Drawings ab = Sorted({DrawingKey(kA), DrawingKey(kB)});
@@ -154,7 +155,7 @@ std::vector<Operation> Operations() {
       {"add reusing a free record", Lottery({FreeImage(0), kA, FreeImage(1), kB}, 3), add, ab, abNew, twoWrites},
       {"add with links to put right", orphans, add, ab, abNew, {Step::Write, Step::Write, Step::Write}},
       {"modify", Lottery({kA, kB, kC}, 0),
-       [](ui::Console& console, store::LotteryFile& data) {
+       [](store::FileReports& console, store::LotteryFile& data) {
          if (!OpenOhio(console, data)) return false;
          const store::FoundDrawing found = store::FindDrawingByDate(console, data, "07/08/89");
          return found.found && store::WriteRecord(console, data, found.number, kCorrected);
@@ -171,14 +172,15 @@ std::vector<Operation> Operations() {
 void ExpectTheNextProgramServes(testing_support::PlatformRig& rig, const Drawings& found) {
   const Bytes crashed = ReadFileBytes(kFile);
   const std::size_t boxesBefore = rig.terminal.atKey.size();
+  frame::FileMessages messages(rig.console);
   store::LotteryFile next(rig.files);
-  ASSERT_TRUE(OpenOhio(rig.console, next));
+  ASSERT_TRUE(OpenOhio(messages, next));
   const int free = FreeOnFile(crashed);
   const std::size_t records = crashed.size() / kSize;
   Drawings expected = found;
   for (int i = 0; i <= free; ++i) {
     const store::RecordImage drawing = InUseImage("12/0" + std::to_string(i + 1) + "/98", {"01"});
-    ASSERT_TRUE(Add(rig.console, next, drawing)) << "drawing " << i;
+    ASSERT_TRUE(Add(messages, next, drawing)) << "drawing " << i;
     expected.push_back(DrawingKey(drawing));
     const Bytes now = ReadFileBytes(kFile);
     EXPECT_EQ(now.size(), (records + (i == free ? 1 : 0)) * kSize) << "drawing " << i;
@@ -192,6 +194,7 @@ void ExpectTheNextProgramServes(testing_support::PlatformRig& rig, const Drawing
 // One run stopped after `cut` steps, then the next program on what it left.
 void StopAndReopen(const Operation& op, std::size_t cut) {
   testing_support::PlatformRig rig;
+  frame::FileMessages messages(rig.console);
   rig.terminal.keepScreensAtKeys = true;
   if (op.start) testing_support::WriteFileBytes(kFile, *op.start);
 
@@ -201,7 +204,7 @@ void StopAndReopen(const Operation& op, std::size_t cut) {
     store::LotteryFile data(rig.files);
     CutAfter(rig.files, op.steps, cut);
     try {
-      confirmed = op.run(rig.console, data);
+      confirmed = op.run(messages, data);
     } catch (const ui::ScriptExhausted&) {
     }
   }

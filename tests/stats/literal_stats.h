@@ -6,6 +6,7 @@
 #include "stats/stats_state.h"
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
+#include "text/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
 
@@ -57,7 +58,7 @@ inline void FrequencyTally(store::DrawingTable& table, const TallyScope& s, Tall
 inline void RecentWalk(const store::DrawingTable& table, const TallyScope& s, const std::string& n, Tallies& t) {
   t.numberTally.fill(0);
   t.tallyMax = 0;
-  int a = ui::TextToInt(n);
+  int a = text::TextToInt(n);
   const int V = Visible(table, s.depth);
   if (V < a) a = V;
   if (a <= 0) return;

@@ -18,6 +18,7 @@
 #include "support/store_files.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "text/names.h"
 
 namespace stats_test {
 
@@ -74,10 +75,10 @@ inline void StartWith(Rig& rig, const Lottery& lottery, int historyDepth = 0,
                       frame::Program* other = nullptr) {
   WriteLottery(lottery);
   frame::Program& program = other != nullptr ? *other : rig.program;
-  program.lottery.config.name = ui::CapitalisedName(lottery.upperName);
+  program.lottery.config.name = text::CapitalisedName(lottery.upperName);
   store::DrawingTable table;
-  if (store::OpenLotteryFile(rig.console, program.data, program.lottery.config) &&
-      store::LoadDrawingTable(rig.console, rig.memory, program.data, table, program.lottery.drawingCount)) {
+  if (store::OpenLotteryFile(program.fileMessages, program.data, program.lottery.config) &&
+      store::LoadDrawingTable(program.fileMessages, rig.memory, program.data, table, program.lottery.drawingCount)) {
     store::SortDrawingTable(table, store::SortOrder::Ascending);
     program.lottery.latest = store::LatestOf(table);
     const int visible = static_cast<int>(table.drawings.size()) - historyDepth;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_messages.h"
 #include "store_test_support.h"
 #include "support/platform_rig.h"
 #include "ui/dialogs.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class DrawingTableTest : public StoreTest {
     return LoadOpen();
   }
   bool LoadOpen() {
-    return store::LoadDrawingTable(rig.console, rig.memory, data(), table, drawingCount);
+    return store::LoadDrawingTable(messages(), rig.memory, data(), table, drawingCount);
   }
 
   store::DrawingTable table;
@@ -107,11 +109,12 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
                               Scheme{false, ui::Attr(ui::kWhite, ui::kLightGrey), ui::Attr(ui::kBlack, ui::kLightGrey)}}) {
     SCOPED_TRACE(scheme.colour ? "colour" : "monochrome");
     testing_support::PlatformRig rig(scheme.colour);
+    frame::FileMessages messages(rig.console);
     store::LotteryFile data(rig.files);
     rig.terminal.keepScreensAtKeys = true;
     WriteLottery("OHIO.DAT", {InUseImage("01/01/01"), InUseImage("02/02/02")});
     store::LotteryConfig config{"Ohio", 0, 0, 0};
-    ASSERT_TRUE(store::OpenLotteryFile(rig.console, data, config));
+    ASSERT_TRUE(store::OpenLotteryFile(messages, data, config));
     const ui::Screen before = rig.console.screen;
     const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
 
@@ -119,7 +122,7 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
     rig.terminal.keys({ui::key::kEnter});
     store::DrawingTable table;
     int drawingCount = 42;
-    EXPECT_FALSE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
+    EXPECT_FALSE(store::LoadDrawingTable(messages, rig.memory, data, table, drawingCount));
     EXPECT_EQ(drawingCount, 42);
     EXPECT_FALSE(table.loaded);
     EXPECT_TRUE(table.drawings.empty());
@@ -142,7 +145,7 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
 
     // The block the table needs exactly is enough.
     rig.memory.largestBlock = 3 * 33;
-    EXPECT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
+    EXPECT_TRUE(store::LoadDrawingTable(messages, rig.memory, data, table, drawingCount));
     EXPECT_EQ(drawingCount, 2);
   }
 }
@@ -174,11 +177,11 @@ TEST_F(DrawingTableTest, AHistoryAcrossTwoThousandSortsByTheFullDate) {
                                                 "01/01/00", "02/29/00", "07/04/01", "11/30/01"};
   const std::vector<std::size_t> fileOrder = {4, 0, 7, 2, 5, 3, 1, 6};
   std::vector<store::RecordImage> records;
-  for (std::size_t i : fileOrder) records.push_back(InUseImage(inDateOrder[i], {ui::TwoDigitText(static_cast<int>(i))}));
+  for (std::size_t i : fileOrder) records.push_back(InUseImage(inDateOrder[i], {text::TwoDigitText(static_cast<int>(i))}));
   ASSERT_TRUE(Load(records));
 
   std::vector<std::string> ascending;
-  for (std::size_t i = 0; i < inDateOrder.size(); ++i) ascending.push_back(inDateOrder[i] + " " + ui::TwoDigitText(static_cast<int>(i)));
+  for (std::size_t i = 0; i < inDateOrder.size(); ++i) ascending.push_back(inDateOrder[i] + " " + text::TwoDigitText(static_cast<int>(i)));
   store::SortDrawingTable(table, store::SortOrder::Ascending);
   EXPECT_EQ(Dates(table), ascending);
   EXPECT_EQ(store::LatestOf(table).date, "11/30/01");
@@ -191,7 +194,7 @@ TEST_F(DrawingTableTest, EqualDatesKeepFileOrderInBothDirections) {
   const std::vector<std::string> dates = {"03/01/90", "01/01/90", "02/01/90"};
   std::vector<store::RecordImage> records;
   for (int i = 0; i < 30; ++i) {
-    records.push_back(InUseImage(dates[static_cast<std::size_t>(i % 3)], {ui::TwoDigitText(i)}));
+    records.push_back(InUseImage(dates[static_cast<std::size_t>(i % 3)], {text::TwoDigitText(i)}));
   }
   ASSERT_TRUE(Load(records));
   const store::DrawingTable inFileOrder = table;
@@ -206,7 +209,7 @@ TEST_F(DrawingTableTest, EqualDatesKeepFileOrderInBothDirections) {
       const store::DateKey keyBefore = store::SortKey(previous);
       const store::DateKey key = store::SortKey(current);
       if (keyBefore == key) {
-        EXPECT_LT(ui::TextToInt(previous.numbers[0]), ui::TextToInt(current.numbers[0])) << i;
+        EXPECT_LT(text::TextToInt(previous.numbers[0]), text::TextToInt(current.numbers[0])) << i;
       } else if (order == store::SortOrder::Ascending) {
         EXPECT_LT(keyBefore, key) << i;
       } else {
@@ -245,7 +248,7 @@ TEST(SortDrawingTableTest, AgreesWithAStableSortOnTablesWithTies) {
       const int day = static_cast<int>(random() % static_cast<unsigned>(c.days));
       const int year = (c.firstYear + day / 365) % 100;
       const int month = 1 + day % 365 / 31 % 12;
-      drawing.date = ui::TwoDigitText(month) + "/" + ui::TwoDigitText(1 + day % 28) + "/" + ui::TwoDigitText(year);
+      drawing.date = text::TwoDigitText(month) + "/" + text::TwoDigitText(1 + day % 28) + "/" + text::TwoDigitText(year);
       if (c.oddDates && i % 5 == 0) drawing.date = i % 10 == 0 ? "" : "13/45/99";
     }
     for (const store::SortOrder order : {store::SortOrder::Ascending, store::SortOrder::Descending}) {

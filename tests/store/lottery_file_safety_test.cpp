@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_messages.h"
 #include "store/free_list.h"
 #include "store_test_support.h"
 
@@ -52,12 +53,13 @@ const std::vector<CreateFault> kCreateFaults = {
 TEST(CreateLotteryFile, AFailureSaysSoOnceAndLeavesNoFileBehind) {
   for (const CreateFault& c : kCreateFaults) {
     testing_support::PlatformRig rig;
+    frame::FileMessages messages(rig.console);
     store::LotteryFile data(rig.files);
     rig.terminal.keepScreensAtKeys = true;
     rig.terminal.keys({ui::key::kEnter});
     c.arm(rig.files);
     const store::LotteryConfig config{"Ohio", 49, 1, 6};
-    EXPECT_FALSE(store::CreateLotteryFile(rig.console, data, "OHIO", config)) << c.what;
+    EXPECT_FALSE(store::CreateLotteryFile(messages, data, "OHIO", config)) << c.what;
     ASSERT_EQ(rig.terminal.atKey.size(), 1u) << c.what;  // no retry box after it
     EXPECT_EQ(store_tests::MessageLines(rig.terminal.atKey[0]), store_tests::kCreateError) << c.what;
     EXPECT_TRUE(DirectoryNames().empty()) << c.what;
@@ -67,12 +69,13 @@ TEST(CreateLotteryFile, AFailureSaysSoOnceAndLeavesNoFileBehind) {
 TEST(CreateLotteryFile, AFailedOverwriteLeavesTheOldFileAsItWas) {
   for (const CreateFault& c : kCreateFaults) {
     testing_support::PlatformRig rig;
+    frame::FileMessages messages(rig.console);
     store::LotteryFile data(rig.files);
     rig.terminal.keys({ui::key::kEnter});
     WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
     const Bytes before = ReadFileBytes("OHIO.DAT");
     c.arm(rig.files);
-    EXPECT_FALSE(store::CreateLotteryFile(rig.console, data, "OHIO", {"Ohio", 49, 1, 6})) << c.what;
+    EXPECT_FALSE(store::CreateLotteryFile(messages, data, "OHIO", {"Ohio", 49, 1, 6})) << c.what;
     EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before) << c.what;
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"OHIO.DAT"}) << c.what;
   }
@@ -81,7 +84,7 @@ TEST(CreateLotteryFile, AFailedOverwriteLeavesTheOldFileAsItWas) {
 TEST_F(StoreTest, ANewFileReplacesASymbolicLinkOfItsNameAndNeverWritesWhereItPoints) {
   std::filesystem::create_directory("elsewhere");
   std::filesystem::create_symlink("elsewhere/GONE.DAT", "OHIO.DAT");
-  ASSERT_TRUE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  ASSERT_TRUE(store::CreateLotteryFile(messages(), data(), "OHIO", config()));
   EXPECT_FALSE(std::filesystem::exists("elsewhere/GONE.DAT"));
   EXPECT_FALSE(std::filesystem::is_symlink("OHIO.DAT"));
   EXPECT_EQ(FileBytes(), kNewOhio);
@@ -102,21 +105,21 @@ TEST_F(StoreTest, AFileOpenedToChangeKeepsOtherWritersOutUntilItIsClosed) {
   OtherProgram other;
   store::LotteryConfig otherConfig{"Ohio", 0, 0, 0};
   Answer(2);
-  EXPECT_FALSE(store::OpenLotteryFileToChange(console(), other.data, otherConfig));
+  EXPECT_FALSE(store::OpenLotteryFileToChange(messages(), other.data, otherConfig));
   EXPECT_FALSE(other.data.file.isOpen());
-  EXPECT_FALSE(store::CreateLotteryFile(console(), other.data, "OHIO", config()));
+  EXPECT_FALSE(store::CreateLotteryFile(messages(), other.data, "OHIO", config()));
   ASSERT_EQ(BoxesShown(), 2u);
   EXPECT_EQ(Message(0), store_tests::kInUse);
   EXPECT_EQ(Message(1), store_tests::kInUse);
   EXPECT_EQ(FileBytes(), before);
 
   // Readers are never kept out.
-  ASSERT_TRUE(store::OpenLotteryFile(console(), other.data, otherConfig));
+  ASSERT_TRUE(store::OpenLotteryFile(messages(), other.data, otherConfig));
   EXPECT_TRUE(store::CloseLotteryFile(other.data));
 
   EXPECT_EQ(Add(kDrawingB), 2);
   ASSERT_TRUE(store::CloseLotteryFile(data()));
-  ASSERT_TRUE(store::OpenLotteryFileToChange(console(), other.data, otherConfig));
+  ASSERT_TRUE(store::OpenLotteryFileToChange(messages(), other.data, otherConfig));
   EXPECT_EQ(other.data.header.recordCount, 3);  // it sees the drawing the first one added
   EXPECT_EQ(BoxesShown(), 2u);
 }
@@ -137,12 +140,12 @@ TEST_F(StoreTest, AFileReplacedBetweenItsOpenAndItsLockIsOpenedAfresh) {
     bool replaced = false;
   } files(*rig.realFiles);
   store::LotteryFile file(files);
-  ASSERT_TRUE(store::OpenLotteryFileToChange(console(), file, config()));
+  ASSERT_TRUE(store::OpenLotteryFileToChange(messages(), file, config()));
   EXPECT_EQ(file.header.recordCount, 3);
   store::RecordImage image = kDrawingA;
   int number = 0;
-  ASSERT_TRUE(store::ReserveRecord(console(), file, number));
-  ASSERT_TRUE(store::TakeFreeRecord(console(), file, image, number));
+  ASSERT_TRUE(store::ReserveRecord(messages(), file, number));
+  ASSERT_TRUE(store::TakeFreeRecord(messages(), file, image, number));
   EXPECT_EQ(FileBytes().size(), 4 * store::kRecordSize);  // the drawing is in the file of that name
   EXPECT_EQ(BoxesShown(), 0u);
 }
@@ -155,7 +158,7 @@ TEST_F(StoreTest, AFileSystemThatCannotLockStillServesOneProgram) {
     bool lock(int handle) override { return ui::FileSystem::lock(handle); }
   } files(*rig.realFiles);
   store::LotteryFile noLocks(files);
-  ASSERT_TRUE(store::OpenLotteryFileToChange(console(), noLocks, config()));
+  ASSERT_TRUE(store::OpenLotteryFileToChange(messages(), noLocks, config()));
   EXPECT_EQ(BoxesShown(), 0u);
 }
 
@@ -194,14 +197,14 @@ TEST_F(StoreTest, AnAppendTornByAFullDiskIsCutBackAndTheNextOpenSaysNothing) {
   const Bytes before = FileBytes();
   TornWrites torn(*rig.realFiles);
   store::LotteryFile file(torn);
-  ASSERT_TRUE(store::OpenLotteryFileToChange(console(), file, config()));
+  ASSERT_TRUE(store::OpenLotteryFileToChange(messages(), file, config()));
   torn.tearWrite(0, 4);
   Answer(2);
   int number = 0;
-  EXPECT_FALSE(store::ReserveRecord(console(), file, number));
+  EXPECT_FALSE(store::ReserveRecord(messages(), file, number));
   store::RecordImage image = kDrawingB;
   torn.tearWrite(0, 4);
-  EXPECT_FALSE(store::AppendRecord(console(), file, image));
+  EXPECT_FALSE(store::AppendRecord(messages(), file, image));
   ASSERT_EQ(BoxesShown(), 2u);
   EXPECT_EQ(Message(0), store_tests::kWriteError);
   EXPECT_EQ(Message(1), store_tests::kWriteError);
@@ -232,7 +235,7 @@ TEST_F(StoreTest, TheChosenFileIsOpenedExactlyAndCaseIsOnlyTheFallback) {
   };
   for (const Case& c : cases) {
     store::ChooseLotteryFile(data(), c.forLottery, c.chosen);
-    ASSERT_TRUE(store::OpenLotteryFile(console(), data(), config())) << c.chosen << " " << c.forLottery;
+    ASSERT_TRUE(store::OpenLotteryFile(messages(), data(), config())) << c.chosen << " " << c.forLottery;
     EXPECT_EQ(data().header.recordCount, c.recordCount) << c.chosen << " " << c.forLottery;
     EXPECT_TRUE(store::CloseLotteryFile(data()));
   }
@@ -241,7 +244,7 @@ TEST_F(StoreTest, TheChosenFileIsOpenedExactlyAndCaseIsOnlyTheFallback) {
 TEST_F(StoreTest, ACreatedFileIsTheChosenOneForItsLottery) {
   WriteLottery("ohio.dat", {kDrawingA, kDrawingB});
   store::ChooseLotteryFile(data(), "Ohio", "ohio.dat");
-  ASSERT_TRUE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  ASSERT_TRUE(store::CreateLotteryFile(messages(), data(), "OHIO", config()));
   EXPECT_EQ(store::LotteryFileName(data(), "Ohio"), "OHIO.DAT");
   // A name that differs only in case is replaced under its own spelling.
   EXPECT_EQ(ReadFileBytes("ohio.dat"), kNewOhio);

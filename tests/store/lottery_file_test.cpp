@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_messages.h"
 #include "store_test_support.h"
 
 namespace {
@@ -37,7 +38,7 @@ store::RecordImage HeaderImage(int recordCount, int freeHead) {
 // --- Creating and opening -----------------------------------------------------------------------------
 
 TEST_F(StoreTest, NewFileIsOneHeaderRecordOf33Bytes) {
-  ASSERT_TRUE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  ASSERT_TRUE(store::CreateLotteryFile(messages(), data(), "OHIO", config()));
   const Bytes expected = {0, 0, 0, 1, 0, 4, 'O', 'H', 'I', 'O', 0, 0, 0, 0, 49, 1, 6,
                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(ReadFileBytes("OHIO.DAT"), expected);
@@ -48,7 +49,7 @@ TEST_F(StoreTest, NewFileIsOneHeaderRecordOf33Bytes) {
 TEST_F(StoreTest, CreateFailureShowsItsMessage) {
   rig.files.failAfter(ui::FileOp::Create);
   Answer(1);
-  EXPECT_FALSE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  EXPECT_FALSE(store::CreateLotteryFile(messages(), data(), "OHIO", config()));
   ASSERT_EQ(BoxesShown(), 1u);
   EXPECT_EQ(Message(0), store_tests::kCreateError);
   EXPECT_FALSE(rig.terminal.tones.empty());
@@ -58,10 +59,11 @@ TEST_F(StoreTest, CreateFailureShowsItsMessage) {
 TEST(OpenLotteryFile, MatchesTheNameWithoutRegardToCase) {
   for (const std::string name : {"ohio.dat", "OHIO.DAT", "Ohio.dat"}) {
     testing_support::PlatformRig rig;
+    frame::FileMessages messages(rig.console);
     store::LotteryFile data(rig.files);
     WriteLottery(name, {kDrawingA});
     store::LotteryConfig config{"Ohio", 0, 0, 0};
-    ASSERT_TRUE(store::OpenLotteryFile(rig.console, data, config)) << name;
+    ASSERT_TRUE(store::OpenLotteryFile(messages, data, config)) << name;
     EXPECT_EQ(config.highest, 49) << name;
     EXPECT_EQ(config.lowest, 1) << name;
     EXPECT_EQ(config.count, 6) << name;
@@ -96,7 +98,7 @@ TEST_F(StoreTest, CloseReportsAnErrorWithoutAMessage) {
 // --- The FreeList ---------------------------------------------------------------------------------------
 
 TEST_F(StoreTest, FirstDrawingGrowsTheFileTo66Bytes) {
-  ASSERT_TRUE(store::CreateLotteryFile(console(), data(), "OHIO", config()));
+  ASSERT_TRUE(store::CreateLotteryFile(messages(), data(), "OHIO", config()));
   ASSERT_TRUE(Open());
   EXPECT_EQ(Add(kDrawingA), 1);
   EXPECT_TRUE(store::CloseLotteryFile(data()));
@@ -107,7 +109,7 @@ TEST_F(StoreTest, FirstDrawingGrowsTheFileTo66Bytes) {
 TEST_F(StoreTest, DeleteThenAddReusesTheRecord) {
   WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 1));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 1));
   EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 1), {Freed(kDrawingA, 0), kDrawingB}));
 
   EXPECT_EQ(Add(kDrawingC), 1);
@@ -117,8 +119,8 @@ TEST_F(StoreTest, DeleteThenAddReusesTheRecord) {
 TEST_F(StoreTest, TwoDeletesThenTwoAddsReuseInReverseOrder) {
   WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB, kDrawingC});
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 1));
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 3));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 1));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 3));
   EXPECT_EQ(FileBytes(), FileImage(HeaderImage(4, 3), {Freed(kDrawingA, 0), kDrawingB, Freed(kDrawingC, 1)}));
 
   EXPECT_EQ(Add(kDrawingD), 3);
@@ -130,11 +132,11 @@ TEST_F(StoreTest, AddWithAnEmptyFreeListAppendsAtTheRecordCount) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   ASSERT_TRUE(Open());
   int number = 0;
-  ASSERT_TRUE(store::ReserveRecord(console(), data(), number));
+  ASSERT_TRUE(store::ReserveRecord(messages(), data(), number));
   EXPECT_EQ(number, 2);
   EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(0)}));
   // A second reserve keeps the same record.
-  ASSERT_TRUE(store::ReserveRecord(console(), data(), number));
+  ASSERT_TRUE(store::ReserveRecord(messages(), data(), number));
   EXPECT_EQ(number, 2);
   EXPECT_EQ(FileBytes().size(), 3u * 33u);
 }
@@ -144,7 +146,7 @@ TEST_F(StoreTest, AppendRecordWritesAnInUseRecordAtTheEnd) {
   ASSERT_TRUE(Open());
   store::RecordImage image = kDrawingB;
   store::SetRecordStatus(image, 0);
-  ASSERT_TRUE(store::AppendRecord(console(), data(), image));
+  ASSERT_TRUE(store::AppendRecord(messages(), data(), image));
   EXPECT_EQ(FileBytes(), FileImage(HeaderImage(3, 0), {kDrawingA, kDrawingB}));
 }
 
@@ -152,7 +154,7 @@ TEST_F(StoreTest, FreeRecordRefusesWhatIsNotAnInUseDrawingWithoutAMessage) {
   const Bytes file = FileImage(HeaderImage(3, 2), {kDrawingA, FreeImage(0)});
   WriteFileBytes("OHIO.DAT", file);
   ASSERT_TRUE(Open());
-  for (int number : {2, 0, -1, 3, 40}) EXPECT_FALSE(store::FreeRecord(console(), data(), number)) << number;
+  for (int number : {2, 0, -1, 3, 40}) EXPECT_FALSE(store::FreeRecord(messages(), data(), number)) << number;
   EXPECT_EQ(FileBytes(), file);
   EXPECT_EQ(data().header.freeHead, 2);
   EXPECT_EQ(BoxesShown(), 0u);
@@ -178,7 +180,7 @@ TEST_F(StoreTest, FailedRecordWriteWhileAppendingChangesNothing) {
 TEST_F(StoreTest, FailedRecordWriteWhileReusingKeepsTheFreeList) {
   WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 2));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 2));
   const Bytes afterDelete = FileBytes();
   rig.files.failAfter(ui::FileOp::Write);
   Answer(1);
@@ -196,7 +198,7 @@ TEST_F(StoreTest, FailedRecordWriteWhileDeletingKeepsTheDrawing) {
   ASSERT_TRUE(Open());
   rig.files.failAfter(ui::FileOp::Write);
   Answer(1);
-  EXPECT_FALSE(store::FreeRecord(console(), data(), 1));
+  EXPECT_FALSE(store::FreeRecord(messages(), data(), 1));
   EXPECT_EQ(Message(0), store_tests::kWriteError);
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(data().header.freeHead, 0);
@@ -205,11 +207,11 @@ TEST_F(StoreTest, FailedRecordWriteWhileDeletingKeepsTheDrawing) {
 TEST_F(StoreTest, FailedReadsShowTheReadMessage) {
   WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 2));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 2));
   const Bytes before = FileBytes();
   rig.files.failAfter(ui::FileOp::Read);
   Answer(1);
-  EXPECT_FALSE(store::FreeRecord(console(), data(), 1));
+  EXPECT_FALSE(store::FreeRecord(messages(), data(), 1));
   EXPECT_EQ(Message(0), store_tests::kReadError);
 
   rig.files.failAfter(ui::FileOp::Read);
@@ -222,7 +224,7 @@ TEST_F(StoreTest, FailedReadsShowTheReadMessage) {
   image[5] = 77;
   rig.files.failAfter(ui::FileOp::Seek);
   Answer(1);
-  EXPECT_FALSE(store::ReadRecord(console(), data(), 1, image));
+  EXPECT_FALSE(store::ReadRecord(messages(), data(), 1, image));
   EXPECT_EQ(Message(2), store_tests::kReadError);
   EXPECT_EQ(image[5], 77);  // the buffer keeps what it held
 }
@@ -245,7 +247,7 @@ TEST_F(StoreTest, HeaderWriteOffersNoWayToGiveUp) {
   rig.files.failAfter(ui::FileOp::Write, 0, true);
   Answer(6);  // Esc is no way out either
   rig.terminal.keys({ui::key::kEsc});
-  EXPECT_THROW(store::WriteHeader(console(), data()), ui::ScriptExhausted);
+  EXPECT_THROW(store::WriteHeader(messages(), data()), ui::ScriptExhausted);
   ASSERT_EQ(BoxesShown(), 8u);
   for (std::size_t i = 0; i < 8; i += 2) EXPECT_EQ(Message(i), store_tests::kWriteError) << i;
   for (std::size_t i = 1; i < 8; i += 2) {
@@ -264,7 +266,7 @@ TEST_F(StoreTest, FullFileRefusesAnotherDrawingAndWritesNothing) {
   Answer(2);
   EXPECT_EQ(Add(kDrawingB), -1);
   store::RecordImage image = kDrawingB;
-  EXPECT_FALSE(store::AppendRecord(console(), data(), image));
+  EXPECT_FALSE(store::AppendRecord(messages(), data(), image));
   ASSERT_EQ(BoxesShown(), 2u);
   EXPECT_EQ(Message(0), store_tests::kFileFull);
   EXPECT_EQ(Message(1), store_tests::kFileFull);
@@ -273,7 +275,7 @@ TEST_F(StoreTest, FullFileRefusesAnotherDrawingAndWritesNothing) {
   EXPECT_EQ(FileBytes(), before);
 
   // A deleted drawing makes room again.
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 5));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 5));
   EXPECT_EQ(Add(kDrawingB), 5);
 }
 
@@ -286,14 +288,14 @@ TEST_F(StoreTest, FindDrawingByDateGivesTheFirstInUseMatchInFileOrder) {
   WriteLottery("OHIO.DAT", {freedSameDate, kDrawingA, first, second}, 1);
   ASSERT_TRUE(Open());
 
-  const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "01/02/03");
+  const store::FoundDrawing found = store::FindDrawingByDate(messages(), data(), "01/02/03");
   ASSERT_TRUE(found.found);
   EXPECT_EQ(found.number, 3);
   EXPECT_EQ(found.drawing.numbers[0], "11");
   EXPECT_EQ(store::EncodeDrawing(found.drawing), first);
 
   for (const std::string date : {"01/02/0", "01/02/030", "", "01/02/04"}) {
-    EXPECT_FALSE(store::FindDrawingByDate(console(), data(), date).found) << date;
+    EXPECT_FALSE(store::FindDrawingByDate(messages(), data(), date).found) << date;
   }
   EXPECT_EQ(BoxesShown(), 0u);
 }
@@ -302,7 +304,7 @@ TEST_F(StoreTest, FindDrawingByDateInAHeaderOnlyFileReadsNothing) {
   WriteLottery("OHIO.DAT", {});
   ASSERT_TRUE(Open());
   const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
-  EXPECT_FALSE(store::FindDrawingByDate(console(), data(), "01/02/03").found);
+  EXPECT_FALSE(store::FindDrawingByDate(messages(), data(), "01/02/03").found);
   EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read), readsBefore);
 }
 
@@ -311,7 +313,7 @@ TEST_F(StoreTest, FindDrawingByDateGoesOnPastAnUnreadableRecord) {
   ASSERT_TRUE(Open());
   rig.files.unreadableBytes(store::kRecordSize, 1);  // in record 1
   Answer(1);
-  const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "02/02/02");
+  const store::FoundDrawing found = store::FindDrawingByDate(messages(), data(), "02/02/02");
   ASSERT_EQ(BoxesShown(), 1u);
   EXPECT_EQ(Message(0), store_tests::kReadError);
   ASSERT_TRUE(found.found);
@@ -324,7 +326,7 @@ TEST_F(StoreTest, FindDrawingByDateReadsTheFileInBatchesNotRecordByRecord) {
   WriteLottery("OHIO.DAT", records);
   ASSERT_TRUE(Open());
   const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
-  const store::FoundDrawing found = store::FindDrawingByDate(console(), data(), "02/02/02");
+  const store::FoundDrawing found = store::FindDrawingByDate(messages(), data(), "02/02/02");
   EXPECT_EQ(found.number, 5000);
   EXPECT_LE(rig.files.callsOf(ui::FileOp::Read) - readsBefore, 3);
 }
@@ -387,14 +389,15 @@ TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
     for (const bool toChange : {false, true}) {
       SCOPED_TRACE(toChange ? "opened to change" : "opened to read");
       testing_support::PlatformRig rig;
+      frame::FileMessages messages(rig.console);
       store::LotteryFile data(rig.files);
       rig.terminal.keepScreensAtKeys = true;
       rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
       WriteFileBytes("OHIO.DAT", c.file);
       store::LotteryConfig config{"Ohio", 0, 0, 0};
 
-      const bool opened = toChange ? store::OpenLotteryFileToChange(rig.console, data, config)
-                                   : store::OpenLotteryFile(rig.console, data, config);
+      const bool opened = toChange ? store::OpenLotteryFileToChange(messages, data, config)
+                                   : store::OpenLotteryFile(messages, data, config);
       ASSERT_EQ(opened, c.opens);
       if (c.message.empty()) {
         EXPECT_TRUE(rig.terminal.atKey.empty());
@@ -405,7 +408,7 @@ TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
       if (c.opens) {
         store::DrawingTable table;
         int drawingCount = -1;
-        ASSERT_TRUE(store::LoadDrawingTable(rig.console, rig.memory, data, table, drawingCount));
+        ASSERT_TRUE(store::LoadDrawingTable(messages, rig.memory, data, table, drawingCount));
         EXPECT_EQ(drawingCount, c.drawingsLoaded);
         store::SortDrawingTable(table, store::SortOrder::Descending);
         EXPECT_TRUE(store::CloseLotteryFile(data));
@@ -475,11 +478,12 @@ TEST(FreeListOnOpen, ReachesEveryFreeRecordAndIsWrittenWithTheNextHeader) {
   for (const FreeListCase& c : FreeListCases()) {
     SCOPED_TRACE(c.what);
     testing_support::PlatformRig rig;
+    frame::FileMessages messages(rig.console);
     rig.terminal.keepScreensAtKeys = true;
     WriteFileBytes("OHIO.DAT", c.file);
     store::LotteryConfig config{"Ohio", 0, 0, 0};
     store::LotteryFile data(rig.files);
-    ASSERT_TRUE(store::OpenLotteryFileToChange(rig.console, data, config));
+    ASSERT_TRUE(store::OpenLotteryFileToChange(messages, data, config));
     EXPECT_TRUE(rig.terminal.atKey.empty());
     EXPECT_EQ(ReadFileBytes("OHIO.DAT"), c.file);  // nothing written by the open itself
 
@@ -488,8 +492,8 @@ TEST(FreeListOnOpen, ReachesEveryFreeRecordAndIsWrittenWithTheNextHeader) {
       const int writesBefore = rig.files.callsOf(ui::FileOp::Write);
       store::RecordImage image = InUseImage("09/0" + std::to_string(i) + "/99");
       int number = 0;
-      ASSERT_TRUE(store::ReserveRecord(rig.console, data, number));
-      ASSERT_TRUE(store::TakeFreeRecord(rig.console, data, image, number));
+      ASSERT_TRUE(store::ReserveRecord(messages, data, number));
+      ASSERT_TRUE(store::TakeFreeRecord(messages, data, image, number));
       const Bytes now = ReadFileBytes("OHIO.DAT");
       if (i == 0) {
         EXPECT_EQ(rig.files.callsOf(ui::FileOp::Write) - writesBefore, c.writesOfTheFirstAdd);
@@ -516,7 +520,7 @@ TEST_F(StoreTest, LinksThatCannotBeWrittenWaitForTheNextHeaderWrite) {
   EXPECT_EQ(Add(kDrawingB), 1);
   std::string why;
   EXPECT_FALSE(FreeListReachesEveryFreeRecord(FileBytes(), why));
-  ASSERT_TRUE(store::FreeRecord(console(), data(), 2));
+  ASSERT_TRUE(store::FreeRecord(messages(), data(), 2));
   EXPECT_TRUE(FreeListReachesEveryFreeRecord(FileBytes(), why)) << why;
   EXPECT_EQ(Add(kDrawingC), 2);
   EXPECT_EQ(Add(kDrawingD), 3);
@@ -532,8 +536,8 @@ TEST_F(StoreTest, RecordsPastTheCountAreOverwrittenByTheNextDrawing) {
   ASSERT_TRUE(Open());
   ASSERT_EQ(BoxesShown(), 1u);
   EXPECT_EQ(Message(0), store_tests::kPastTheCount);
-  EXPECT_FALSE(store::FindDrawingByDate(console(), data(), store::DrawingDate(kDrawingB)).found);
-  EXPECT_FALSE(store::FreeRecord(console(), data(), 2));  // not a drawing of this file
+  EXPECT_FALSE(store::FindDrawingByDate(messages(), data(), store::DrawingDate(kDrawingB)).found);
+  EXPECT_FALSE(store::FreeRecord(messages(), data(), 2));  // not a drawing of this file
   EXPECT_EQ(FileBytes(), crashed);
 
   EXPECT_EQ(Add(kDrawingC), 2);

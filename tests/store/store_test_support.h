@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_messages.h"
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "support/picture.h"
@@ -60,18 +61,19 @@ class StoreTest : public ::testing::Test {
   StoreTest() { rig.terminal.keepScreensAtKeys = true; }
 
   ui::Console& console() { return rig.console; }
+  store::FileReports& messages() { return messages_; }
   store::LotteryFile& data() { return data_; }
   store::LotteryConfig& config() { return config_; }
   // Opens as Update does, to change the file.
-  bool Open() { return store::OpenLotteryFileToChange(rig.console, data_, config_); }
+  bool Open() { return store::OpenLotteryFileToChange(messages_, data_, config_); }
   std::vector<std::uint8_t> FileBytes() { return testing_support::ReadFileBytes("OHIO.DAT"); }
 
   // Adds a drawing as Update does: reserve a record, then store the drawing in it. -1 when refused.
   int Add(const store::RecordImage& drawing) {
     store::RecordImage image = drawing;
     int number = 0;
-    if (!store::ReserveRecord(rig.console, data_, number)) return -1;
-    if (!store::TakeFreeRecord(rig.console, data_, image, number)) return -1;
+    if (!store::ReserveRecord(messages_, data_, number)) return -1;
+    if (!store::TakeFreeRecord(messages_, data_, image, number)) return -1;
     return number;
   }
 
@@ -85,6 +87,7 @@ class StoreTest : public ::testing::Test {
   testing_support::PlatformRig rig;
 
  private:
+  frame::FileMessages messages_{rig.console};
   store::LotteryFile data_{rig.files};
   store::LotteryConfig config_{"Ohio", 49, 1, 6};
 };

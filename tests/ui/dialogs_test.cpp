@@ -4,6 +4,9 @@
 #include "support/widgets.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
+#include "text/numbers.h"
+#include "text/names.h"
+#include "ui/time_texts.h"
 
 namespace {
 
@@ -87,7 +90,7 @@ TEST(CapitalisedName, LowersThenCapitalisesTheFirstLetterOfEachWord) {
       {"6PACK", "6Pack"},       {"", ""},             {"new  york", "New  York"}, {" LOTTO", " Lotto"},
       {"MC-DONALD", "Mc-donald"}, {"123", "123"},     {"A B", "A B"},
   };
-  for (auto [in, out] : cases) EXPECT_EQ(ui::CapitalisedName(in), out) << in;
+  for (auto [in, out] : cases) EXPECT_EQ(text::CapitalisedName(in), out) << in;
 }
 
 TEST(TimeText, HoursWithoutLeadingZeroBeforeNoonAndABlankAfter) {
@@ -131,17 +134,17 @@ TEST(TextToInt, EmptyOrInvalidGivesZero) {
       {"4.", 0},  {"", 0},     {"-5", -5}, {"E", 0},   {"49", 49},          {" 7 ", 7},  {"07", 7},
       {"1E2", 0}, {"-", 0},    {".", 0},   {"4 5", 0}, {"99999999999", 0}, {"   ", 0}, {"120", 120},
   };
-  for (auto [text, value] : cases) EXPECT_EQ(ui::TextToInt(text), value) << '"' << text << '"';
+  for (auto [text, value] : cases) EXPECT_EQ(text::TextToInt(text), value) << '"' << text << '"';
 }
 
 TEST(TwoDigitTexts, LeadingZeroToTwoCharacters) {
-  EXPECT_EQ(ui::TwoDigitText(7), "07");
-  EXPECT_EQ(ui::TwoDigitText(0), "00");
-  EXPECT_EQ(ui::TwoDigitText(49), "49");
-  EXPECT_EQ(ui::ZeroPadTwo(""), "00");
-  EXPECT_EQ(ui::ZeroPadTwo("5"), "05");
-  EXPECT_EQ(ui::ZeroPadTwo("12"), "12");
-  EXPECT_EQ(ui::ZeroPadTwo("123"), "123") << "a longer text is left as it is";
+  EXPECT_EQ(text::TwoDigitText(7), "07");
+  EXPECT_EQ(text::TwoDigitText(0), "00");
+  EXPECT_EQ(text::TwoDigitText(49), "49");
+  EXPECT_EQ(text::ZeroPadTwo(""), "00");
+  EXPECT_EQ(text::ZeroPadTwo("5"), "05");
+  EXPECT_EQ(text::ZeroPadTwo("12"), "12");
+  EXPECT_EQ(text::ZeroPadTwo("123"), "123") << "a longer text is left as it is";
 }
 
 TEST(ConsoleBeep, EightHundredThenSixHundredHertz) {

@@ -1,45 +1,38 @@
 #include "data_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
-#include <cerrno>
+#include "store/file_kind.h"
+#include "store/lottery_file.h"
 
 namespace datatool {
 
 namespace {
 
 constexpr int kTooManyOpenFiles = 4;
-constexpr int kAttemptsAtTheSameFile = 5;
+constexpr std::size_t kChunk = 65536;
 
-bool ReadOpenFile(ui::FileSystem& files, int handle, std::vector<std::uint8_t>& bytes) {
-  const std::int64_t size = files.size(handle);
-  if (size < 0 || !files.seek(handle, 0)) return false;
-  bytes.assign(static_cast<std::size_t>(size), 0);
-  return size == 0 || files.read(handle, bytes.data(), bytes.size());
+// Opens for reading: read-write first, as the program does, then read-only for a file the user may not
+// write. Only a plain file is opened, so a pipe of that name cannot hold the tool up.
+bool OpenToRead(ui::RecordFile& file, const std::string& name, std::string& error) {
+  if (file.open(name)) return true;
+  if (file.error() == ui::doserr::kAccessDenied && file.openForReading(name)) return true;
+  error = "cannot open " + name + ": " + FileErrorText(file.error());
+  return false;
 }
 
-// A read-only file: read without the program's file system, which opens for writing. Only a plain file is
-// read, so a pipe of that name cannot hold the tool up.
-bool ReadReadOnly(const std::string& name, std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bytes.clear();
-  char buffer[65536];
-  while (ok) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ok = got == 0;
-      break;
-    }
-    bytes.insert(bytes.end(), buffer, buffer + got);
+bool ReadCounted(ui::RecordFile& file, const std::string& name, std::vector<std::uint8_t>& bytes,
+                 std::string& error) {
+  std::int64_t length = 0;
+  if (!store::ReadDataFileBytes(file, bytes, length)) {
+    error = "cannot read " + name + ": " + FileErrorText(file.error());
+    return false;
   }
-  ::close(fd);
-  return ok;
+  if (const std::optional<std::string> look = store::NotALotteryFile(bytes, length)) {
+    error = name + " is not a lottery data file: " + *look + "; it is left as it was";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,6 +47,7 @@ std::string FileErrorText(int code) {
     case ui::doserr::kReadFault: return "read error";
     case ui::doserr::kWriteFault: return "write error";
     case ui::doserr::kLockViolation: return "in use by another program";
+    case ui::doserr::kFileExists: return "another program has just made a file of that name";
     case ui::doserr::kDiskFull: return "the disk is full";
     case ui::doserr::kDriveNotReady: return "the directory cannot be read";
     default: return "error " + std::to_string(code);
@@ -62,60 +56,46 @@ std::string FileErrorText(int code) {
 
 bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
                    std::string& error) {
-  const int handle = files.open(name);
-  if (handle < 0) {
-    const int code = files.error();
-    if (code == ui::doserr::kAccessDenied && ReadReadOnly(name, bytes)) return true;
-    error = "cannot open " + name + ": " + FileErrorText(code);
-    return false;
+  ui::RecordFile file(files, 1);
+  if (!OpenToRead(file, name, error)) return false;
+  bytes.clear();
+  const std::int64_t size = file.sizeInBytes();
+  bool ok = size >= 0;
+  // In pieces, so a file that grows or shrinks meanwhile is read as far as it goes.
+  for (std::int64_t at = 0; ok && at < size;) {
+    const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(size - at, kChunk));
+    bytes.resize(static_cast<std::size_t>(at) + piece);
+    ok = file.readAt(at, bytes.data() + at, piece);
+    at += static_cast<std::int64_t>(piece);
   }
-  const bool ok = ReadOpenFile(files, handle, bytes);
-  const int code = files.error();
-  files.close(handle);
-  if (!ok) error = "cannot read " + name + ": " + FileErrorText(code);
+  if (!ok) error = "cannot read " + name + ": " + FileErrorText(file.error());
   return ok;
 }
 
-LockedFile::~LockedFile() { close(); }
-
-void LockedFile::close() {
-  if (handle_ >= 0) files_.close(handle_);
-  handle_ = -1;
+bool ReadDataFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
+                  std::string& error) {
+  ui::RecordFile file(files, 1);
+  return OpenToRead(file, name, error) && ReadCounted(file, name, bytes, error);
 }
 
 bool LockedFile::open(const std::string& name, std::string& error) {
-  close();
   name_ = name;
-  for (int attempt = 0; attempt < kAttemptsAtTheSameFile; ++attempt) {
-    handle_ = files_.open(name);
-    if (handle_ < 0) {
-      error = "cannot open " + name + ": " + FileErrorText(files_.error());
-      return false;
-    }
-    if (!files_.lock(handle_)) {
-      const int code = files_.error();
-      close();
-      error = code == ui::doserr::kLockViolation
+  switch (store::OpenAndLock(files_, file_, name)) {
+    case store::Claim::Held: return true;
+    case store::Claim::NotOpened: error = "cannot open " + name + ": " + FileErrorText(file_.error()); break;
+    case store::Claim::InUse:
+      error = file_.error() == ui::doserr::kLockViolation || !file_.isOpen()
                   ? name + " is in use: another program (Pickwell, or pickwell-data) is writing it; try again when it is done"
-                  : "cannot lock " + name + ": " + FileErrorText(code);
-      return false;
-    }
-    // Another writer may have put a new file in place of this one between the open and the lock: a second
-    // handle of the same file cannot take the lock, one of a new file can.
-    const int probe = files_.open(name);
-    if (probe < 0) return true;
-    const bool replaced = files_.lock(probe);
-    files_.close(probe);
-    if (!replaced) return true;
-    close();
+                  : "cannot lock " + name + ": " + FileErrorText(file_.error());
+      break;
   }
-  error = name + " keeps being replaced by another program; try again when it is done";
+  if (file_.isOpen()) file_.close();
   return false;
 }
 
 bool LockedFile::read(std::vector<std::uint8_t>& bytes, std::string& error) {
-  if (handle_ >= 0 && ReadOpenFile(files_, handle_, bytes)) return true;
-  error = "cannot read " + name_ + ": " + FileErrorText(files_.error());
+  if (file_.isOpen()) return ReadCounted(file_, name_, bytes, error);
+  error = "cannot read " + name_ + ": " + FileErrorText(ui::doserr::kInvalidHandle);
   return false;
 }
 
@@ -133,6 +113,15 @@ bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vecto
 bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::string& text, std::string& error) {
   if (ui::WriteFileWhole(files, name, text.data(), text.size())) return true;
   error = "cannot write " + name + ": " + FileErrorText(files.error());
+  return false;
+}
+
+bool CreateWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
+                 std::string& error) {
+  if (ui::CreateFileWhole(files, name, bytes.data(), bytes.size())) return true;
+  error = files.error() == ui::doserr::kFileExists
+              ? name + " exists now: another program made it meanwhile"
+              : "cannot write " + name + ": " + FileErrorText(files.error());
   return false;
 }
 

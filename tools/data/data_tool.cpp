@@ -16,6 +16,7 @@
 #include "results_shape.h"
 #include "store/file_check.h"
 #include "store/file_image.h"
+#include "text/strings.h"
 #include "version/version.h"
 
 namespace datatool {
@@ -58,13 +59,6 @@ std::string Plural(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -73,7 +67,7 @@ std::string BaseName(const std::string& path) {
 // The program lists lotteries as NAME.DAT with a name of 1 to 8 characters, no blanks and nothing a file name
 // cannot hold.
 bool LotteryNameOf(const std::string& path, std::string& upperName) {
-  const std::string base = UpperCase(BaseName(path));
+  const std::string base = text::UpperCase(BaseName(path));
   if (base.size() < 5 || base.substr(base.size() - 4) != ".DAT") return false;
   upperName = base.substr(0, base.size() - 4);
   if (upperName.empty() || static_cast<int>(upperName.size()) > kLongestName) return false;
@@ -369,14 +363,19 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
   const std::string counts = ", skipped " + std::to_string(outcome.skipped) + " already on file, refused " +
                              std::to_string(outcome.refused) + ".\n";
   const std::string latest = outcome.latest ? "Latest drawing: " + DrawingDateText(*outcome.latest) + ".\n" : "";
-  const int status = outcome.refused > 0 ? kPartly : kDone;
+  // A date on file with other numbers is a row not taken, as a refused one is.
+  const int status = outcome.refused > 0 || outcome.disagreeing > 0 ? kPartly : kDone;
+  const std::string disagreeing =
+      outcome.disagreeing > 0
+          ? Plural(outcome.disagreeing, "date is", "dates are") + " on file already with other numbers; the file's stay.\n"
+          : "";
   if (request.dryRun) {
-    env.out << "Would import " << Plural(outcome.imported, "drawing", "drawings") << counts << latest
+    env.out << "Would import " << Plural(outcome.imported, "drawing", "drawings") << counts << disagreeing << latest
             << "Dry run: " << name << " was not written.\n";
     return status;
   }
   if (outcome.imported == 0) {
-    env.out << "Imported 0 drawings" << counts
+    env.out << "Imported 0 drawings" << counts << disagreeing
             << (request.create ? "Nothing to keep: " + name + " was not made.\n" : name + " is as it was.\n");
     return status;
   }
@@ -385,9 +384,11 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
     return kInterrupted;
   }
   const std::vector<std::uint8_t> bytes = store::FileBytes(image);
-  const bool written = request.create ? WriteWhole(env.files, name, bytes, error) : file.replace(bytes, error);
-  if (!written) return Fail(env, error + ": nothing imported; " + name + " is as it was");
-  env.out << "Imported " << Plural(outcome.imported, "drawing", "drawings") << counts << latest;
+  const bool written = request.create ? CreateWhole(env.files, name, bytes, error) : file.replace(bytes, error);
+  if (!written) {
+    return Fail(env, error + (request.create ? ": nothing imported, nothing written" : ": nothing imported; " + name + " is as it was"));
+  }
+  env.out << "Imported " << Plural(outcome.imported, "drawing", "drawings") << counts << disagreeing << latest;
   if (env.interrupted()) {
     env.out << "Interrupted after the import was written: " << name << " holds all of it.\n";
     return kInterrupted;
@@ -398,7 +399,7 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
 int RunExport(const FileRequest& request, ToolEnvironment& env) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(env.files, request.dataName, bytes, error)) return Fail(env, error);
+  if (!ReadDataFile(env.files, request.dataName, bytes, error)) return Fail(env, error);
   ExportOutcome outcome;
   if (!ExportDrawings(bytes, outcome, error)) return Fail(env, request.dataName + ": " + error + ": nothing to export");
   for (const std::string& line : outcome.leftOut) env.err << "pickwell-data: " << line << "\n";
@@ -420,7 +421,7 @@ int RunExport(const FileRequest& request, ToolEnvironment& env) {
 int RunCheck(const FileRequest& request, ToolEnvironment& env) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(env.files, request.dataName, bytes, error)) return Fail(env, error);
+  if (!ReadDataFile(env.files, request.dataName, bytes, error)) return Fail(env, error);
   const store::FileCheck check = store::CheckDataFile(bytes);
   if (check.hasHeader) env.out << request.dataName << ": " << LotteryText(check) << "\n";
   ListFaults(env, check);
@@ -441,6 +442,8 @@ int RunRepair(const FileRequest& request, ToolEnvironment& env) {
   if (!file.open(name, error) || !file.read(bytes, error)) return Fail(env, error);
   const store::FileCheck check = store::CheckDataFile(bytes);
   if (check.hasHeader) env.out << name << ": " << LotteryText(check) << "\n";
+  // Drawings left out are a repair that wrote what it could, not all of it.
+  const auto doneStatus = [](const store::FileRepair& r) { return r.leftOut > 0 ? kPartly : kDone; };
   ListFaults(env, check);
   if (check.sound()) {
     env.out << name << " is sound: nothing to repair.\n";
@@ -459,7 +462,7 @@ int RunRepair(const FileRequest& request, ToolEnvironment& env) {
                               " (the file had " + std::to_string(check.wholeRecords) + ")";
   if (request.dryRun) {
     env.out << "A repair would have " << outcome << ".\nDry run: " << name << " was not written.\n";
-    return kDone;
+    return doneStatus(repair);
   }
   if (env.interrupted()) {
     env.out << "Interrupted: " << name << " is as it was.\n";
@@ -471,7 +474,7 @@ int RunRepair(const FileRequest& request, ToolEnvironment& env) {
     return Fail(env, error + ": " + name + " is as it was, and " + backup + " holds a copy of it");
   }
   env.out << "Repaired " << name << ": " << outcome << ".\nThe original is kept as " << backup << ".\n";
-  return kDone;
+  return doneStatus(repair);
 }
 
 void AddImportCommand(CLI::App& app, ImportRequest& request) {

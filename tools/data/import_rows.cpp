@@ -219,6 +219,7 @@ bool RowImporter::finish(store::DataFileImage& image, ImportOutcome& outcome, co
     if (already) {
       ++outcome.skipped;
       if (!same) {
+        ++outcome.disagreeing;
         notes.push_back(PendingNote{candidate.line, NoteKind::OtherNumbers, index, *already});
       } else if (settings_.listSkipped) {
         notes.push_back(PendingNote{candidate.line, NoteKind::OnFileAlready, index, 0});

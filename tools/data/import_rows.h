@@ -23,6 +23,7 @@ struct ImportOutcome {
   std::vector<std::string> lines;  // refused and skipped rows, in the order of the file
   int imported = 0;
   int skipped = 0;  // dates already on file
+  int disagreeing = 0;  // of them, dates on file with other numbers
   int refused = 0;
   std::optional<store::CalendarDate> latest;  // of the file afterwards
 };

@@ -1,4 +1,5 @@
 #include "result_dates.h"
+#include "text/numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -339,14 +340,7 @@ bool IsWeekdayCell(std::string_view cell) {
 }
 
 int WholeNumberOfCell(std::string_view cell) {
-  cell = Trimmed(cell);
-  if (cell.empty() || cell.size() > 9) return -1;
-  int value = 0;
-  for (char c : cell) {
-    if (!IsDigit(c)) return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+  return text::DigitsValue(Trimmed(cell), 9).value_or(-1);
 }
 
 int MonthOfCell(std::string_view cell) {

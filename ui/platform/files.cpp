@@ -124,6 +124,12 @@ bool RecordFile::open(const std::string& name) {
   return isOpen();
 }
 
+bool RecordFile::openForReading(const std::string& name) {
+  if (isOpen() && !close()) return false;
+  handle_ = fs_.openForReading(name);
+  return isOpen();
+}
+
 // An impossible offset or length makes the file system refuse the call before it touches the buffer.
 std::uint64_t RecordFile::offsetOf(std::int64_t record) const {
   if (record >= 0 && (recordSize_ == 0 || static_cast<std::uint64_t>(record) <= kImpossibleOffset / recordSize_)) {

@@ -21,6 +21,7 @@ constexpr int kNoMoreFiles = 18;
 constexpr int kReadFault = 30;
 constexpr int kWriteFault = 29;
 constexpr int kLockViolation = 33;  // another program holds the file
+constexpr int kFileExists = 80;     // an exclusive create found the name taken
 constexpr int kDiskFull = 101;
 constexpr int kDriveNotReady = 152;
 }  // namespace doserr
@@ -97,6 +98,9 @@ class FileSystem {
   virtual bool exists(const std::string& name) = 0;
   virtual int create(const std::string& name) = 0;  // create or truncate, read-write; -1 on failure
   virtual int open(const std::string& name) = 0;    // existing file, read-write; -1 on failure
+  // An existing plain file for reading only (a file the user may not write can still be read); -1 on
+  // failure. A file system that has no such mode opens read-write.
+  virtual int openForReading(const std::string& name) { return open(name); }
   virtual bool seek(int handle, std::uint64_t offset) = 0;
   virtual bool read(int handle, void* buffer, std::size_t bytes) = 0;  // all bytes or failure
   virtual bool write(int handle, const void* buffer, std::size_t bytes) = 0;
@@ -121,6 +125,9 @@ class FileSystem {
   // to case, so an existing file whose name differs only in case is the one replaced; a symbolic link
   // named `to` is itself replaced, never followed.
   virtual bool rename(const std::string& from, const std::string& to);
+  // As rename, but only when no file of the name `to` exists: fails with kFileExists otherwise, so of two
+  // programs creating one file, one wins.
+  virtual bool renameNoReplace(const std::string& from, const std::string& to);
   virtual bool remove(const std::string& name);
   // Cuts the file back (or extends it with zeros) to `bytes`; the position stays where it was.
   virtual bool resize(int handle, std::uint64_t bytes);
@@ -140,6 +147,7 @@ class FileSystem {
  private:
   friend bool WriteFileWhole(FileSystem& fs, const std::string& name,
                              const std::function<bool(FileSystem& fs, int handle)>& writeContent);
+  friend bool CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
   int error_ = doserr::kNone;
 };
 
@@ -155,6 +163,10 @@ bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, 
 bool WriteFileWhole(FileSystem& fs, const std::string& name,
                     const std::function<bool(FileSystem& fs, int handle)>& writeContent);
 
+// As WriteFileWhole for a file that must not exist yet: the new file takes the name only if no file holds it
+// at that moment (fs.error() is kFileExists when one does), and an existing file is never touched.
+bool CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+
 // The real file system.
 std::unique_ptr<FileSystem> MakePosixFileSystem();
 
@@ -168,6 +180,7 @@ class RecordFile {
 
   bool create(const std::string& name);
   bool open(const std::string& name);
+  bool openForReading(const std::string& name);  // see FileSystem::openForReading
   bool isOpen() const { return handle_ >= 0; }
   bool seek(std::int64_t record);
   bool read(void* buffer, std::size_t records = 1);

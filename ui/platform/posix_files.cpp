@@ -376,6 +376,7 @@ class PosixFileSystem : public FileSystem {
   bool exists(const std::string& name) override;
   int create(const std::string& name) override;
   int open(const std::string& name) override;
+  int openForReading(const std::string& name) override;
   bool seek(int handle, std::uint64_t offset) override;
   bool read(int handle, void* buffer, std::size_t bytes) override;
   bool write(int handle, const void* buffer, std::size_t bytes) override;
@@ -386,6 +387,7 @@ class PosixFileSystem : public FileSystem {
   int createTemporary(const std::string& target, std::string& tempName) override;
   bool sync(int handle) override;
   bool rename(const std::string& from, const std::string& to) override;
+  bool renameNoReplace(const std::string& from, const std::string& to) override;
   bool remove(const std::string& name) override;
   bool resize(int handle, std::uint64_t bytes) override;
   bool lock(int handle) override;
@@ -393,7 +395,7 @@ class PosixFileSystem : public FileSystem {
 
  private:
   bool known(int handle) const { return handles_.count(handle) != 0; }
-  int openRegular(const std::string& name, int flags);
+  int openRegular(const std::string& name, int flags, int access = O_RDWR);
   bool fits(int fd, std::size_t bytes);
   bool fail(int code) {
     setError(code);
@@ -486,12 +488,12 @@ bool PosixFileSystem::exists(const std::string& name) {
 }
 
 // Opens without blocking (a pipe of that name must not hang the program), then insists on a plain file.
-int PosixFileSystem::openRegular(const std::string& name, int flags) {
+int PosixFileSystem::openRegular(const std::string& name, int flags, int access) {
   if (!UsableName(name)) {
     setError(doserr::kFileNotFound);
     return -1;
   }
-  int fd = ::open(ResolveName(name).c_str(), flags | O_RDWR | O_CLOEXEC | O_NONBLOCK, 0666);
+  int fd = ::open(ResolveName(name).c_str(), flags | access | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     setError(errno == ENOENT && !ParentExists(name) ? doserr::kPathNotFound : OpenError(errno));
     return -1;
@@ -524,6 +526,8 @@ int PosixFileSystem::create(const std::string& name) {
 }
 
 int PosixFileSystem::open(const std::string& name) { return openRegular(name, 0); }
+
+int PosixFileSystem::openForReading(const std::string& name) { return openRegular(name, 0, O_RDONLY); }
 
 bool PosixFileSystem::seek(int handle, std::uint64_t offset) {
   if (!known(handle)) return fail(doserr::kInvalidHandle);
@@ -663,6 +667,24 @@ bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
   if (!UsableName(from) || !UsableName(to)) return fail(doserr::kFileNotFound);
   const std::string target = ResolveName(to);
   if (::rename(ResolveName(from).c_str(), target.c_str()) != 0) return fail(RenameError(errno));
+  if (!SyncDirectoryOf(target)) return fail(doserr::kWriteFault);
+  setError(doserr::kNone);
+  return true;
+}
+
+// renameat2 where the file system has it, else a hard link (which never replaces) and the old name removed.
+bool PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
+  if (!UsableName(from) || !UsableName(to)) return fail(doserr::kFileNotFound);
+  const std::string source = ResolveName(from);
+  const std::string target = ResolveName(to);
+  if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno == EEXIST) return fail(doserr::kFileExists);
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return fail(RenameError(errno));
+    if (::link(source.c_str(), target.c_str()) != 0) {
+      return fail(errno == EEXIST ? doserr::kFileExists : RenameError(errno));
+    }
+    ::unlink(source.c_str());
+  }
   if (!SyncDirectoryOf(target)) return fail(doserr::kWriteFault);
   setError(doserr::kNone);
   return true;
