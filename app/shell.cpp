@@ -6,6 +6,7 @@
 #include "frame/conventions.h"
 #include "frame/current_lottery.h"
 #include "app/history_mode.h"
+#include "app/outside_changes.h"
 #include "app/selection.h"
 #include "drawings/configure.h"
 #include "drawings/update.h"
@@ -136,6 +137,10 @@ void DrawMainScreen(frame::Program& program) {
 
 // ---- Main loop ----
 
+// The functions that work on the current lottery's drawings; Configure and Select make another lottery
+// current and need nothing of this one.
+bool UsesCurrentLottery(MenuItem item) { return item <= MenuItem::HistoryMode; }
+
 void RunMenuItem(frame::Program& program, MenuItem item) {
   switch (item) {
     case MenuItem::UpdateLotteryData: drawings::UpdateLotteryData(program); break;
@@ -178,6 +183,7 @@ void ShowTitleScreen(ui::Console& console) {
 bool StartUp(frame::Program& program) {
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   if (!FindStartingLottery(program)) return false;
+  NoteLotteryValuesTaken(program);
   DrawMainScreen(program);
   return true;
 }
@@ -213,7 +219,12 @@ void MainLoop(frame::Program& program) {
     const int choice = ui::RunMenu(program.console, menu);
     program.shell.menuChoice = choice;
     if (choice == kQuitItem || choice == 0) return;
-    RunMenuItem(program, static_cast<MenuItem>(choice));
+    const auto item = static_cast<MenuItem>(choice);
+    // Another program may have changed the file while the menu waited, or while the function ran. A
+    // file that could not be loaded again has had its messages; the function would only repeat them.
+    if (UsesCurrentLottery(item) && FollowOutsideChanges(program) == OutsideChange::Failed) continue;
+    RunMenuItem(program, item);
+    FollowOutsideChanges(program);
   }
 }
 

@@ -39,7 +39,7 @@ struct Configuration {
   store::LotteryConfig config;
 };
 
-enum class Refusal { None, EmptyName, NameCharacters, CountOutOfRange, LowestAboveHighest };
+enum class Refusal { None, EmptyName, NameCharacters, CountOutOfRange, LowestAboveHighest, RangeTooSmall };
 
 void DrawConfigurationBox(ui::Console& console) {
   ui::Screen& screen = console.screen;
@@ -114,10 +114,12 @@ Refusal CheckConfiguration(const Configuration& result) {
   if (HoldsUnfitCharacter(result.upperName)) return Refusal::NameCharacters;
   if (!FormServesCount(result.config.count)) return Refusal::CountOutOfRange;
   if (result.config.lowest > result.config.highest) return Refusal::LowestAboveHighest;
+  // A drawing of distinct numbers needs at least as many numbers to draw from.
+  if (result.config.highest - result.config.lowest + 1 < result.config.count) return Refusal::RangeTooSmall;
   return Refusal::None;
 }
 
-void ShowRefusal(ui::Console& console, Refusal refusal) {
+void ShowRefusal(ui::Console& console, Refusal refusal, const store::LotteryConfig& config) {
   switch (refusal) {
     case Refusal::EmptyName:
       ui::MessageBox(console, "The lottery needs a name: please", "type one in the first field.", kToContinue);
@@ -130,6 +132,10 @@ void ShowRefusal(ui::Console& console, Refusal refusal) {
       break;
     case Refusal::LowestAboveHighest:
       ui::MessageBox(console, "The lowest number cannot be", "above the highest number.", kToContinue);
+      break;
+    case Refusal::RangeTooSmall:
+      ui::MessageBox(console, "The range from lowest to highest must",
+                     "hold at least " + std::to_string(config.count) + " numbers.", kToContinue);
       break;
     case Refusal::None: break;
   }
@@ -150,7 +156,7 @@ bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Confi
       accepted = true;
       break;
     }
-    ShowRefusal(console, refusal);
+    ShowRefusal(console, refusal, result.config);
   }
   frame::CloseRow25(console);
   return accepted;

@@ -6,6 +6,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "text/numbers.h"
+#include "ui/screen.h"
 
 namespace drawings {
 
@@ -136,6 +137,50 @@ void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record) {
   texts.day = text::ZeroPadTwo(texts.day);
   record.date = ui::Cut(texts.month + "/" + texts.day + "/" + texts.year, 8);
   for (std::size_t k = 0; k < record.numbers.size(); ++k) record.numbers[k] = text::ZeroPadTwo(texts.numbers[k]);
+}
+
+namespace {
+
+// The value of a number text; -1 when it is no number (the picture lets "-", "." and "E" through).
+int NumberValue(const std::string& text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+NumberRefusal CheckDrawingNumbers(const DrawingTexts& texts, const store::LotteryConfig& config) {
+  const int numbers = ServedCount(config.count);
+  std::array<int, store::kMaxNumbers> values{};
+  for (int k = 0; k < numbers; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    const int value = NumberValue(texts.numbers[index]);
+    const std::string stored = text::ZeroPadTwo(texts.numbers[index]);
+    if (value < config.lowest || value > config.highest) return {NumberRefusal::Kind::OutOfRange, k + 1, stored};
+    for (int j = 0; j < k && !store::NumbersMayRepeat(config.count); ++j) {
+      if (values[static_cast<std::size_t>(j)] == value) return {NumberRefusal::Kind::Repeated, k + 1, stored};
+    }
+    values[index] = value;
+  }
+  return {};
+}
+
+int NumberField(int place) { return place + kYearField; }
+
+void ShowNumberRefusal(ui::Console& console, const NumberRefusal& refusal, const store::LotteryConfig& config) {
+  const std::string number = ui::ShownName(refusal.text, 2, "");
+  if (refusal.kind == NumberRefusal::Kind::Repeated) {
+    ui::ErrorBox(console, "The number " + number + " is given twice: a", "drawing holds each number once.",
+                 "Press any key to correct it...");
+  } else {
+    ui::ErrorBox(console, "The number " + number + " cannot be drawn: this",
+                 "lottery's numbers are " + std::to_string(config.lowest) + " to " + std::to_string(config.highest) + ".",
+                 "Press any key to correct it...");
+  }
 }
 
 void ShowDrawingInForm(ui::Console& console, const store::DrawingRecord& drawing, int count) {

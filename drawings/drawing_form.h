@@ -44,6 +44,20 @@ ui::Form BuildDrawingFields(ui::Console& console, DrawingTexts& texts, int count
 // day are padded with "0" to two characters, also in the texts; the year is used as typed.
 void AssembleDrawingRecord(DrawingTexts& texts, store::DrawingRecord& record);
 
+// A number the lottery cannot draw: outside lowest..highest (an empty text counts as 0, one that is no
+// number is always outside), or, in a game of 5 to 7 numbers, one given before in the same drawing.
+struct NumberRefusal {
+  enum class Kind { None, OutOfRange, Repeated };
+  Kind kind = Kind::None;
+  int place = 0;     // 1 for the first number
+  std::string text;  // as it would be stored ("05")
+};
+NumberRefusal CheckDrawingNumbers(const DrawingTexts& texts, const store::LotteryConfig& config);
+// The field that holds number `place`.
+int NumberField(int place);
+// The ErrorBox naming the number and why it cannot be drawn; a key closes it.
+void ShowNumberRefusal(ui::Console& console, const NumberRefusal& refusal, const store::LotteryConfig& config);
+
 // Shows a stored drawing in the form's places, in the placeholder colours (Delete's confirmation).
 void ShowDrawingInForm(ui::Console& console, const store::DrawingRecord& drawing, int count);
 

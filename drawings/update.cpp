@@ -138,17 +138,30 @@ void ShowEmptyDrawingForm(UpdateSession& session, const std::string& title) {
   WriteDrawingTitle(session.console, title);
 }
 
-// Runs the DrawingForm with the form legend on row 25; true when it was accepted.
+// Runs the DrawingForm with the form legend on row 25; true when it was accepted with numbers the
+// lottery can draw. A number it cannot draw is named, and the form goes on at that number's field.
 bool RunDrawingForm(UpdateSession& session) {
   ui::Console& console = session.console;
+  const store::LotteryConfig& config = session.program.lottery.config;
   ui::Form form = BuildDrawingFields(console, session.texts, session.count);
   frame::OpenRow25(console);
   frame::ShowKeyLegend(console, frame::Legend::Form);
   console.showCursor();
-  const int endKey = ui::RunForm(console, form, 1);
+  int field = 1;
+  bool accepted = false;
+  for (;;) {
+    accepted = ui::FormAccepted(ui::RunForm(console, form, field));
+    if (!accepted) break;
+    const NumberRefusal refusal = CheckDrawingNumbers(session.texts, config);
+    if (refusal.kind == NumberRefusal::Kind::None) break;
+    console.hideCursor();
+    ShowNumberRefusal(console, refusal, config);
+    console.showCursor();
+    field = NumberField(refusal.place);
+  }
   console.hideCursor();
   frame::CloseRow25(console);
-  return ui::FormAccepted(endKey);
+  return accepted;
 }
 
 // Stores a new drawing in a reused or new record; false (after the store's messages) when it could not be.

@@ -39,6 +39,9 @@ BoxText TextOf(store::FileProblem problem) {
     case FileProblem::IgnoredTail:
       return {"The lottery data file is damaged:", "data past its record count is ignored.", kToContinue};
     case FileProblem::FileFull: return {"The lottery data file is full:", "no more drawings can be added.", kToContinue};
+    // The rename has been made: the file is saved, only the flush of its directory failed.
+    case FileProblem::NotConfirmed:
+      return {"The data file was created, but the", "disk did not confirm it was written.", kToContinue};
     case FileProblem::NotEnoughMemory: break;
   }
   return {"", "", ""};

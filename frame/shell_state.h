@@ -1,12 +1,17 @@
 #pragma once
-// The shell's own values: the main-menu item chosen last and the directory the lottery selection lists.
+// The shell's own values: the main-menu item chosen last, the directory the lottery selection lists, and
+// the state of the current lottery's file as the program last took its values from it.
+#include <optional>
 #include <string>
+
+#include "ui/platform/files.h"
 
 namespace frame {
 
 struct ShellState {
   std::string currentDirectory;
   int menuChoice = 1;
+  std::optional<ui::FileStamp> lotteryStamp;  // none: no file could be looked at
 };
 
 }  // namespace frame

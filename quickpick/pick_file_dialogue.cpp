@@ -59,9 +59,13 @@ bool NameUsable(ui::Console& console, const std::string& typed) {
 bool WritePickFile(frame::Program& program, const std::string& name, const std::vector<int>& numbers) {
   ui::FileSystem& files = program.platform.files;
   const store::PickFileImage record = RecordOf(numbers);
-  const bool written = ui::WriteFileWhole(files, name, record.data(), record.size());
+  const ui::WholeWrite written = ui::WriteFileWhole(files, name, record.data(), record.size());
   const bool diskFull = files.error() == ui::doserr::kDiskFull;
   files.clearError();
+  if (written && !written.confirmed()) {
+    ui::MessageBox(program.console, "The pick file was saved, but the", "disk did not confirm it was written.",
+                   "Press any key to continue...");
+  }
   if (written) return true;
   ui::MessageBox(program.console, "There was an error writing the file",
                  name + (diskFull ? ": the disk is full." : "."), kToReenter);

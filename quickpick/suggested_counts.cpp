@@ -1,6 +1,6 @@
 #include "quickpick/suggested_counts.h"
 
-#include <cmath>
+#include "text/rounding.h"
 
 namespace quickpick {
 
@@ -20,24 +20,11 @@ void Lower(int& count) {
   if (count > 0) --count;
 }
 
-// A share is worked out in binary, so one that stands for an exact half (21 × 3/14 is 4.5) can
-// come out a hair below it and would be rounded down. Such a hair is no part of the value; real shares
-// of drawings lie much further than this from a half.
-constexpr double kHair = 1e-9;
-
-double HalfAwayMagnitude(double value) { return std::floor(std::fabs(value) + 0.5 + kHair); }
-
 }  // namespace
 
-int RoundHalfAway(double value) {
-  const double magnitude = HalfAwayMagnitude(value);
-  return static_cast<int>(value < 0 ? -magnitude : magnitude);
-}
+int RoundHalfAway(double value) { return text::RoundHalfAway(value); }
 
-int FirstDecimal(double value) {
-  const double tenths = HalfAwayMagnitude(value * 10.0);
-  return static_cast<int>(std::fmod(tenths, 10.0));
-}
+int FirstDecimal(double value) { return text::FirstDecimal(value); }
 
 RangeSuggestions SuggestRanges(const Percents& percents, int total) {
   const double a1 = Share(percents, kLow, total);

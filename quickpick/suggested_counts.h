@@ -15,9 +15,8 @@ struct SourceSuggestions {
   int hot = 0, cold = 0, last = 0, over = 0;
 };
 
-// A real rounded to the nearest integer, halves away from zero.
+// The program's one rounding (text/rounding.h), as the suggestions use it.
 int RoundHalfAway(double value);
-// The digit after the decimal point once the value is rounded to one decimal, halves away from zero.
 int FirstDecimal(double value);
 
 RangeSuggestions SuggestRanges(const Percents& percents, int total);

@@ -1,10 +1,10 @@
 #include "stats/summary.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "stats/tallies.h"
 #include "text/strings.h"
+#include "text/rounding.h"
 
 namespace stats {
 
@@ -117,11 +117,8 @@ SummaryFigures SummaryFiguresOf(const std::vector<SummaryRow>& rows, int count) 
 
 namespace {
 
-std::string OneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
+// Halves away from zero, as the counts suggested from these figures round.
+std::string OneDecimal(double value) { return text::OneDecimalText(value); }
 
 // The class percentages take exactly four characters: 05.0, 12.5, and 100. for a full column.
 std::string FourWide(const std::string& text) { return text::Cut(text::PadLeft(text, 4, '0'), 4); }

@@ -191,6 +191,12 @@ std::vector<std::string> DrawingFaults(const DrawingRecord& drawing, const Heade
     if (text.size() != 2) faults.push_back("number " + std::to_string(k + 1) + " " + Quoted(text) + " is not two digits");
     std::string range = RangeFault(k + 1, value, header);
     if (!range.empty()) faults.push_back(std::move(range));
+    for (int j = 0; j < k && !NumbersMayRepeat(header.count); ++j) {
+      if (NumberValue(drawing.numbers[static_cast<std::size_t>(j)]) != value) continue;
+      faults.push_back("number " + std::to_string(k + 1) + " (" + std::to_string(value) + ") repeats number " +
+                       std::to_string(j + 1));
+      break;
+    }
   }
   return faults;
 }

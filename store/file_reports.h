@@ -18,6 +18,7 @@ enum class FileProblem {
   IgnoredTail,      // whole or partial records past the header's count, left out
   FileFull,         // no record can be added
   NotEnoughMemory,  // the drawing table cannot be had
+  NotConfirmed,     // a new file is in place, but the disk did not confirm it is on it
 };
 
 struct FileReason {

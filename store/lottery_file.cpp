@@ -226,14 +226,15 @@ bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::strin
   header.count = static_cast<std::uint8_t>(config.count);
   const RecordImage image = EncodeHeader(header);
   // A new file takes the name only if no other program made one of it meanwhile.
-  const bool written = replacing ? ui::WriteFileWhole(data.fs, name, image.data(), image.size())
-                                 : ui::CreateFileWhole(data.fs, name, image.data(), image.size());
+  const ui::WholeWrite written = replacing ? ui::WriteFileWhole(data.fs, name, image.data(), image.size())
+                                           : ui::CreateFileWhole(data.fs, name, image.data(), image.size());
   const int error = data.fs.error();
   if (replaced.isOpen()) replaced.close();  // only read from
   if (!written) {
     Tell(reports, error == ui::doserr::kFileExists ? FileProblem::InUse : FileProblem::CreateFailed, -1, error);
     return false;
   }
+  if (!written.confirmed()) Tell(reports, FileProblem::NotConfirmed, -1, error);
   data.header = header;
   data.pendingLinks.clear();
   ChooseLotteryFile(data, config.name, name);

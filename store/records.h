@@ -70,6 +70,9 @@ using DateText = FixedText<kDateCapacity>;      // "MM/DD/YY" as typed
 using NumberText = FixedText<kNumberCapacity>;  // a two-digit text such as "07"
 using DrawingNumbers = std::array<NumberText, kMaxNumbers>;
 
+// Games of digits (3 or 4 numbers) draw a digit more than once; a drawing of 5 to 7 numbers holds each once.
+inline bool NumbersMayRepeat(int count) { return count < 5; }
+
 struct LotteryConfig {
   std::string name;          // capitalised, up to 8 characters
   std::int16_t highest = 0;

@@ -91,26 +91,39 @@ SlotWrite WriteSystemSlot(ui::FileSystem& files, const std::string& name, int sl
   if (slot < 0 || slot >= kSystemSlots) return SlotWrite::CannotWrite;
   const int source = files.open(name);
   if (source < 0) return SlotWrite::CannotOpen;
+  bool sourceOpen = true;
+  // Only read from: a failed close loses nothing.
+  const auto closeSource = [&] {
+    if (sourceOpen) files.close(source);
+    sourceOpen = false;
+  };
   const std::int64_t size = files.size(source);
   std::vector<std::uint8_t> slots(kSlotsBytes);
-  SlotWrite result = SlotWrite::Written;
   if (size < 0 || (static_cast<std::uint64_t>(size) >= kSlotsBytes && !files.readAt(source, 0, slots.data(), kSlotsBytes))) {
-    result = SlotWrite::CannotOpen;
-  } else if (static_cast<std::uint64_t>(size) < kSlotsBytes) {
-    result = SlotWrite::NotWheelFile;
-  } else {
-    const NumberSystemImage image = EncodeNumberSystem(system);
-    std::copy(image.begin(), image.end(), slots.begin() + static_cast<std::ptrdiff_t>(slot * kNumberSystemSize));
-    const bool written = ui::WriteFileWhole(files, name, [&](ui::FileSystem& fs, int target) {
-      return fs.write(target, slots.data(), slots.size()) &&
-             CopyTail(fs, source, kSlotsBytes, static_cast<std::uint64_t>(size), target);
-    });
-    if (!written) result = SlotWrite::CannotWrite;
+    closeSource();
+    return SlotWrite::CannotOpen;
   }
-  // Only read from: a failed close loses nothing.
-  files.close(source);
-  if (result == SlotWrite::Written) files.clearError();
-  return result;
+  if (static_cast<std::uint64_t>(size) < kSlotsBytes) {
+    closeSource();
+    return SlotWrite::NotWheelFile;
+  }
+  const NumberSystemImage image = EncodeNumberSystem(system);
+  std::copy(image.begin(), image.end(), slots.begin() + static_cast<std::ptrdiff_t>(slot * kNumberSystemSize));
+  const ui::WholeWrite written = ui::WriteFileWhole(files, name, [&](ui::FileSystem& fs, int target) {
+    const bool copied = fs.write(target, slots.data(), slots.size()) &&
+                        CopyTail(fs, source, kSlotsBytes, static_cast<std::uint64_t>(size), target);
+    // The old file is closed before the new one is put in its place, so what the replace reports (a
+    // directory that could not be flushed) is the last word.
+    closeSource();
+    return copied;
+  });
+  closeSource();
+  switch (written.outcome) {
+    case ui::WholeWrite::Outcome::Written: return SlotWrite::Written;
+    case ui::WholeWrite::Outcome::NotConfirmed: return SlotWrite::NotConfirmed;
+    case ui::WholeWrite::Outcome::NotWritten: break;
+  }
+  return SlotWrite::CannotWrite;
 }
 
 std::string WheelFileName(int countDrawn) { return "WHEEL" + std::to_string(countDrawn) + ".SYS"; }

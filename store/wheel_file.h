@@ -38,6 +38,7 @@ NumberSystem DecodeNumberSystem(const NumberSystemImage& image);
 std::string SystemLabel(const NumberSystem& system);
 enum class SlotWrite {
   Written,
+  NotConfirmed,  // the file holds the new slot, but the directory could not be flushed (error kNotConfirmed)
   CannotOpen,    // the file could not be opened or read
   NotWheelFile,  // it is too short for 20 systems
   CannotWrite,   // the new file could not be written or put in place; the old one is as it was

@@ -247,8 +247,15 @@ void Run(Session& session) {
     const bool save = AskToSave(console);
     std::copy_n(rows.begin(), session.current.ticketCount, session.current.rows.begin());
     if (save) {
-      if (WriteSlot(session.program.platform.files, session.wheelFile, item - 1, session.current)) {
+      ui::FileSystem& files = session.program.platform.files;
+      if (WriteSlot(files, session.wheelFile, item - 1, session.current)) {
+        // The file holds the new system from the rename on: the label follows it even when the disk
+        // did not confirm the write.
         session.labels[item - 1] = label;
+        if (files.error() == ui::doserr::kNotConfirmed) {
+          files.clearError();
+          ShowError(session, "The number system was saved, but the", "disk did not confirm it was written.");
+        }
       } else {
         session.program.platform.files.clearError();
         ShowError(session, "There was an error writing to the", "system file.");

@@ -206,8 +206,13 @@ bool SaveTickets(Play& play) {
     }
     // A file whose name differs only in case is the one replaced, so no two ticket files differ by case.
     const std::vector<std::uint8_t> bytes = store::EncodeTickets(play.tickets);
-    if (ui::WriteFileWhole(files, text + ".TIK", bytes.data(), bytes.size())) return true;
+    const ui::WholeWrite written = ui::WriteFileWhole(files, text + ".TIK", bytes.data(), bytes.size());
     files.clearError();
+    if (written && !written.confirmed()) {
+      ui::ErrorBox(console, "The ticket file was saved, but the", "disk did not confirm it was written.",
+                   "Press any key to continue...");
+    }
+    if (written) return true;
     ui::ErrorBox(console, "There was an error writing the ticket", "file. Nothing was saved.",
                  "Press any key to type another name...");
     text.clear();

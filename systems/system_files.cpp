@@ -113,7 +113,8 @@ bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::N
 }
 
 bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system) {
-  return store::WriteSystemSlot(files, name, slot, system) == store::SlotWrite::Written;
+  const store::SlotWrite written = store::WriteSystemSlot(files, name, slot, system);
+  return written == store::SlotWrite::Written || written == store::SlotWrite::NotConfirmed;
 }
 
 }  // namespace systems

@@ -230,6 +230,12 @@ bool FaultyFileSystem::sync(int handle) {
   return ForwardingFileSystem::sync(handle);
 }
 
+// Flushing a directory is a sync too: the sync after the temporary file's.
+bool FaultyFileSystem::syncDirectory(const std::string& name) {
+  if (shouldFail(FileOp::Sync)) return false;
+  return ForwardingFileSystem::syncDirectory(name);
+}
+
 bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
   if (shouldFail(FileOp::Rename)) return false;
   return ForwardingFileSystem::rename(from, to);

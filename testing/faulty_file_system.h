@@ -41,6 +41,7 @@ class FaultyFileSystem : public ForwardingFileSystem {
   int createTemporary(const std::string& target, std::string& tempName) override;
   bool sync(int handle) override;
   bool rename(const std::string& from, const std::string& to) override;
+  bool syncDirectory(const std::string& name) override;
   bool renameNoReplace(const std::string& from, const std::string& to) override;
   bool remove(const std::string& name) override;
   bool resize(int handle, std::uint64_t bytes) override;

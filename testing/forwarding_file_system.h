@@ -40,12 +40,14 @@ class ForwardingFileSystem : public FileSystem {
   }
   bool sync(int handle) override { return pass(inner_.sync(handle)); }
   bool rename(const std::string& from, const std::string& to) override { return pass(inner_.rename(from, to)); }
+  bool syncDirectory(const std::string& name) override { return pass(inner_.syncDirectory(name)); }
   bool renameNoReplace(const std::string& from, const std::string& to) override {
     return pass(inner_.renameNoReplace(from, to));
   }
   bool remove(const std::string& name) override { return pass(inner_.remove(name)); }
   bool resize(int handle, std::uint64_t bytes) override { return pass(inner_.resize(handle, bytes)); }
   bool lock(int handle) override { return pass(inner_.lock(handle)); }
+  bool stamp(const std::string& name, FileStamp& stamp) override { return pass(inner_.stamp(name, stamp)); }
   void unlock(int handle) override {
     inner_.unlock(handle);
     setError(inner_.error());

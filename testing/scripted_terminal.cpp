@@ -8,6 +8,11 @@ void ScriptedTerminal::present(const Grid& grid) {
 }
 
 int ScriptedTerminal::readKey() {
+  while (!queue_.empty() && queue_.front().action) {
+    const std::function<void()> action = std::move(queue_.front().action);
+    queue_.pop_front();
+    action();
+  }
   if (keepScreensAtKeys) atKey.push_back(shown);
   if (queue_.empty()) throw ScriptExhausted();
   last_ = queue_.front();
@@ -23,17 +28,28 @@ bool ScriptedTerminal::lastClick(int& col, int& row) const {
 }
 
 ScriptedTerminal& ScriptedTerminal::keys(std::initializer_list<int> codes) {
-  for (int code : codes) queue_.push_back({code, false, 0, 0});
+  for (int code : codes) queue_.push_back({code, false, 0, 0, {}});
   return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::type(const std::string& text) {
-  for (char c : text) queue_.push_back({static_cast<unsigned char>(c), false, 0, 0});
+  for (char c : text) queue_.push_back({static_cast<unsigned char>(c), false, 0, 0, {}});
   return *this;
 }
 
+ScriptedTerminal& ScriptedTerminal::then(std::function<void()> action) {
+  queue_.push_back({0, false, 0, 0, std::move(action)});
+  return *this;
+}
+
+std::size_t ScriptedTerminal::pendingKeys() const {
+  std::size_t keys = 0;
+  for (const Scripted& entry : queue_) keys += entry.action ? 0 : 1;
+  return keys;
+}
+
 ScriptedTerminal& ScriptedTerminal::click(int col, int row, int button) {
-  queue_.push_back({button, true, col, row});
+  queue_.push_back({button, true, col, row, {}});
   return *this;
 }
 

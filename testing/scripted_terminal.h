@@ -1,6 +1,7 @@
 #pragma once
 // A terminal for tests: keys come from a queue, tones and pauses are recorded and take no time.
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,7 +38,10 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& type(const std::string& text);
   // Queue a mouse button (left or right) pressed on the screen cell col, row (1-based).
   ScriptedTerminal& click(int col, int row, int button = key::kLeftButton);
-  std::size_t pendingKeys() const { return queue_.size(); }
+  // Queue something to happen between two keys: it runs when the program asks for the next key after
+  // the ones queued before it (another program writing a file, say). It is no key: pendingKeys leaves it out.
+  ScriptedTerminal& then(std::function<void()> action);
+  std::size_t pendingKeys() const;
 
   // What the program showed: the last presented grid, and the grid at the moment of every key read.
   Screen shown;
@@ -56,11 +60,12 @@ class ScriptedTerminal : public Terminal {
     bool clicked;  // a button with the cell it was pressed on
     int col;
     int row;
+    std::function<void()> action;  // set: no key, something to do before the next one
   };
 
   bool colour_;
   std::deque<Scripted> queue_;
-  Scripted last_{0, false, 0, 0};
+  Scripted last_{0, false, 0, 0, {}};
 };
 
 }  // namespace ui

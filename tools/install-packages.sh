@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev nlohmann-json3-dev)
-ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db)
+ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db devscripts binutils lintian)
 
 packages=("${build_packages[@]}")
 [[ ${1:-build} == ci ]] && packages+=("${ci_packages[@]}")

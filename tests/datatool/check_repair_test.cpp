@@ -91,6 +91,8 @@ struct FaultCase {
   const char* file;
   std::vector<std::string> faults;  // the check's fault lines
 };
+// A failing case is named in gtest's messages by its start, not by its bytes.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << robustness::StartName(c.start); }
 
 class CheckReports : public DataToolTest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -136,20 +138,20 @@ TEST_F(DataToolTest, RepairSaysWhatItDidAndNotesSharedDates) {
   EXPECT_TRUE(holds(checked.out, "note: records 5, 7 hold drawings of the same date, \"12/31/99\"")) << checked.out;
   const ToolRun r = run({"repair", "DATES.DAT"});
   EXPECT_EQ(r.status, datatool::kPartly) << r.err;  // five records left out
-  EXPECT_TRUE(holds(r.out, "record 2: left out, the date \"13/45/99\" is no date: 13/45/99 00 99 07 07 50 01 98")) << r.out;
-  EXPECT_TRUE(holds(r.out, "record 4: 1/2/3 00 99 07 07 50 01 98 written as 01/02/03 00 99 07 07 50 01 98")) << r.out;
+  EXPECT_TRUE(holds(r.out, "record 2: left out, the date \"13/45/99\" is no date: 13/45/99 00 99 07 08 50 01 98")) << r.out;
+  EXPECT_TRUE(holds(r.out, "record 4: 1/2/3 00 99 07 08 50 01 98 written as 01/02/03 00 99 07 08 50 01 98")) << r.out;
   EXPECT_TRUE(holds(r.out, "Repaired DATES.DAT: kept 4 drawings, left out 5 records that hold no readable drawing; "
                            "5 records (the file had 10).")) << r.out;
   EXPECT_EQ(drawingsOf("DATES.DAT"),
-            (std::vector<std::string>{"01/02/03 00 99 07 07 50 01 98", "12/31/99 00 99 07 07 50 01 98",
-                                      "01/01/00 00 99 07 07 50 01 98", "12/31/99 00 99 07 07 50 01 98"}));
+            (std::vector<std::string>{"01/02/03 00 99 07 08 50 01 98", "12/31/99 00 99 07 08 50 01 98",
+                                      "01/01/00 00 99 07 08 50 01 98", "12/31/99 00 99 07 08 50 01 98"}));
 }
 
 TEST_F(DataToolTest, RepairKeepsADrawingPastTheCount) {
   testing_support::WriteFileBytes("ODD.DAT", robustness::OddRecordsLottery());
   const ToolRun r = run({"repair", "ODD.DAT"});
   EXPECT_EQ(r.status, datatool::kPartly) << r.err;  // records of no drawing left out
-  EXPECT_TRUE(holds(r.out, "record 8 (past the header's count): the drawing 08/22/97 18 02 40 11 12 23 kept")) << r.out;
+  EXPECT_TRUE(holds(r.out, "record 8 (past the header's count): the drawing 08/22/97 40 11 12 23 36 33 kept")) << r.out;
 }
 
 TEST_F(DataToolTest, FailedRepairLeavesTheFileAsItWas) {

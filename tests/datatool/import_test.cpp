@@ -21,6 +21,8 @@ struct ShapeCase {
   Drawings expected;  // in the data file afterwards, in file order
   std::string detected;  // a part of the report of what was found
 };
+// A failing case is named in gtest's messages by its name, not by its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportShapes : public DataToolTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -211,6 +213,7 @@ struct OverrideCase {
   std::vector<std::string> options;
   Drawings expected;
 };
+void PrintTo(const OverrideCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportOverrides : public Import, public ::testing::WithParamInterface<OverrideCase> {};
 
@@ -382,11 +385,25 @@ TEST_F(Import, FileLockedElsewhereIsLeftAlone) {
   EXPECT_EQ(import("06/12/1982,3,17,22,31,40,45\n").status, datatool::kDone);
 }
 
+// The rename is the commit point: the drawings are in the file, and the unconfirmed flush is a warning.
+TEST_F(Import, ADirectoryFlushThatFailsAfterTheRenameImportsAndWarns) {
+  writeLottery("LOTTO.DAT", 6, 1, 49, {store::LaidOutDrawing("01/02/99", {1, 2, 3, 4, 5, 6})});
+  files.failAfter(ui::FileOp::Sync, 1);
+  const ToolRun r = import("02/01/1999,1,2,3,4,5,6\n");
+  EXPECT_EQ(r.status, datatool::kDone) << r.err;
+  EXPECT_TRUE(holds(r.out, "Imported 1 drawing")) << r.out;
+  EXPECT_TRUE(holds(r.err, "pickwell-data: warning: LOTTO.DAT was written, but the system could not confirm it is on "
+                           "the disk")) << r.err;
+  EXPECT_FALSE(holds(r.err, "is as it was")) << r.err;
+  EXPECT_EQ(testing_support::ReadFileBytes("LOTTO.DAT").size(), 3u * 33u);
+}
+
 struct WriteFault {
   const char* name;
   ui::FileOp op;  // the call that fails; Write with diskFull for a full disk
   bool diskFull;
 };
+void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
 
 class ImportWriteFaults : public Import, public ::testing::WithParamInterface<WriteFault> {};
 

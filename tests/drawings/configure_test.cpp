@@ -160,11 +160,17 @@ TEST(ConfigureNewSystem, BlanksLeaveTheNameAndLettersBecomeCapitals) {
   EXPECT_EQ(rig.program.lottery.config.name, "Newyork");
 }
 
+// "4." as the highest number converts to 0, so a pick-3 game of 0 to "4." is refused as too small a range
+// (0 to 4 would hold enough); an empty lowest number converts to 0, so 0 to 9 is then created.
 TEST(ConfigureNewSystem, InvalidOrEmptyNumberTextsConvertToZero) {
   Rig rig;
-  rig.terminal.keys({kTab}).type("4.").keys({kTab, kAltD, kEnd});
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kTab}).type("4.").keys({kTab, kAltD, kTab}).type("3").keys({kEnd});
+  const std::size_t boxKey = rig.terminal.pendingKeys();
+  rig.terminal.keys({' ', kTab, kAltD}).type("9").keys({kEnd});
   EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
-  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 0, 0, 6));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, boxKey), 22, 21, "hold at least 3 numbers.", kGreenBox));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 9, 0, 3));
 }
 
 TEST(ConfigureNewSystem, EscInStartUpModeCreatesNothing) {
@@ -204,6 +210,10 @@ TEST(ConfigureNewSystem, RefusesValuesTheProgramCannotServeAndKeepsThemInTheForm
       {"no count", Keys({kTab, kTab, kTab}, "-", {kEnd}), "The number of numbers must be", "from 3 to 7.", 40, 11, "-"},
       {"lowest above highest", Keys({kTab}, "3", {kTab, '5', kEnd}), "The lowest number cannot be",
        "above the highest number.", 37, 9, "3 "},
+      {"six of 1 to 5", Keys({kTab}, "5", {kEnd}), "The range from lowest to highest must", "hold at least 6 numbers.", 37,
+       9, "5 "},
+      {"three of 5 to 6", Keys({kTab}, "6", {kTab, '5', kTab, '3', kEnd}), "The range from lowest to highest must",
+       "hold at least 3 numbers.", 37, 9, "6 "},
   };
   for (const RefusalCase& c : cases) {
     Rig rig;
@@ -232,6 +242,25 @@ TEST(ConfigureNewSystem, AfterARefusalTheCorrectedFormIsCreatedWithEveryTypedVal
   EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
   EXPECT_EQ(ReadFileBytes("PICK.DAT"), NewFileBytes("PICK", 8, 0, 5));
   EXPECT_EQ(rig.program.lottery.config.name, "Pick");
+}
+
+TEST(ConfigureNewSystem, ADirectoryFlushThatFailsAfterTheRenameMakesTheLotteryAndSaysSo) {
+  Rig rig;
+  rig.terminal.keepScreensAtKeys = true;
+  rig.terminal.keys({kEnd, ' '});
+  rig.files.failAfter(ui::FileOp::Sync, 1);
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 49, 1, 6));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 20, "The data file was created, but the", kGreenBox));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 21, "disk did not confirm it was written.", kGreenBox));
+  EXPECT_EQ(rig.program.lottery.config.name, "Noname");
+}
+
+TEST(ConfigureNewSystem, ARangeOfExactlyTheCountIsAccepted) {
+  Rig rig;
+  rig.terminal.keys({kTab}).type("6").keys({kEnd});
+  EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
+  EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 6, 1, 6));
 }
 
 TEST(ConfigureNewSystem, FromTheMainMenuANewLotteryBecomesCurrentWithNoDrawings) {

@@ -19,7 +19,7 @@ for k in 5 6 7; do
   (($(stat -c %s "$wheel") == 20 * 953)) || fail "$wheel is not 20 systems of 953 bytes"
 done
 command -v man >/dev/null || fail "man is needed to read the installed manual pages"
-for page in pickwell pickwell-wheels pickwell-data; do
+for page in pickwell pickwell-wheels pickwell-data pickwell-sample; do
   found=$(man -M "$prefix/share/man" -w "$page" 2>/dev/null) || fail "man finds no page $page under $prefix/share/man"
   [[ $found == "$prefix/share/man/man1/$page.1"* ]] || fail "the page $page is at $found, not in man1"
   MANWIDTH=80 man -l "$found" 2>/dev/null | grep -Eq "^ *$page +- " || fail "man -l $found shows no NAME line for $page"
@@ -28,7 +28,7 @@ done
 # ---- every command answers --help (and --version) from an unrelated directory, and writes nothing there
 helps=(
   "pickwell --help|usage: pickwell"
-  "pickwell --version|PICKWELL, Version 3.2S"
+  "pickwell --version|pickwell 3.2 (licence GPL-3.0-or-later)"
   "pickwell-data --help|import"
   "pickwell-wheels --help|generate"
   "pickwell-sample --help|Usage: pickwell-sample DIR"

@@ -163,6 +163,26 @@ TEST(PickFile, AFailedWriteKeepsTheEarlierFileAndAsksAgain) {
   }
 }
 
+// The rename is the commit point: the file is saved, and a directory that cannot be flushed after it is
+// said as that, never as an error writing the file.
+TEST(PickFile, ADirectoryFlushThatFailsAfterTheRenameIsSavedButSaidNotConfirmed) {
+  Rig rig;
+  StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
+  OneFavourite(rig, 7);
+  rig.terminal.keys({'y'});
+  Answer(rig, "lucky");
+  rig.terminal.keys({' '});
+  rig.files.failAfter(ui::FileOp::Sync, 1);
+  quickpick::QuickPicks(rig.program);
+
+  EXPECT_EQ(testing_support::ReadFileBytes("LUCKY.PIK"), PickBytes({7}));
+  const int message = KeyShowing(rig, 22, 20, "The pick file was saved, but the");
+  ASSERT_GE(message, 0);
+  EXPECT_EQ(AtKey(rig, message).text(22, 21, 36), "disk did not confirm it was written.");
+  EXPECT_LT(KeyShowing(rig, 22, 20, "There was an error writing the file"), 0);
+  EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
+}
+
 TEST(PickFile, AFullDiskIsSaidAndLeavesNoFile) {
   Rig rig;
   StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -79,6 +80,9 @@ inline const char* StartName(Start start) {
   return "?";
 }
 
+// gtest's messages name a start by its name, not by its byte.
+inline void PrintTo(Start start, std::ostream* os) { *os << StartName(start); }
+
 using Bytes = std::vector<std::uint8_t>;
 
 // ---- Building files ----
@@ -116,17 +120,20 @@ inline store::RecordImage FreeRecordImage(int link) {
   return image;
 }
 
-// Drawings on dates that follow each other, numbers from a small fixed generator.
+// Drawings on dates that follow each other, numbers from a small fixed generator; a game of 5 to 7
+// numbers draws each number once, as such a lottery does.
 inline std::vector<store::RecordImage> Drawings(int howMany, int count, int lowest, int highest, int firstYear) {
   std::vector<store::RecordImage> records;
   std::uint32_t state = 2463534242u;
   for (int i = 0; i < howMany; ++i) {
     std::vector<int> numbers;
-    for (int k = 0; k < count; ++k) {
+    while (static_cast<int>(numbers.size()) < count) {
       state ^= state << 13;
       state ^= state >> 17;
       state ^= state << 5;
-      numbers.push_back(lowest + static_cast<int>(state % static_cast<std::uint32_t>(highest - lowest + 1)));
+      const int number = lowest + static_cast<int>(state % static_cast<std::uint32_t>(highest - lowest + 1));
+      const bool drawn = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+      if (!drawn || store::NumbersMayRepeat(count)) numbers.push_back(number);
     }
     const int month = 1 + i % 12;
     const int day = 1 + (i * 7) % 28;
@@ -202,7 +209,7 @@ inline Bytes OddRecordsLottery() {
 }
 
 inline Bytes OddDatesLottery() {
-  const std::vector<int> n{0, 99, 7, 7, 50, 1, 98};
+  const std::vector<int> n{0, 99, 7, 8, 50, 1, 98};
   std::vector<store::RecordImage> records{
       DrawingImage("", n),         DrawingImage("13/45/99", n), DrawingImage("ab/cd/ef", n),
       DrawingImage("1/2/3", n),    DrawingImage("12/31/99", n), DrawingImage("01/01/00", n),

@@ -72,12 +72,20 @@ TEST(Summary, FiguresAndTheirTexts) {
     std::vector<SummaryRow> rows;
     const char* average;
     const char* percent;
+    int count = 5;
   };
   std::vector<SummaryRow> tenRows(10, SummaryRow{"01/01/89", 2, 2, 1, 0, 0, 0, 0});
   // 20 rows; the last ten carry classes: hot 1 (20 %), last 0, cold 4 of 5 once and 3 of 5 nine times,
   // overdue once 1 of 5.
   std::vector<SummaryRow> twenty = tenRows;
   for (int i = 0; i < 10; ++i) twenty.push_back(SummaryRow{"01/01/89", 5, 0, 0, 1, 0, i == 0 ? 4 : 3, i == 0 ? 0 : 1});
+  // 18 pick-6 rows; the last eight carry classes: cold 27 of 48 numbers (56.25 %), overdue 2 of 8
+  // drawings (0.25 on average): exact halves, which round away from zero.
+  std::vector<SummaryRow> halves(10, SummaryRow{"01/01/89", 2, 2, 2, 0, 0, 0, 0});
+  for (int i = 0; i < 8; ++i) {
+    const int cold = i < 3 ? 4 : 3, overdue = i < 2 ? 1 : 0;
+    halves.push_back(SummaryRow{"01/01/89", 2, 2, 2, 6 - cold - overdue - 1, 1, cold, overdue});
+  }
   const Case cases[] = {
       {"nothing visible", {}, " Average:       0.0       0.0       0.0        0.0     0.0     0.0    0.0",
        " Percent:      00.0      00.0      00.0       00.0    00.0    00.0   00.0"},
@@ -85,9 +93,11 @@ TEST(Summary, FiguresAndTheirTexts) {
        " Percent:      40.0      40.0      20.0       00.0    00.0    00.0   00.0"},
       {"twenty drawings", twenty, " Average:       3.5       1.0       0.5        1.0     0.0     3.1    0.9",
        " Percent:      70.0      20.0      10.0       20.0    00.0    62.0   18.0"},
+      {"exact halves", halves, " Average:       2.0       2.0       2.0        1.4     1.0     3.4    0.3",
+       " Percent:      33.3      33.3      33.3       22.9    16.7    56.3   04.2", 6},
   };
   for (const Case& c : cases) {
-    const stats::SummaryFigures figures = stats::SummaryFiguresOf(c.rows, 5);
+    const stats::SummaryFigures figures = stats::SummaryFiguresOf(c.rows, c.count);
     EXPECT_EQ(stats::AverageLine(figures), c.average) << c.name;
     EXPECT_EQ(stats::PercentLine(figures), c.percent) << c.name;
   }

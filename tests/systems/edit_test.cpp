@@ -255,6 +255,27 @@ TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
   EXPECT_EQ(MenuRowShowing(menu, "06 NUMBERS, 001 TICKETS"), 0);
 }
 
+// The file holds the new system once renamed: the label follows it, and the unconfirmed flush is said.
+TEST(Edit, ADirectoryFlushThatFailsAfterTheRenameKeepsTheNewLabelAndSaysSo) {
+  SystemsRig rig;
+  WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});
+  const Bytes before = ReadFileBytes("WHEEL6.SYS");
+  rig.terminal.keys({'2', 'A'});
+  TypeHeader(rig, "1", "6");
+  TypeTickets(rig, {"010203040506"});
+  rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
+  rig.files.failAfter(ui::FileOp::Sync, 1);
+  systems::NumberSystems(rig.program);
+
+  const ui::Screen* box = rig.screenShowing(22, 17, "The number system was saved, but the");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(22, 18, 36), "disk did not confirm it was written.");
+  EXPECT_FALSE(rig.everShown(22, 17, "There was an error writing to the"));
+  EXPECT_NE(ReadFileBytes("WHEEL6.SYS"), before);
+  const ui::Screen& menu = rig.terminal.atKey.at(rig.terminal.atKey.size() - 3);
+  EXPECT_NE(MenuRowShowing(menu, "06 NUMBERS, 001 TICKETS"), 0);
+}
+
 TEST(Edit, EscInTheTicketFormWritesNothing) {
   SystemsRig rig;
   WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});

@@ -299,6 +299,22 @@ TEST_F(Play, RefusedNamesAndAFailedWriteAskAgainAndKeepTheOldFile) {
   EXPECT_FALSE(testing_support::FileExists("LUCKY.TIK"));
 }
 
+TEST_F(Play, ADirectoryFlushThatFailsAfterTheRenameIsSavedButSaidNotConfirmed) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
+  WritePick("LUCKY.PIK", kFalling);
+  play('A');
+  rig.terminal.keys({kF9, kEnter, 'x'});
+  quit();
+  rig.files.failAfter(ui::FileOp::Sync, 1);
+  run();
+
+  const ui::Screen* box = rig.screenShowing(22, 17, "The ticket file was saved, but the");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(22, 18, 36), "disk did not confirm it was written.");
+  EXPECT_FALSE(rig.everShown(22, 17, "There was an error writing the ticket"));
+  EXPECT_EQ(ReadFileBytes("LUCKY.TIK").size(), 14u);
+}
+
 TEST_F(Play, APickFileTakenFromASubdirectoryLeavesTheTicketsThereAndComesBack) {
   WriteWheel("WHEEL6.SYS", {RollingSystem(10, 2, 6)});
   WritePick("A.PIK", Numbers(1, 10));

@@ -98,10 +98,9 @@ TEST_F(WheelFiles, ALabelNeverShowsAnotherWThanTheSlotHolds) {
 TEST_F(WheelFiles, AFailedRewriteLeavesTheFileAsItWas) {
   const Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
   WriteFileBytes("WHEEL6.SYS", before);
-  // The old file stays open while the new one is written (its tail is copied from it), so the first close
-  // is the new file's, which must not fail; the old file's close after it fails harmlessly.
+  // The close after the read of the old file fails harmlessly; the one after the write must not.
   const std::pair<ui::FileOp, int> faults[] = {{ui::FileOp::Read, 0},  {ui::FileOp::Create, 0}, {ui::FileOp::Write, 0},
-                                               {ui::FileOp::Sync, 0},  {ui::FileOp::Close, 0},  {ui::FileOp::Rename, 0}};
+                                               {ui::FileOp::Sync, 0},  {ui::FileOp::Close, 1},  {ui::FileOp::Rename, 0}};
   for (const auto& [op, skip] : faults) {
     WriteFileBytes("WHEEL6.SYS", before);
     files.reset();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "support/temp_files.h"
@@ -15,6 +18,7 @@ namespace {
 
 using testing_support::ReadFileBytes;
 using testing_support::TempDir;
+using Interruption = ui::SpoolerPrinter::Interruption;
 
 TEST(StdRandom, StaysInRangeEitherWayRoundAndRepeatsWithTheSeed) {
   ui::StdRandom random;
@@ -163,6 +167,61 @@ TEST_F(SpoolerTest, ReportsWhatLpRefused) {
   // An lp that quits without reading must not take the program down with SIGPIPE.
   script("lp", "exit 0");
   EXPECT_FALSE(printer.print(std::string(4 * 1024 * 1024, 'x')));
+}
+
+// The spooler lives in a session and process group of its own, so that the terminal's Ctrl-Z and Ctrl-C
+// reach the program alone and never stop or end the spooler half way through a report.
+TEST_F(SpoolerTest, TheSpoolerRunsInASessionOfItsOwn) {
+  script("lp", "/bin/cat > /dev/null; /usr/bin/cut -d' ' -f1,5,6 /proc/$$/stat > '" + dir.path() + "/ids'");
+  ASSERT_TRUE(printer.print("a report\r\n"));
+  const std::vector<std::uint8_t> idBytes = ReadFileBytes(dir.path() + "/ids");
+  std::istringstream ids(std::string(idBytes.begin(), idBytes.end()));
+  long pid = 0, group = 0, session = 0;
+  ids >> pid >> group >> session;
+  EXPECT_GT(pid, 0);
+  EXPECT_EQ(group, pid);
+  EXPECT_EQ(session, pid);
+  EXPECT_NE(session, static_cast<long>(getsid(0)));
+}
+
+// An ending signal while lp has not taken the whole text: lp is ended before it has it all, so no part of
+// the report is submitted, and the report counts as not printed.
+TEST_F(SpoolerTest, AStopDuringTheHandOffEndsTheSpoolerBeforeItHasTheJob) {
+  const std::string started = dir.path() + "/started";
+  script("lp", "echo $$ > '" + started + "'; /usr/bin/sleep 2; /bin/cat > '" + dir.path() + "/printed'");
+  ui::SpoolerPrinter stopping([&] {
+    return testing_support::FileExists(started) ? Interruption::End : Interruption::None;
+  });
+  EXPECT_FALSE(stopping.print(std::string(1024 * 1024, 'x')));
+  const auto pidText = ReadFileBytes(started);
+  const pid_t lp = static_cast<pid_t>(std::stol(std::string(pidText.begin(), pidText.end())));
+  EXPECT_NE(kill(lp, 0), 0) << "lp was left running";
+  EXPECT_FALSE(testing_support::FileExists(dir.path() + "/printed"));
+}
+
+// Once lp has the whole text, neither Ctrl-Z nor an ending signal waits for it: lp finishes the job by
+// itself, and Ctrl-Z never gives up a job that was still being handed over.
+TEST_F(SpoolerTest, AnInterruptionAfterTheWholeJobWasHandedOverLeavesTheSpoolerToFinishIt) {
+  for (Interruption interruption : {Interruption::Suspend, Interruption::End}) {
+    const std::string printed = dir.path() + "/printed";
+    std::filesystem::remove(printed);
+    const std::string text(256 * 1024, 'y');
+    script("lp", "/bin/cat > '" + printed + ".part'; /usr/bin/sleep 1; /usr/bin/mv '" + printed + ".part' '" +
+                     printed + "'");
+    ui::SpoolerPrinter interrupted([&] {
+      const bool all = std::filesystem::exists(printed + ".part") &&
+                       std::filesystem::file_size(printed + ".part") == text.size();
+      // Ctrl-Z from the start; the ending signal only once lp has read everything.
+      return interruption == Interruption::Suspend || all ? interruption : Interruption::None;
+    });
+    EXPECT_TRUE(interrupted.print(text));
+    for (int tries = 0; tries < 100 && !testing_support::FileExists(printed); ++tries) {
+      struct timespec step {0, 100 * 1000 * 1000};
+      nanosleep(&step, nullptr);
+    }
+    const auto bytes = ReadFileBytes(printed);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << static_cast<int>(interruption);
+  }
 }
 
 }  // namespace

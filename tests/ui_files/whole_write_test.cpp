@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -118,6 +122,98 @@ TEST_F(WholeWriteTest, AFailureAtAnyStepLeavesTheOldFileOrNoneAndNoTemporary) {
   }
 }
 
+// The rename is the commit point: a directory that cannot be flushed after it leaves the new file in
+// place, said as such, never as nothing written.
+TEST_F(WholeWriteTest, AFailedDirectoryFlushAfterTheRenameIsSavedButNotConfirmed) {
+  for (bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "replacing" : "new file");
+    std::filesystem::remove("TEXAS.DAT");
+    if (existing) WriteFileBytes("TEXAS.DAT", {9, 8, 7});
+    faulty.reset();
+    faulty.failAfter(FileOp::Sync, 1);  // the temporary file's sync goes through, the directory's fails
+    const ui::WholeWrite result = ui::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
+    EXPECT_EQ(result.outcome, ui::WholeWrite::Outcome::NotConfirmed);
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(result.confirmed());
+    EXPECT_EQ(faulty.error(), doserr::kNotConfirmed);
+    EXPECT_EQ(ReadFileBytes("TEXAS.DAT"), kImage);
+    EXPECT_EQ(DirectoryNames(), Names{"TEXAS.DAT"});
+  }
+  faulty.reset();
+  const ui::WholeWrite sound = ui::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
+  EXPECT_TRUE(sound.confirmed());
+  EXPECT_EQ(faulty.callsOf(FileOp::Sync), 2) << "the file's data, then its directory";
+}
+
+// A write of OHIO.DAT in a child process that is killed at a given step, as a kill at that moment would.
+enum class KillPoint { WhileWriting, BeforeTheRename };
+
+void KillAWriteOfOhio(KillPoint point) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+    std::string temp;
+    const int handle = files->createTemporary("OHIO.DAT", temp);
+    const Bytes bytes(54 * 1024, 0x5A);
+    bool ok = handle >= 0 && files->write(handle, bytes.data(), bytes.size());
+    if (point == KillPoint::BeforeTheRename) ok = ok && files->sync(handle) && files->close(handle);
+    if (!ok) _exit(3);
+    kill(getpid(), SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not get as far: " << WEXITSTATUS(status);
+}
+
+// Names in the directory other than OHIO.DAT.
+Names Others() {
+  Names names = DirectoryNames();
+  names.erase(std::remove(names.begin(), names.end(), "OHIO.DAT"), names.end());
+  return names;
+}
+
+void MakeOld(const std::string& name) {
+  const struct timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), anHourAgo, 0), 0) << name;
+}
+
+TEST_F(WholeWriteTest, AKillWhileTheTemporaryIsWrittenLeavesNoFile) {
+  WriteFileBytes("OHIO.DAT", {1, 2, 3});
+  KillAWriteOfOhio(KillPoint::WhileWriting);
+  EXPECT_EQ(DirectoryNames(), Names{"OHIO.DAT"});
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"), (Bytes{1, 2, 3}));
+}
+
+// The moment between the temporary file's name and the rename: what it leaves is the program's own
+// pattern, and the next write of the same file removes it once nobody can still be writing it.
+TEST_F(WholeWriteTest, ALeftoverOfAKilledWriteIsClearedTheNextTimeTheSameFileIsWritten) {
+  WriteFileBytes("OHIO.DAT", {1, 2, 3});
+  KillAWriteOfOhio(KillPoint::BeforeTheRename);
+  const Names left = Others();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind(".OHIO.DAT.tmp-", 0), 0u) << left[0];
+  MakeOld(left[0]);
+
+  const std::string fresh = ".OHIO.DAT.tmp-Fresh1";   // another writer's, just written
+  const std::string held = ".OHIO.DAT.tmp-Held99";    // another writer's, still open and locked
+  const std::string other = ".TEXAS.DAT.tmp-Old123";  // another file's
+  const std::string unlike = ".OHIO.DAT.tmp-Old1234"; // not the program's pattern
+  for (const std::string& name : {fresh, held, other, unlike}) WriteFileBytes(name, {7});
+  for (const std::string& name : {held, other, unlike}) MakeOld(name);
+  const int holder = open(held.c_str(), O_RDONLY);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  ASSERT_TRUE(write(*real, "ohio.dat"));
+  close(holder);
+  EXPECT_EQ(ReadFileBytes("OHIO.DAT"), kImage);
+  Names expected{fresh, held, unlike, other};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Others(), expected);
+}
+
 TEST_F(WholeWriteTest, TheTemporaryIsHiddenBesideTheTargetAndNoListingOfDataFilesShowsIt) {
   const std::string longName = std::string(250, 'L') + ".PIK";
   for (const std::string& target : {std::string("OHIO.DAT"), longName}) {
@@ -128,13 +224,14 @@ TEST_F(WholeWriteTest, TheTemporaryIsHiddenBesideTheTargetAndNoListingOfDataFile
     EXPECT_EQ(temp.rfind(".", 0), 0u);
     EXPECT_NE(temp.find(".tmp-"), std::string::npos);
     EXPECT_LE(temp.size(), 255u);
+    // Where the file system allows it, the file takes its name only when it is closed.
+    ASSERT_TRUE(real->close(h));
     EXPECT_EQ(DirectoryNames(), Names{temp});
     ui::DirSearch search;
     for (const char* mask : {"*.DAT", "*.PIK", "*.TIK", "*.SYS"}) {
       EXPECT_EQ(real->findFirst(mask, ui::fattr::kAll, search), doserr::kNoMoreFiles) << mask;
     }
     EXPECT_EQ(real->findFirst("*.*", 0, search), doserr::kNoMoreFiles) << "a hidden file";
-    ASSERT_TRUE(real->close(h));
     ASSERT_TRUE(real->remove(temp));
   }
   ASSERT_TRUE(write(*real, longName));

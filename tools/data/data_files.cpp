@@ -103,22 +103,33 @@ bool LockedFile::replace(const std::vector<std::uint8_t>& bytes, std::string& er
   return WriteWhole(files_, name_, bytes, error);
 }
 
-bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
-                std::string& error) {
-  if (ui::WriteFileWhole(files, name, bytes.data(), bytes.size())) return true;
+namespace {
+
+// The rename is the commit point: after it the file is written, even when the disk did not confirm it.
+bool Written(ui::FileSystem& files, const std::string& name, const ui::WholeWrite& result, std::string& error) {
+  if (result) {
+    error = result.confirmed() ? "" : name + " was written, but the system could not confirm it is on the disk";
+    return true;
+  }
   error = "cannot write " + name + ": " + FileErrorText(files.error());
   return false;
 }
 
+}  // namespace
+
+bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
+                std::string& error) {
+  return Written(files, name, ui::WriteFileWhole(files, name, bytes.data(), bytes.size()), error);
+}
+
 bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::string& text, std::string& error) {
-  if (ui::WriteFileWhole(files, name, text.data(), text.size())) return true;
-  error = "cannot write " + name + ": " + FileErrorText(files.error());
-  return false;
+  return Written(files, name, ui::WriteFileWhole(files, name, text.data(), text.size()), error);
 }
 
 bool CreateWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                  std::string& error) {
-  if (ui::CreateFileWhole(files, name, bytes.data(), bytes.size())) return true;
+  const ui::WholeWrite result = ui::CreateFileWhole(files, name, bytes.data(), bytes.size());
+  if (result) return Written(files, name, result, error);
   error = files.error() == ui::doserr::kFileExists
               ? name + " exists now: another program made it meanwhile"
               : "cannot write " + name + ": " + FileErrorText(files.error());

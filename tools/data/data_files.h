@@ -31,7 +31,8 @@ class LockedFile {
   bool open(const std::string& name, std::string& error);
   // The bytes as ReadDataFile reads them, foreign files refused alike.
   bool read(std::vector<std::uint8_t>& bytes, std::string& error);
-  // Puts the bytes in place of the file, whole or not at all; the lock is held until this object goes.
+  // Puts the bytes in place of the file, whole or not at all (as WriteWhole, warning included); the lock is
+  // held until this object goes.
   bool replace(const std::vector<std::uint8_t>& bytes, std::string& error);
 
  private:
@@ -40,7 +41,8 @@ class LockedFile {
   std::string name_;
 };
 
-// A new file or a replaced one, whole or not at all.
+// A new file or a replaced one, whole or not at all. True once the file is in place; `error` then holds a
+// warning when the disk did not confirm the write, and is empty otherwise.
 bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::string& text, std::string& error);
 bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                 std::string& error);

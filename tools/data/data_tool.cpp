@@ -55,6 +55,11 @@ int Fail(ToolEnvironment& env, const std::string& message) {
   return kFailed;
 }
 
+// After a write that put the file in place: the warning it left, if any.
+void WarnAboutWrite(ToolEnvironment& env, const std::string& warning) {
+  if (!warning.empty()) env.err << "pickwell-data: warning: " << warning << "\n";
+}
+
 std::string Plural(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -388,6 +393,7 @@ int RunImport(const ImportRequest& request, ToolEnvironment& env) {
   if (!written) {
     return Fail(env, error + (request.create ? ": nothing imported, nothing written" : ": nothing imported; " + name + " is as it was"));
   }
+  WarnAboutWrite(env, error);
   env.out << "Imported " << Plural(outcome.imported, "drawing", "drawings") << counts << disagreeing << latest;
   if (env.interrupted()) {
     env.out << "Interrupted after the import was written: " << name << " holds all of it.\n";
@@ -413,6 +419,7 @@ int RunExport(const FileRequest& request, ToolEnvironment& env) {
     if (!env.out) return Fail(env, "cannot write the standard output");
   } else {
     if (!WriteWhole(env.files, request.output, outcome.csv, error)) return Fail(env, error);
+    WarnAboutWrite(env, error);
     env.out << "Exported " << Plural(outcome.written, "drawing", "drawings") << " to " << request.output << ".\n";
   }
   return outcome.leftOut.empty() ? kDone : kPartly;
@@ -470,9 +477,11 @@ int RunRepair(const FileRequest& request, ToolEnvironment& env) {
   }
   const std::string backup = name + ".BAK";
   if (!WriteWhole(env.files, backup, bytes, error)) return Fail(env, error + ": " + name + " is as it was");
+  WarnAboutWrite(env, error);
   if (!file.replace(repaired, error)) {
     return Fail(env, error + ": " + name + " is as it was, and " + backup + " holds a copy of it");
   }
+  WarnAboutWrite(env, error);
   env.out << "Repaired " << name << ": " << outcome << ".\nThe original is kept as " << backup << ".\n";
   return doneStatus(repair);
 }

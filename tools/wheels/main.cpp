@@ -172,6 +172,10 @@ int StoreInSlot(const GenerateOptions& options, const store::NumberSystem& syste
     case store::SlotWrite::Written:
       std::cout << "written to slot " << static_cast<char>('A' + slot - 1) << " of " << options.into << "\n";
       return 0;
+    case store::SlotWrite::NotConfirmed:
+      std::cout << "written to slot " << static_cast<char>('A' + slot - 1) << " of " << options.into << "\n";
+      std::cerr << options.into << ": written, but the system could not confirm it is on the disk\n";
+      return 1;
     case store::SlotWrite::CannotOpen:
       std::cerr << options.into << ": cannot be read\n";
       return kUsage;

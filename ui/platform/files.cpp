@@ -78,20 +78,23 @@ int FileSystem::createTemporary(const std::string&, std::string& tempName) {
 }
 bool FileSystem::sync(int) { return unsupported(); }
 bool FileSystem::rename(const std::string&, const std::string&) { return unsupported(); }
+bool FileSystem::syncDirectory(const std::string&) { return unsupported(); }
 bool FileSystem::remove(const std::string&) { return unsupported(); }
 bool FileSystem::resize(int, std::uint64_t) { return unsupported(); }
 bool FileSystem::lock(int) { return unsupported(); }
 void FileSystem::unlock(int) {}
+bool FileSystem::stamp(const std::string&, FileStamp&) { return unsupported(); }
 
-bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size) {
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size) {
   return WriteFileWhole(fs, name, [&](FileSystem& files, int handle) { return files.write(handle, bytes, size); });
 }
 
-bool WriteFileWhole(FileSystem& fs, const std::string& name,
-                    const std::function<bool(FileSystem& fs, int handle)>& writeContent) {
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
+                          const std::function<bool(FileSystem& fs, int handle)>& writeContent) {
+  using Outcome = WholeWrite::Outcome;
   std::string temp;
   const int handle = fs.createTemporary(name, temp);
-  if (handle < 0) return false;
+  if (handle < 0) return {Outcome::NotWritten};
   bool ok = writeContent(fs, handle) && fs.sync(handle);
   int code = fs.error();
   // Closed either way; a close that fails after a good sync still means the bytes are in doubt.
@@ -99,11 +102,15 @@ bool WriteFileWhole(FileSystem& fs, const std::string& name,
     ok = false;
     code = fs.error();
   }
-  if (ok && fs.rename(temp, name)) return true;
+  if (ok && fs.rename(temp, name)) {
+    if (fs.syncDirectory(name)) return {Outcome::Written};
+    fs.setError(doserr::kNotConfirmed);
+    return {Outcome::NotConfirmed};
+  }
   if (ok) code = fs.error();
   fs.remove(temp);
   fs.setError(code);  // the cause, not whatever the clean-up left
-  return false;
+  return {Outcome::NotWritten};
 }
 
 // ---- RecordFile ----

@@ -24,6 +24,9 @@ constexpr int kLockViolation = 33;  // another program holds the file
 constexpr int kFileExists = 80;     // an exclusive create found the name taken
 constexpr int kDiskFull = 101;
 constexpr int kDriveNotReady = 152;
+// Not a failure: the file was written and took its name, but the system could not confirm that the name
+// is on the disk (flushing the directory failed). Left by WriteFileWhole beside a true result.
+constexpr int kNotConfirmed = 162;
 }  // namespace doserr
 
 namespace fattr {
@@ -71,9 +74,22 @@ struct DirSearch {
 // Masks match without regard to case; "*" and "?" are wildcards and "*.*" matches every name.
 bool MaskMatches(std::string_view mask, std::string_view name);
 
+// What tells one state of a file from another without reading it: which file the name stands for, its
+// size, and when its data and its entry were last changed (to the nanosecond where the system keeps it).
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // Kinds of call, for injected faults. Create covers createTemporary too.
 enum class FileOp { Create, Open, Seek, Read, Write, Close, Sync, Rename, Remove, Lock, Resize };
 constexpr int kFileOpKinds = 11;
+
+struct WholeWrite;
 
 class FileSystem {
  public:
@@ -115,16 +131,20 @@ class FileSystem {
   // keeps these defaults, which fail with kAccessDenied.
   //
   // A new, empty read-write file beside `target` (same directory), made exclusively and never through a
-  // symbolic link, under a hidden name (".TARGET.tmp-XXXXXX") that no listing of *.DAT and the like shows.
-  // Its permissions are those of an existing plain target; a target marked read-only is refused.
+  // symbolic link, under a hidden name (".TARGET.tmp-XXXXXX") that no listing of *.DAT and the like shows;
+  // where the file system allows it, the file has no name until it is closed, so a kill before leaves
+  // nothing. Its permissions are those of an existing plain target; a target marked read-only is refused.
+  // Leftovers of the same pattern that a killed write of the target left are removed first.
   // Gives the handle and sets `tempName`, or -1.
   virtual int createTemporary(const std::string& target, std::string& tempName);
   // Flushes the file's data to the disk.
   virtual bool sync(int handle);
-  // Puts `from` in place of `to` in one step and flushes the directory. `to` is looked up without regard
-  // to case, so an existing file whose name differs only in case is the one replaced; a symbolic link
-  // named `to` is itself replaced, never followed.
+  // Puts `from` in place of `to` in one step. `to` is looked up without regard to case, so an existing
+  // file whose name differs only in case is the one replaced; a symbolic link named `to` is itself
+  // replaced, never followed.
   virtual bool rename(const std::string& from, const std::string& to);
+  // Flushes the directory that holds `name`, so that a name just given survives a crash.
+  virtual bool syncDirectory(const std::string& name);
   // As rename, but only when no file of the name `to` exists: fails with kFileExists otherwise, so of two
   // programs creating one file, one wins.
   virtual bool renameNoReplace(const std::string& from, const std::string& to);
@@ -136,6 +156,9 @@ class FileSystem {
   // file gets a handle of its own that conflicts with the first. Closing the handle releases its lock.
   virtual bool lock(int handle);
   virtual void unlock(int handle);
+  // The stamp of the file the name stands for (looked up as open looks it up), in one call that reads
+  // nothing of it; false when there is no such file or it cannot be looked at.
+  virtual bool stamp(const std::string& name, FileStamp& stamp);
 
  protected:
   void setError(int code) { error_ = code; }
@@ -145,10 +168,25 @@ class FileSystem {
   }
 
  private:
-  friend bool WriteFileWhole(FileSystem& fs, const std::string& name,
-                             const std::function<bool(FileSystem& fs, int handle)>& writeContent);
-  friend bool CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+  friend WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
+                                   const std::function<bool(FileSystem& fs, int handle)>& writeContent);
+  friend WholeWrite CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
   int error_ = doserr::kNone;
+};
+
+// What WriteFileWhole did. The rename is the commit point: once it is made the name holds the new bytes,
+// whatever follows, so the result is true and the caller's state follows the file; only when it was not
+// made is nothing saved.
+struct WholeWrite {
+  enum class Outcome {
+    Written,       // and the directory flushed: on the disk
+    NotConfirmed,  // the name holds the new bytes, but the directory could not be flushed
+    NotWritten,    // the name is as it was
+  };
+  Outcome outcome = Outcome::NotWritten;
+  // Reads as "saved": the name holds the new bytes. Implicit, so `if (WriteFileWhole(...))` keeps its sense.
+  operator bool() const { return outcome != Outcome::NotWritten; }
+  bool confirmed() const { return outcome == Outcome::Written; }
 };
 
 // Makes `name` hold exactly these bytes, or leaves it as it was: the bytes go to a temporary file beside it,
@@ -156,16 +194,18 @@ class FileSystem {
 // never a part, even after a crash. Serves for brand-new files as for replacing one. The name is looked up
 // as everywhere: an existing file whose name differs only in case is the one replaced. A symbolic link of
 // that name is replaced by the new file; the file it points at (if any) is not touched.
-// On failure: false, fs.error() tells why, and no temporary file is left.
-bool WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+// Not written: false, fs.error() tells why, and no temporary file is left. Not confirmed: true, and
+// fs.error() is kNotConfirmed.
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
 // The same, with the new content written to the temporary file's handle by `writeContent` piece by piece, so
 // a long file need not be held in memory; it gives false, with fs.error() set, when a piece failed.
-bool WriteFileWhole(FileSystem& fs, const std::string& name,
-                    const std::function<bool(FileSystem& fs, int handle)>& writeContent);
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
+                          const std::function<bool(FileSystem& fs, int handle)>& writeContent);
 
 // As WriteFileWhole for a file that must not exist yet: the new file takes the name only if no file holds it
-// at that moment (fs.error() is kFileExists when one does), and an existing file is never touched.
-bool CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+// at that moment (fs.error() is kFileExists when one does), and an existing file is never touched. Its result
+// reads as WriteFileWhole's.
+WholeWrite CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
 
 // The real file system.
 std::unique_ptr<FileSystem> MakePosixFileSystem();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
@@ -352,6 +353,76 @@ std::string TemporaryNameFor(const std::string& target) {
   return target.find('/') == std::string::npos ? name : ParentOf(target) + "/" + name;
 }
 
+// Whether a directory entry is a temporary file that WriteFileWhole began for `target` (".TARGET.tmp-" and
+// six letters or digits, the target's name compared without regard to case).
+bool IsTemporaryOf(std::string_view entry, std::string_view target) {
+  constexpr std::size_t kKeptBytes = 200;
+  const std::string_view base = target.substr(0, std::min(target.size(), kKeptBytes));
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kRandom = 6;
+  if (entry.size() != 1 + base.size() + kMark.size() + kRandom || entry[0] != '.') return false;
+  if (!EqualIgnoringCase(entry.substr(1, base.size()), base) || entry.substr(1 + base.size(), kMark.size()) != kMark) {
+    return false;
+  }
+  for (char c : entry.substr(entry.size() - kRandom)) {
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+// A temporary file that nobody writes any more: a plain file that no handle holds locked (its writer holds
+// the lock while it writes; a killed writer's lock went with it) and that has not been written for a while
+// (so a file between its writer's close and its rename is left alone).
+constexpr int kLeftoverSeconds = 60;
+
+bool IsLeftover(int dirFd, const char* name) {
+  const int fd = openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool stale = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime + kLeftoverSeconds <= time(nullptr) &&
+               flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return stale;
+}
+
+// Removes what writes of `target` that were killed between making their temporary file and the rename
+// left behind, beside it. A leftover that cannot be removed is simply left.
+void ClearLeftoversOf(const std::string& target) {
+  const std::string dirName = ParentOf(target);
+  DIR* dir = opendir(dirName.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = dirfd(dir);
+  const std::string base = BaseNameOf(target);
+  std::vector<std::string> leftovers;
+  while (struct dirent* entry = readdir(dir)) {
+    if (IsTemporaryOf(entry->d_name, base) && IsLeftover(dirFd, entry->d_name)) leftovers.emplace_back(entry->d_name);
+  }
+  for (const std::string& name : leftovers) unlinkat(dirFd, name.c_str(), 0);
+  closedir(dir);
+}
+
+// The path through which an open file can be given a name.
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// A file with no name in the target's directory, which a kill leaves nothing of; -1 where the file system
+// (or a missing /proc, through which it is named later) does not allow one.
+int OpenUnnamedBeside(const std::string& target) {
+#ifdef O_TMPFILE
+  const int fd = ::open(ParentOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (stat(DescriptorPath(fd).c_str(), &st) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+#else
+  (void)target;
+  return -1;
+#endif
+}
+
 int RenameError(int err) {
   switch (err) {
     case ENOENT: return doserr::kFileNotFound;
@@ -387,11 +458,13 @@ class PosixFileSystem : public FileSystem {
   int createTemporary(const std::string& target, std::string& tempName) override;
   bool sync(int handle) override;
   bool rename(const std::string& from, const std::string& to) override;
+  bool syncDirectory(const std::string& name) override;
   bool renameNoReplace(const std::string& from, const std::string& to) override;
   bool remove(const std::string& name) override;
   bool resize(int handle, std::uint64_t bytes) override;
   bool lock(int handle) override;
   void unlock(int handle) override;
+  bool stamp(const std::string& name, FileStamp& stamp) override;
 
  private:
   bool known(int handle) const { return handles_.count(handle) != 0; }
@@ -410,6 +483,8 @@ class PosixFileSystem : public FileSystem {
 
   // Open handles, each with whether it was written since it was opened.
   std::map<int, bool> handles_;
+  // Temporary files made without a name, each with the name closing gives it.
+  std::map<int, std::string> unnamed_;
 };
 
 int PosixFileSystem::findFirst(const std::string& mask, std::uint8_t attrs, DirSearch& search) {
@@ -611,13 +686,24 @@ bool PosixFileSystem::close(int handle) {
   handles_.erase(it);
   int code = doserr::kNone;
   if (written && SyncFailed(fdatasync(handle))) code = WriteError(errno);
+  // A temporary file without a name gets the one it was promised, ready for the rename.
+  if (auto unnamed = unnamed_.find(handle); unnamed != unnamed_.end()) {
+    if (code == doserr::kNone &&
+        linkat(AT_FDCWD, DescriptorPath(handle).c_str(), AT_FDCWD, unnamed->second.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      code = OpenError(errno);
+    }
+    unnamed_.erase(unnamed);
+  }
   // Linux releases the descriptor even when close reports EINTR, so it is never retried.
   if (::close(handle) != 0 && errno != EINTR && code == doserr::kNone) code = WriteError(errno);
   setError(code);
   return code == doserr::kNone;
 }
 
-// O_EXCL makes a fresh file or fails, and never follows a symbolic link, dangling or not, of that name.
+// Where the file system allows it the temporary file has no name until it is closed, so a kill while it is
+// written leaves nothing; elsewhere O_EXCL makes a fresh named file or fails, and never follows a symbolic
+// link, dangling or not, of that name. Leftovers of earlier writes of the target that were killed are
+// cleared first.
 int PosixFileSystem::createTemporary(const std::string& target, std::string& tempName) {
   tempName.clear();
   if (!UsableName(target)) {
@@ -634,6 +720,16 @@ int PosixFileSystem::createTemporary(const std::string& target, std::string& tem
     }
     if (S_ISREG(st.st_mode)) keptMode = st.st_mode & 0777;
   }
+  ClearLeftoversOf(target);
+  if (const int fd = OpenUnnamedBeside(target); fd >= 0) {
+    std::string name = TemporaryNameFor(target);
+    if (keptMode) fchmod(fd, *keptMode);
+    handles_[fd] = true;
+    unnamed_[fd] = name;
+    tempName = std::move(name);
+    setError(doserr::kNone);
+    return fd;
+  }
   constexpr int kAttempts = 64;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string name = TemporaryNameFor(target);
@@ -644,6 +740,8 @@ int PosixFileSystem::createTemporary(const std::string& target, std::string& tem
       return -1;
     }
     if (keptMode) fchmod(fd, *keptMode);  // at worst the new file has the usual permissions
+    // Held while it is written, so that another writer of the same target does not take it for a leftover.
+    flock(fd, LOCK_EX | LOCK_NB);
     handles_[fd] = true;
     tempName = std::move(name);
     setError(doserr::kNone);
@@ -661,13 +759,17 @@ bool PosixFileSystem::sync(int handle) {
   return true;
 }
 
-// A failure to flush the directory after the rename is reported, though the new file already has the name:
-// it may lose that name in a crash.
 bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
   if (!UsableName(from) || !UsableName(to)) return fail(doserr::kFileNotFound);
   const std::string target = ResolveName(to);
   if (::rename(ResolveName(from).c_str(), target.c_str()) != 0) return fail(RenameError(errno));
-  if (!SyncDirectoryOf(target)) return fail(doserr::kWriteFault);
+  setError(doserr::kNone);
+  return true;
+}
+
+bool PosixFileSystem::syncDirectory(const std::string& name) {
+  if (!UsableName(name)) return fail(doserr::kFileNotFound);
+  if (!SyncDirectoryOf(ResolveName(name))) return fail(doserr::kWriteFault);
   setError(doserr::kNone);
   return true;
 }
@@ -685,7 +787,6 @@ bool PosixFileSystem::renameNoReplace(const std::string& from, const std::string
     }
     ::unlink(source.c_str());
   }
-  if (!SyncDirectoryOf(target)) return fail(doserr::kWriteFault);
   setError(doserr::kNone);
   return true;
 }
@@ -726,6 +827,21 @@ void PosixFileSystem::unlock(int handle) {
   }
   flock(handle, LOCK_UN);
   setError(doserr::kNone);
+}
+
+// The name followed as open follows it: a symbolic link stands for the file it points at.
+bool PosixFileSystem::stamp(const std::string& name, FileStamp& stamp) {
+  if (!UsableName(name)) return fail(doserr::kFileNotFound);
+  struct stat st {};
+  if (::stat(ResolveName(name).c_str(), &st) != 0) return fail(OpenError(errno));
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  constexpr std::int64_t kNsPerSecond = 1000000000;
+  stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNsPerSecond + st.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNsPerSecond + st.st_ctim.tv_nsec;
+  setError(doserr::kNone);
+  return true;
 }
 
 }  // namespace

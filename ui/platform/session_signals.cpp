@@ -142,6 +142,8 @@ bool TakeSuspendRequest() {
   return true;
 }
 
+bool SuspendRequested() { return gSuspend != 0; }
+
 void StopUntilContinued() {
   const struct sigaction stop = HandlerAction(SIG_DFL);
   sigaction(SIGTSTP, &stop, nullptr);

@@ -23,6 +23,8 @@ int EndingSignal();
 void NoteEnding(int signalNumber);
 // True once for each Ctrl-Z that arrived.
 bool TakeSuspendRequest();
+// Whether a Ctrl-Z arrived that nobody has taken yet (it stays there to be taken).
+bool SuspendRequested();
 // A descriptor that becomes readable when a caught signal or (after WakeOnResize) a resize arrives, so
 // that a wait for input watching it needs no timeout to see them; -1 when it could not be made.
 int WakeDescriptor();

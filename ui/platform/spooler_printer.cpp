@@ -12,9 +12,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "ui/platform/session_signals.h"
 
 extern char** environ;
 
@@ -94,7 +97,9 @@ Child Spawn(const std::vector<std::string>& argv, int stdinFd, int stdoutFd) {
   for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD}) sigaddset(&defaults, sig);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A session of its own: Ctrl-Z and Ctrl-C at the terminal reach the program alone, which answers them
+  // at once, instead of stopping or ending the spooler in the middle of a hand-off.
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 
   std::vector<std::string> envStrings = ChildEnvironment();
   std::vector<char*> args, env;
@@ -121,33 +126,52 @@ int RemainingMs(long long deadline) {
   return left <= 0 ? 0 : static_cast<int>(left);
 }
 
-// Waits for the child to end, killing it when it outlives the deadline; true when it exited with 0.
-bool ExitedCleanly(Child child, long long deadline) {
+// A signal that arrives between a look at the stop request and the wait would not cut the wait short, so
+// waits go in short steps.
+constexpr int kStopStepMs = 50;
+int StepMs(long long deadline) { return std::min(RemainingMs(deadline), kStopStepMs); }
+
+// Ends the child and whatever it started (its session's process group) and waits for it.
+void EndChild(Child child) {
+  kill(-child.pid, SIGKILL);
+  kill(child.pid, SIGKILL);
+  int status = 0;
+  while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+enum class Wait { Exited, Failed, Stopped };
+
+// Waits for the child to end, killing it when it outlives the deadline. Stopped: `stop` asked to leave
+// off waiting, and the child was left to go on by itself.
+Wait WaitForChild(Child child, long long deadline, const std::function<bool()>& stop) {
   int status = 0;
   for (;;) {
     pid_t done = waitpid(child.pid, &status, WNOHANG);
     if (done == child.pid) break;
-    if (done < 0 && errno != EINTR) return false;
+    if (done < 0 && errno != EINTR) return Wait::Failed;
+    if (stop()) return Wait::Stopped;
     if (RemainingMs(deadline) == 0) {
-      kill(child.pid, SIGKILL);
-      while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      return false;
+      EndChild(child);
+      return Wait::Failed;
     }
     struct timespec step {0, 5 * 1000 * 1000};
     nanosleep(&step, nullptr);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Wait::Exited : Wait::Failed;
 }
 
-// Everything the child writes until it closes its end, or until the deadline.
-std::string ReadAll(int fd, long long deadline) {
+
+
+// Everything the child writes until it closes its end, or until the deadline or `stop`.
+std::string ReadAll(int fd, long long deadline, const std::function<bool()>& stop) {
   std::string out;
   char chunk[512];
   for (;;) {
+    if (stop()) return out;
     struct pollfd p {fd, POLLIN, 0};
-    int ready = poll(&p, 1, RemainingMs(deadline));
-    if (ready < 0 && errno == EINTR) continue;
+    int ready = poll(&p, 1, StepMs(deadline));
+    if ((ready < 0 && errno == EINTR) || (ready == 0 && RemainingMs(deadline) > 0)) continue;
     if (ready <= 0) return out;
     ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
@@ -157,9 +181,10 @@ std::string ReadAll(int fd, long long deadline) {
   }
 }
 
-// Hands all of the text over, or says it could not. A reader that went away must not end the program
-// with SIGPIPE, so the signal is held back during the writes and any pending one is taken away.
-bool WriteAll(int fd, std::string_view text, long long deadline) {
+// Hands all of the text over, or says it could not (also when `stop` asks to leave off). A reader that
+// went away must not end the program with SIGPIPE, so the signal is held back during the writes and any
+// pending one is taken away.
+bool WriteAll(int fd, std::string_view text, long long deadline, const std::function<bool()>& stop) {
   sigset_t pipeOnly, previous;
   sigemptyset(&pipeOnly);
   sigaddset(&pipeOnly, SIGPIPE);
@@ -172,9 +197,13 @@ bool WriteAll(int fd, std::string_view text, long long deadline) {
   bool ok = true;
   std::size_t done = 0;
   while (ok && done < text.size()) {
+    if (stop()) {
+      ok = false;
+      break;
+    }
     struct pollfd p {fd, POLLOUT, 0};
-    int ready = poll(&p, 1, RemainingMs(deadline));
-    if (ready < 0 && errno == EINTR) continue;
+    int ready = poll(&p, 1, StepMs(deadline));
+    if ((ready < 0 && errno == EINTR) || (ready == 0 && RemainingMs(deadline) > 0)) continue;
     if (ready <= 0) {
       ok = false;
       break;
@@ -223,19 +252,35 @@ bool NamesDestinationInEnvironment() {
 
 bool SpoolerPrinter::ready() {
   if (NamesDestinationInEnvironment()) return true;
+  const std::function<bool()> stopRequested = [this] { return interruption_() == Interruption::End; };
   Pipe out;
   if (!out.ok()) return false;
   long long deadline = MillisecondsNow() + kSpoolerTimeoutMs;
   Child child = Spawn({"lpstat", "-d"}, -1, out.writeEnd());
   out.closeWrite();
   if (child.pid < 0) return false;
-  std::string answer = ReadAll(out.readEnd(), deadline);
+  std::string answer = ReadAll(out.readEnd(), deadline, stopRequested);
   out.closeRead();
-  bool exitedCleanly = ExitedCleanly(child, deadline);
-  return exitedCleanly && NamesDefaultDestination(answer);
+  const Wait end = WaitForChild(child, deadline, stopRequested);
+  if (end == Wait::Stopped) EndChild(child);
+  return end == Wait::Exited && NamesDefaultDestination(answer);
 }
 
+SpoolerPrinter::SpoolerPrinter()
+    : SpoolerPrinter([] {
+        if (session_signals::EndingSignal() != 0) return Interruption::End;
+        return session_signals::SuspendRequested() ? Interruption::Suspend : Interruption::None;
+      }) {}
+
+SpoolerPrinter::SpoolerPrinter(std::function<Interruption()> interruption) : interruption_(std::move(interruption)) {}
+
+// The job is handed over whole or not at all: an ending signal while the text is still being written ends
+// the spooler before it has it all (a spooler that did not read to the end submits nothing), and the report
+// counts as not printed. Once it has the whole text, an ending signal or Ctrl-Z no longer waits for it to
+// finish, which it does by itself.
 bool SpoolerPrinter::print(const std::string& text) {
+  const std::function<bool()> endRequested = [this] { return interruption_() == Interruption::End; };
+  const std::function<bool()> leaveRequested = [this] { return interruption_() != Interruption::None; };
   Pipe in;
   if (!in.ok()) return false;
   long long deadline = MillisecondsNow() + kSpoolerTimeoutMs;
@@ -243,10 +288,14 @@ bool SpoolerPrinter::print(const std::string& text) {
   in.closeRead();
   if (child.pid < 0) return false;
   fcntl(in.writeEnd(), F_SETFL, O_NONBLOCK);
-  bool handedOver = WriteAll(in.writeEnd(), text, deadline);
+  bool handedOver = WriteAll(in.writeEnd(), text, deadline, endRequested);
+  if (!handedOver && endRequested()) {
+    EndChild(child);
+    return false;
+  }
   in.closeWrite();
-  bool exitedCleanly = ExitedCleanly(child, deadline);
-  return handedOver && exitedCleanly;
+  const Wait end = WaitForChild(child, deadline, leaveRequested);
+  return handedOver && end != Wait::Failed;
 }
 
 }  // namespace ui
