@@ -83,6 +83,20 @@ TEST_F(WheelFiles, ALongFilesTailIsCopiedInPiecesNotReadWhole) {
   EXPECT_LE(measured.largestWrite, 256u * 1024);
 }
 
+TEST_F(WheelFiles, ADirectoryFlushThatFailsAfterTheRenameLeavesTheSlotSavedAndSaysNotConfirmed) {
+  Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
+  before.resize(before.size() + 5000, 0x5A);  // a tail, copied from the old file before the rename
+  WriteFileBytes("WHEEL6.SYS", before);
+  files.failAfter(ui::FileOp::Sync, 1);  // the new file's sync goes through, the directory's fails
+  const store::NumberSystem edited = RollingSystem(9, 4, 6);
+  EXPECT_EQ(store::WriteSystemSlot(files, "WHEEL6.SYS", 2, edited), store::SlotWrite::NotConfirmed);
+  EXPECT_EQ(files.error(), ui::doserr::kNotConfirmed);  // the word Edit shows, not overwritten by a close
+  store::NumberSystem back;
+  ASSERT_TRUE(systems::ReadSlot(files, "WHEEL6.SYS", 2, back));
+  EXPECT_EQ(store::SystemLabel(back), "09 NUMBERS, 004 TICKETS");
+  EXPECT_EQ(ReadFileBytes("WHEEL6.SYS").size(), before.size());
+}
+
 TEST_F(WheelFiles, ALabelNeverShowsAnotherWThanTheSlotHolds) {
   store::NumberSystem system = RollingSystem(99, 3, 6);
   EXPECT_EQ(store::SystemLabel(system), "99 NUMBERS, 003 TICKETS");
