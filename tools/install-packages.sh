@@ -3,7 +3,7 @@
 # Usage: tools/install-packages.sh [build|ci]   (build: what the README's commands need; ci: all of .ci/run's)
 set -euo pipefail
 
-build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev)
+build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev nlohmann-json3-dev)
 ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db devscripts binutils lintian)
 
 packages=("${build_packages[@]}")
