@@ -1,8 +1,15 @@
-// Time for the generator to reach the best known covering on a few cells, with the greedy covering's size
-// beside it as the plain reference; and the time to prove every guarantee of a shipped wheel file.
-#include <benchmark/benchmark.h>
-
+// How the generator fares against the best known coverings: per cell of the table (k = 5..7, 2 <= t < k,
+// W up to 26, best known size at most 120) the record, the size found, and the time, with the greedy system's
+// size beside it as the plain reference; and the time to prove every guarantee of a shipped wheel file. It is
+// a figure and fails nothing.
+//
+//   bench_wheel_generator [--all] [--time SECONDS] [--threads N] [--seed S] [--cell W,K,T]...
+// Without --all or --cell it runs a fixed sample of the table.
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,40 +18,33 @@
 #include "store/wheel_file.h"
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
+#include "systems/wheel_records.h"
+#include "systems/wheel_search.h"
 
 namespace {
 
 using namespace systems::wheel;
 
-// Each iteration searches with the next seed, so the time is an average over seeds, not one lucky run.
-void ReachRecord(benchmark::State& state, CoverTarget target, int record, Strategy strategy) {
-  std::uint64_t seed = 1;
-  int reached = 0, runs = 0;
-  for (auto _ : state) {
-    SearchSettings settings;
-    settings.strategy = strategy;
-    settings.seed = seed++;
-    settings.moves = 20'000'000;
-    const auto wheel = SearchAtCount(target, record, settings);
-    reached += wheel.has_value();
-    ++runs;
+constexpr int kMostNumbers = 26;
+constexpr int kMostTickets = 120;
+
+std::vector<CoveringRecord> Table() {
+  std::vector<CoveringRecord> cells;
+  for (const CoveringRecord& r : KnownCoverings()) {
+    if (r.match >= 2 && r.match <= 5 && r.numbers <= kMostNumbers && r.tickets <= kMostTickets) cells.push_back(r);
   }
-  state.counters["record"] = record;
-  state.counters["greedy"] = static_cast<double>(GreedyCovering(target).tickets.size());
-  state.counters["reached"] = benchmark::Counter(static_cast<double>(reached) / runs);
+  return cells;
 }
 
-BENCHMARK_CAPTURE(ReachRecord, C_12_6_3_weighted, CoverTarget{12, 6, 3, 3}, 15, Strategy::Weighted)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReachRecord, C_12_6_3_annealing, CoverTarget{12, 6, 3, 3}, 15, Strategy::Annealing)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReachRecord, C_12_6_4_weighted, CoverTarget{12, 6, 4, 4}, 41, Strategy::Weighted)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReachRecord, C_18_6_3_weighted, CoverTarget{18, 6, 3, 3}, 48, Strategy::Weighted)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(ReachRecord, C_14_7_4_weighted, CoverTarget{14, 7, 4, 4}, 44, Strategy::Weighted)
-    ->Unit(benchmark::kMillisecond);
+// Small and large, easy and hard, each k and t.
+std::vector<CoveringRecord> Sample() {
+  const int picked[][3] = {{12, 6, 3}, {19, 5, 3}, {21, 6, 3}, {13, 7, 5}, {15, 6, 4}, {24, 7, 3}, {26, 5, 2}, {17, 7, 4}};
+  std::vector<CoveringRecord> cells;
+  for (const auto& c : picked) {
+    if (auto r = KnownCovering(c[0], c[1], c[2])) cells.push_back(*r);
+  }
+  return cells;
+}
 
 std::vector<Wheel> ShippedWheels(int pick) {
   std::ifstream in(std::string(PICKWELL_DATA_DIR) + "/" + store::WheelFileName(pick), std::ios::binary);
@@ -59,19 +59,70 @@ std::vector<Wheel> ShippedWheels(int pick) {
   return wheels;
 }
 
-void ProveShippedFile(benchmark::State& state) {
-  const std::vector<Wheel> wheels = ShippedWheels(static_cast<int>(state.range(0)));
-  if (wheels.empty()) state.SkipWithError("no wheel file");
-  std::uint64_t steps = 0;
-  for (auto _ : state) {
-    steps = 0;
+void ProveShippedFiles() {
+  for (int pick = 5; pick <= 7; ++pick) {
+    const std::vector<Wheel> wheels = ShippedWheels(pick);
+    const auto started = std::chrono::steady_clock::now();
+    std::uint64_t steps = 0;
     for (const Wheel& wheel : wheels) steps += FindGuarantee(wheel).steps;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("proving %s: %zu systems, %llu steps, %.3f s\n", store::WheelFileName(pick).c_str(), wheels.size(),
+                static_cast<unsigned long long>(steps), seconds);
   }
-  state.counters["steps"] = static_cast<double>(steps);
 }
-
-BENCHMARK(ProveShippedFile)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  GenerateSettings settings;
+  std::vector<CoveringRecord> cells;
+  bool all = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool more = i + 1 < argc;
+    if (arg == "--all") {
+      all = true;
+    } else if (arg == "--time" && more) {
+      settings.seconds = std::atof(argv[++i]);
+    } else if (arg == "--threads" && more) {
+      settings.threads = std::atoi(argv[++i]);
+    } else if (arg == "--seed" && more) {
+      settings.seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (arg == "--cell" && more) {
+      int w = 0, k = 0, t = 0;
+      if (std::sscanf(argv[++i], "%d,%d,%d", &w, &k, &t) == 3) {
+        if (auto r = KnownCovering(w, k, t)) cells.push_back(*r);
+      }
+    } else {
+      std::fprintf(stderr, "usage: %s [--all] [--time S] [--threads N] [--seed S] [--cell W,K,T]...\n", argv[0]);
+      return 2;
+    }
+  }
+  if (all) cells = Table();
+  if (cells.empty()) cells = Sample();
+
+  std::printf("%-12s %7s %7s %7s %7s %9s  %s\n", "cell", "record", "found", "greedy", "bound", "seconds", "stop");
+  int atRecord = 0;
+  double total = 0, slowest = 0;
+  for (const CoveringRecord& cell : cells) {
+    const CoverTarget target{cell.numbers, cell.pick, cell.match, cell.match};
+    const std::size_t greedy = GreedyCovering(target).tickets.size();
+    const GenerateResult result = FindSmallSystem(target, settings);
+    const int found = static_cast<int>(result.wheel.tickets.size());
+    const char* stop = result.stop == GenerateStop::Optimal ? "optimal"
+                       : result.stop == GenerateStop::BestKnown ? "best known"
+                       : result.stop == GenerateStop::Floor ? "floor" : "time up";
+    char name[32];
+    std::snprintf(name, sizeof name, "C(%d,%d,%d)", cell.numbers, cell.pick, cell.match);
+    std::printf("%-12s %6d%s %7d %7zu %7d %9.2f  %s\n", name, cell.tickets, cell.optimal ? "*" : " ", found, greedy,
+                result.lowerBound, result.seconds, stop);
+    std::fflush(stdout);
+    atRecord += found <= cell.tickets;
+    total += result.seconds;
+    slowest = std::max(slowest, result.seconds);
+  }
+  std::printf("%d of %zu cells at the record; %.1f s in all, slowest %.2f s; %d threads (* proved optimal)\n", atRecord,
+              cells.size(), total, slowest, settings.threads > 0 ? settings.threads : -1);
+  ProveShippedFiles();
+  return 0;
+}

@@ -113,12 +113,8 @@ bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::N
 }
 
 bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system) {
-  if (slot < 0 || slot >= store::kSystemSlots) return false;
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(files, name, bytes) || bytes.size() < kSlotsBytes) return false;
-  const store::NumberSystemImage image = store::EncodeNumberSystem(system);
-  std::copy(image.begin(), image.end(), bytes.begin() + static_cast<std::ptrdiff_t>(slot * store::kNumberSystemSize));
-  return ui::WriteFileWhole(files, name, bytes.data(), bytes.size());
+  const store::SlotWrite written = store::WriteSystemSlot(files, name, slot, system);
+  return written == store::SlotWrite::Written || written == store::SlotWrite::NotConfirmed;
 }
 
 }  // namespace systems

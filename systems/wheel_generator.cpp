@@ -18,6 +18,12 @@ constexpr std::uint64_t kMaxSubsets = 10'000'000;
 constexpr int kTabuTenure = 4;
 constexpr std::uint64_t kMostGreedyCandidates = 200'000;
 constexpr int kGreedySample = 5'000;
+constexpr std::uint64_t kMovesBetweenStopChecks = 4096;
+
+bool Stopped(const SearchSettings& settings, std::uint64_t move) {
+  return settings.stop != nullptr && move % kMovesBetweenStopChecks == 0 &&
+         settings.stop->load(std::memory_order_relaxed);
+}
 
 // Binomial coefficients n choose r for n <= 64, r <= 8 (all the ranks need), built at compile time.
 constexpr int kWidest = 8;
@@ -178,7 +184,7 @@ class CoverSearch {
                                     1.0 / static_cast<double>(std::max<std::uint64_t>(settings.movesPerCooling, 1)));
     double temperature = settings.startTemperature;
     std::uint64_t move = 0;
-    for (; move < settings.moves && !unserved_.empty(); ++move) {
+    for (; move < settings.moves && !unserved_.empty() && !Stopped(settings, move); ++move) {
       AnnealingStep(temperature);
       temperature *= cooling;
       if (temperature < settings.endTemperature) temperature = settings.startTemperature;
@@ -220,7 +226,7 @@ class CoverSearch {
     weight_.assign(served_.size(), 1);
     tabuUntil_.assign(blocks_.size() * kMaxPoints, 0);
     std::uint64_t move = 0;
-    for (; move < settings.moves && !unserved_.empty(); ++move) {
+    for (; move < settings.moves && !unserved_.empty() && !Stopped(settings, move); ++move) {
       WeightedStep(move);
       for (std::uint32_t r : unserved_) ++weight_[r];
     }
@@ -386,11 +392,20 @@ int Random::Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_
 
 double Random::Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
-std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings) {
+std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings,
+                                   const Wheel* start) {
   if (!Searchable(target) || tickets < 1) return std::nullopt;
   Random random(settings.seed);
   CoverSearch search(target, random);
-  for (int b = 0; b < tickets; ++b) search.AddRandomBlock();
+  if (start != nullptr) {
+    for (const Ticket& ticket : start->tickets) {
+      Mask block = 0;
+      for (int position : ticket) block |= Mask{1} << (position - 1);
+      search.AddBlock(block);
+    }
+    while (static_cast<int>(search.Blocks().size()) > tickets) search.DropWeakestBlock();
+  }
+  while (static_cast<int>(search.Blocks().size()) < tickets) search.AddRandomBlock();
   search.Run(settings);
   if (search.Unserved() != 0) return std::nullopt;
   return WheelOf(target, search.Blocks());

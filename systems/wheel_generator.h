@@ -1,6 +1,7 @@
 #pragma once
 // Finds small systems: "t if p" designs (some ticket holds t of any p drawn numbers that are among the W
 // picks; t = p is a covering design) by local search, plus the constructions that beat search.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -47,10 +48,15 @@ struct SearchSettings {
   double startTemperature = 1.0;    // annealing only
   double endTemperature = 0.02;
   std::uint64_t movesPerCooling = 50'000;  // one sweep from the start temperature to the end
+  // Looked at every few thousand moves: when it turns true the search gives up at once.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // A system of exactly `tickets` tickets that serves every subset, when the search finds one in its budget.
-std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings);
+// It starts from random tickets, or from `start` with its weakest tickets dropped (or random ones added)
+// until it has that many.
+std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings,
+                                   const Wheel* start = nullptr);
 
 struct LoweringResult {
   Wheel wheel;                  // the smallest system found

@@ -3,8 +3,10 @@
 # Usage: tools/install-packages.sh [build|ci]   (build: what the README's commands need; ci: all of .ci/run's)
 set -euo pipefail
 
-build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev)
-ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db devscripts binutils lintian)
+build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev
+                libboost-math-dev nlohmann-json3-dev)
+# chromium renders the HTML report in its test (the test skips without it).
+ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db devscripts binutils lintian chromium)
 
 packages=("${build_packages[@]}")
 [[ ${1:-build} == ci ]] && packages+=("${ci_packages[@]}")

@@ -21,7 +21,7 @@ declare -A allowed=(
   [app]="app drawings stats quickpick systems winners picker frame store ui ui/platform text version"
   [testing]="testing ui ui/platform text"
   [tools]="store ui/platform text version"
-  [tools/data]="store ui/platform text version"
+  [tools/data]="analysis store ui/platform text version"
   [tools/wheels]="systems store ui/platform text version"
   # The analyses: engine, for the program's reports and pickwell-data's alike.
   [analysis]="analysis stats quickpick winners store ui/platform text"

@@ -48,6 +48,67 @@ TEST_F(WheelFiles, OneSlotRewrittenTheOtherNineteenAndATailKeptByteForByte) {
   EXPECT_EQ(back.description[2], "C");
 }
 
+// Counts the largest single read and write, to show a long file is passed through in pieces.
+class MeasuringFileSystem : public ui::ForwardingFileSystem {
+ public:
+  using ForwardingFileSystem::ForwardingFileSystem;
+  bool read(int handle, void* buffer, std::size_t bytes) override {
+    largestRead = std::max(largestRead, bytes);
+    return ForwardingFileSystem::read(handle, buffer, bytes);
+  }
+  bool readAt(int handle, std::uint64_t offset, void* buffer, std::size_t bytes) override {
+    largestRead = std::max(largestRead, bytes);
+    return ForwardingFileSystem::readAt(handle, offset, buffer, bytes);
+  }
+  bool write(int handle, const void* buffer, std::size_t bytes) override {
+    largestWrite = std::max(largestWrite, bytes);
+    return ForwardingFileSystem::write(handle, buffer, bytes);
+  }
+  std::size_t largestRead = 0, largestWrite = 0;
+};
+
+TEST_F(WheelFiles, ALongFilesTailIsCopiedInPiecesNotReadWhole) {
+  Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
+  const std::size_t tail = 3 * 1024 * 1024 + 17;  // not a whole number of pieces
+  for (std::size_t i = 0; i < tail; ++i) before.push_back(static_cast<std::uint8_t>(i * 7 + i / 65536));
+  WriteFileBytes("WHEEL6.SYS", before);
+  MeasuringFileSystem measured(*real);
+  const store::NumberSystem edited = RollingSystem(9, 4, 6);
+  ASSERT_TRUE(systems::WriteSlot(measured, "WHEEL6.SYS", 19, edited));
+  Bytes expected = before;
+  const store::NumberSystemImage image = store::EncodeNumberSystem(edited);
+  std::copy(image.begin(), image.end(), expected.begin() + static_cast<std::ptrdiff_t>(19 * store::kNumberSystemSize));
+  EXPECT_EQ(ReadFileBytes("WHEEL6.SYS"), expected);
+  EXPECT_LE(measured.largestRead, 256u * 1024);
+  EXPECT_LE(measured.largestWrite, 256u * 1024);
+}
+
+TEST_F(WheelFiles, ADirectoryFlushThatFailsAfterTheRenameLeavesTheSlotSavedAndSaysNotConfirmed) {
+  Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
+  before.resize(before.size() + 5000, 0x5A);  // a tail, copied from the old file before the rename
+  WriteFileBytes("WHEEL6.SYS", before);
+  files.failAfter(ui::FileOp::Sync, 1);  // the new file's sync goes through, the directory's fails
+  const store::NumberSystem edited = RollingSystem(9, 4, 6);
+  EXPECT_EQ(store::WriteSystemSlot(files, "WHEEL6.SYS", 2, edited), store::SlotWrite::NotConfirmed);
+  EXPECT_EQ(files.error(), ui::doserr::kNotConfirmed);  // the word Edit shows, not overwritten by a close
+  store::NumberSystem back;
+  ASSERT_TRUE(systems::ReadSlot(files, "WHEEL6.SYS", 2, back));
+  EXPECT_EQ(store::SystemLabel(back), "09 NUMBERS, 004 TICKETS");
+  EXPECT_EQ(ReadFileBytes("WHEEL6.SYS").size(), before.size());
+}
+
+TEST_F(WheelFiles, ALabelNeverShowsAnotherWThanTheSlotHolds) {
+  store::NumberSystem system = RollingSystem(99, 3, 6);
+  EXPECT_EQ(store::SystemLabel(system), "99 NUMBERS, 003 TICKETS");
+  // Only a damaged or hand-made file holds a W of 100 or more; two digits of 120 would read "20 NUMBERS".
+  for (const auto& [w, label] : {std::pair{100, "DAMAGED: 100 NUMBERS   "}, std::pair{120, "DAMAGED: 120 NUMBERS   "},
+                                 std::pair{255, "DAMAGED: 255 NUMBERS   "}}) {
+    system.numbersWheeled = static_cast<std::uint8_t>(w);
+    EXPECT_EQ(store::SystemLabel(system), label);
+    EXPECT_EQ(store::SystemLabel(system).size(), store::kSystemLabelWidth);
+  }
+}
+
 TEST_F(WheelFiles, AFailedRewriteLeavesTheFileAsItWas) {
   const Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
   WriteFileBytes("WHEEL6.SYS", before);

@@ -5,6 +5,8 @@
 
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
+#include "systems/wheel_records.h"
+#include "systems/wheel_search.h"
 
 namespace {
 
@@ -126,6 +128,83 @@ TEST(Generator, RefusesTargetsItCannotTake) {
   EXPECT_FALSE(systems::wheel::Searchable({12, 6, 3, 7}));  // p above k
   EXPECT_FALSE(systems::wheel::Searchable({65, 6, 3, 3}));  // more picks than a search holds
   EXPECT_FALSE(systems::wheel::SearchAtCount({12, 6, 4, 3}, 10, SearchSettings{}).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+using systems::wheel::FindSmallSystem;
+using systems::wheel::GenerateResult;
+using systems::wheel::GenerateSettings;
+using systems::wheel::GenerateStop;
+
+GenerateSettings Quick(int threads, std::uint64_t seed = 1) {
+  GenerateSettings settings;
+  settings.threads = threads;
+  settings.seed = seed;
+  return settings;
+}
+
+TEST(GeneratorSearch, ReachesTheRecordOnASampleOfSmallCells) {
+  struct Case {
+    CoverTarget target;
+    int record;
+    GenerateStop stop;
+  };
+  const Case cases[] = {
+      {{10, 5, 3, 3}, 17, GenerateStop::Optimal},   {{11, 6, 4, 4}, 32, GenerateStop::Optimal},
+      {{13, 6, 3, 3}, 21, GenerateStop::BestKnown}, {{12, 7, 4, 4}, 24, GenerateStop::BestKnown},
+      {{14, 5, 2, 2}, 12, GenerateStop::Optimal},   {{11, 7, 5, 5}, 34, GenerateStop::Optimal},
+      {{21, 6, 3, 3}, 77, GenerateStop::BestKnown},  // only the construction gets there
+  };
+  for (const Case& c : cases) {
+    const GenerateResult result = FindSmallSystem(c.target, Quick(2));
+    EXPECT_EQ(static_cast<int>(result.wheel.tickets.size()), c.record) << Name(c.target);
+    EXPECT_EQ(result.stop, c.stop) << Name(c.target);
+    ExpectKeeps(result.wheel, c.target);
+  }
+}
+
+TEST(GeneratorSearch, StopsAtOnceAtAProvedOptimumOrTheSchoenheimBound) {
+  EXPECT_EQ(systems::wheel::SchoenheimBound(10, 6, 3), 7);
+  EXPECT_EQ(systems::wheel::SchoenheimBound(26, 5, 2), 37);
+  EXPECT_EQ(systems::wheel::LowerBound({10, 6, 3, 3}), 10);  // proved optimal, above Schoenheim's 7
+  EXPECT_EQ(systems::wheel::LowerBound({10, 6, 4, 5}), 1);   // "t if p": no bound known here
+  // C(12,6,3) = 15 is optimal: no try below it, so a single round at most.
+  const GenerateResult result = FindSmallSystem({12, 6, 3, 3}, Quick(3));
+  EXPECT_EQ(result.wheel.tickets.size(), 15u);
+  EXPECT_EQ(result.stop, GenerateStop::Optimal);
+  EXPECT_LE(result.tries, 3u);
+  // A floor above the record (21) stops there.
+  GenerateSettings floored = Quick(2);
+  floored.floor = 23;
+  const GenerateResult atFloor = FindSmallSystem({13, 6, 3, 3}, floored);
+  EXPECT_EQ(atFloor.wheel.tickets.size(), 23u);
+  EXPECT_EQ(atFloor.stop, GenerateStop::Floor);
+  ExpectKeeps(atFloor.wheel, {13, 6, 3, 3});
+}
+
+TEST(GeneratorSearch, TheThreadCountChangesTheSystemNotItsValidityAndASeedRepeats) {
+  const CoverTarget target{14, 6, 3, 3};
+  for (int threads : {1, 2, 5}) {
+    const GenerateResult first = FindSmallSystem(target, Quick(threads, 9));
+    const GenerateResult again = FindSmallSystem(target, Quick(threads, 9));
+    EXPECT_EQ(first.threads, threads);
+    EXPECT_EQ(first.wheel.tickets, again.wheel.tickets) << threads << " threads";
+    EXPECT_EQ(first.wheel.tickets.size(), 25u) << threads << " threads";
+    ExpectKeeps(first.wheel, target);
+  }
+}
+
+TEST(GeneratorSearch, OutOfTimeItGivesTheBestSystemFoundSoFar) {
+  GenerateSettings settings = Quick(2);
+  settings.seconds = 0.001;
+  const CoverTarget target{16, 6, 3, 3};
+  const GenerateResult result = FindSmallSystem(target, settings);
+  EXPECT_EQ(result.stop, GenerateStop::TimeUp);
+  EXPECT_GT(result.wheel.tickets.size(), 38u);
+  ExpectKeeps(result.wheel, target);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis_commands.h"
 #include "data_files.h"
 #include "export_drawings.h"
 #include "import_rows.h"
@@ -568,8 +569,10 @@ int UsageError(ToolEnvironment& env, const std::string& message) {
 }  // namespace
 
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
-  CLI::App app("Import and export the drawings of a Pickwell lottery as CSV; check and repair its data file.",
-               "pickwell-data");
+  CLI::App app(
+      "Import and export the drawings of a Pickwell lottery as CSV; check and repair its data file; show its "
+      "history in pictures and figures.",
+      "pickwell-data");
   app.require_subcommand(1);
   app.set_version_flag("--version", pickwell::VersionLine("pickwell-data"), "Print the version, and exit");
   app.footer(
@@ -585,6 +588,7 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
       AddFileCommand(app, "repair", "Write a sound file with every readable drawing; keep the original as .BAK",
                      repairRequest);
   repairing->add_flag("-n,--dry-run", repairRequest.dryRun, "Show what a repair would do; write nothing");
+  AnalysisCommands analyses(app);
   std::string fault;
   if (TopLevelFault(app, argc, argv, fault)) return UsageError(env, fault);
   try {
@@ -597,6 +601,7 @@ int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
   if (app.got_subcommand("import")) return RunImport(import, env);
   if (app.got_subcommand("export")) return RunExport(exportRequest, env);
   if (app.got_subcommand("check")) return RunCheck(checkRequest, env);
+  if (analyses.chosen()) return analyses.run(env);
   return RunRepair(repairRequest, env);
 }
 

@@ -13,6 +13,7 @@ struct ToolEnvironment {
   std::ostream& out;
   std::ostream& err;
   std::function<bool()> interrupted = [] { return false; };  // a signal asked the tool to stop
+  bool colour = false;  // standard output is a terminal that may show colours
 };
 
 // Exit statuses.

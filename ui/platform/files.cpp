@@ -86,11 +86,16 @@ void FileSystem::unlock(int) {}
 bool FileSystem::stamp(const std::string&, FileStamp&) { return unsupported(); }
 
 WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size) {
+  return WriteFileWhole(fs, name, [&](FileSystem& files, int handle) { return files.write(handle, bytes, size); });
+}
+
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
+                          const std::function<bool(FileSystem& fs, int handle)>& writeContent) {
   using Outcome = WholeWrite::Outcome;
   std::string temp;
   const int handle = fs.createTemporary(name, temp);
   if (handle < 0) return {Outcome::NotWritten};
-  bool ok = fs.write(handle, bytes, size) && fs.sync(handle);
+  bool ok = writeContent(fs, handle) && fs.sync(handle);
   int code = fs.error();
   // Closed either way; a close that fails after a good sync still means the bytes are in doubt.
   if (!fs.close(handle) && ok) {

@@ -2,6 +2,7 @@
 // Files and directories: the DOS services the program uses, on POSIX, with an error code after each call.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,7 +168,8 @@ class FileSystem {
   }
 
  private:
-  friend WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+  friend WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
+                                   const std::function<bool(FileSystem& fs, int handle)>& writeContent);
   friend WholeWrite CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
   int error_ = doserr::kNone;
 };
@@ -195,6 +197,10 @@ struct WholeWrite {
 // Not written: false, fs.error() tells why, and no temporary file is left. Not confirmed: true, and
 // fs.error() is kNotConfirmed.
 WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+// The same, with the new content written to the temporary file's handle by `writeContent` piece by piece, so
+// a long file need not be held in memory; it gives false, with fs.error() set, when a piece failed.
+WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
+                          const std::function<bool(FileSystem& fs, int handle)>& writeContent);
 
 // As WriteFileWhole for a file that must not exist yet: the new file takes the name only if no file holds it
 // at that moment (fs.error() is kFileExists when one does), and an existing file is never touched. Its result

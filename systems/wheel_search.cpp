@@ -1,0 +1,222 @@
+#include "systems/wheel_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace systems::wheel {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+// The searches of one round together may hold this many bytes of subset counters.
+constexpr std::uint64_t kSearchMemory = 1'500'000'000;
+constexpr std::uint64_t kBytesPerSubset = 16;
+
+std::uint64_t Subsets(int n, int r) {
+  std::uint64_t c = 1;
+  for (int i = 1; i <= r; ++i) c = c * static_cast<std::uint64_t>(n - r + i) / static_cast<std::uint64_t>(i);
+  return c;
+}
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t round, std::uint64_t thread) {
+  Random random(seed ^ (round * 0x9e3779b97f4a7c15ULL) ^ (thread * 0xc2b2ae3d27d4eb4fULL));
+  return random.Next();
+}
+
+int ThreadCount(const CoverTarget& target, int asked) {
+  int threads = asked > 0 ? asked : static_cast<int>(std::thread::hardware_concurrency());
+  threads = std::max(threads, 1);
+  const std::uint64_t perSearch = Subsets(target.numbers, target.drawn) * kBytesPerSubset + 1;
+  const auto fits = static_cast<int>(std::min<std::uint64_t>(kSearchMemory / perSearch, 1024));
+  return std::clamp(threads, 1, std::max(fits, 1));
+}
+
+// A construction that already reaches the aim needs no greedy system beside it (which takes seconds on
+// the larger targets).
+Wheel BestStart(const CoverTarget& target, int aim) {
+  std::optional<Wheel> designed = Construction(target);
+  if (designed && static_cast<int>(designed->tickets.size()) <= aim) return *designed;
+  Wheel best = GreedyCovering(target);
+  if (designed && designed->tickets.size() <= best.tickets.size()) best = *designed;
+  return best;
+}
+
+// One round: a try per thread, each at its own count; the smallest count found wins, and of tries at the
+// same count the first thread's. A try stops early when the time is up or another has already found a system
+// that it could not beat.
+class Round {
+ public:
+  explicit Round(const std::vector<int>& counts)
+      : counts_(counts), stops_(counts.size()), results_(counts.size()) {
+    for (auto& stop : stops_) stop = std::make_unique<std::atomic<bool>>(false);
+  }
+
+  template <typename Wait>
+  std::optional<Wheel> Run(const CoverTarget& target, const Wheel& best, const GenerateSettings& settings,
+                           std::uint64_t moves, std::uint64_t round, Wait wait) {
+    const std::size_t threads = counts_.size();
+    std::vector<std::thread> workers;
+    workers.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) {
+      workers.emplace_back([&, i] {
+        SearchSettings search;
+        search.strategy = settings.strategy;
+        search.seed = Mix(settings.seed, round, i);
+        search.moves = moves;
+        search.stop = stops_[i].get();
+        // Every try goes on from the best system found (its weakest tickets dropped): that beat tries from
+        // random tickets on the hard cells; the seeds give the variety.
+        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, &best);
+        std::lock_guard lock(mutex_);
+        if (found) {
+          for (std::size_t j = 0; j < threads; ++j) {
+            if (counts_[j] > counts_[i] || (counts_[j] == counts_[i] && j > i)) stops_[j]->store(true);
+          }
+        }
+        results_[i] = std::move(found);
+        ++finished_;
+        done_.notify_all();
+      });
+    }
+    {
+      std::unique_lock lock(mutex_);
+      while (finished_ < threads) {
+        done_.wait_for(lock, kProgressEvery);
+        lock.unlock();
+        if (!wait()) StopAll();
+        lock.lock();
+      }
+    }
+    for (std::thread& worker : workers) worker.join();
+    std::optional<Wheel> smallest;
+    for (auto& result : results_) {
+      if (result && (!smallest || result->tickets.size() < smallest->tickets.size())) smallest = std::move(result);
+    }
+    return smallest;
+  }
+
+  // The highest count that failed below `below`, or `floor` when none did.
+  int HighestFailure(int below, int floor) const {
+    int highest = floor;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+      if (!results_[i] && counts_[i] < below) highest = std::max(highest, counts_[i]);
+    }
+    return highest;
+  }
+
+ private:
+  void StopAll() {
+    for (auto& stop : stops_) stop->store(true);
+  }
+
+  std::vector<int> counts_;
+  std::vector<std::unique_ptr<std::atomic<bool>>> stops_;
+  std::vector<std::optional<Wheel>> results_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::size_t finished_ = 0;
+};
+
+// The counts of a round's tries, spread evenly from `low` (the aim, or just above the highest failure) to
+// `high` (one below the best), both included; more threads than counts try the lowest counts again.
+std::vector<int> SpreadCounts(int low, int high, int threads) {
+  std::vector<int> counts;
+  const int span = high - low;
+  for (int i = 0; i < threads; ++i) {
+    if (threads == 1) {
+      counts.push_back(span > 0 ? low + span / 2 : low);
+    } else if (span + 1 >= threads) {
+      counts.push_back(low + static_cast<int>(static_cast<long long>(span) * i / (threads - 1)));
+    } else {
+      counts.push_back(low + i % (span + 1));
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
+int LowerBound(const CoverTarget& target) {
+  if (target.match != target.drawn) return 1;
+  int bound = SchoenheimBound(target.numbers, target.pick, target.match);
+  if (const auto record = KnownCovering(target.numbers, target.pick, target.match); record && record->optimal) {
+    bound = std::max(bound, record->tickets);
+  }
+  return std::max(bound, 1);
+}
+
+GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings& settings) {
+  const auto started = Clock::now();
+  const auto deadline = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.seconds));
+  const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+
+  GenerateResult result;
+  result.lowerBound = LowerBound(target);
+  if (target.match == target.drawn) result.record = KnownCovering(target.numbers, target.pick, target.match);
+  result.threads = ThreadCount(target, settings.threads);
+
+  // Where each round aims first: the best known size (or the bound), never below the floor.
+  int aim = result.lowerBound;
+  if (result.record && !settings.beyondRecord) aim = std::max(aim, result.record->tickets);
+  aim = std::max(aim, settings.floor);
+  result.wheel = BestStart(target, aim);
+
+  std::uint64_t moves = std::max<std::uint64_t>(settings.firstMoves, 1);
+  int failedUpTo = aim - 1;  // at this budget, every count from `aim` up to here has failed
+  std::uint64_t round = 0;
+  auto report = [&](int trying) {
+    if (settings.progress) settings.progress({trying, static_cast<int>(result.wheel.tickets.size()), elapsed()});
+  };
+  while (true) {
+    const int best = static_cast<int>(result.wheel.tickets.size());
+    if (best <= result.lowerBound) {
+      result.stop = GenerateStop::Optimal;
+      break;
+    }
+    if (settings.floor > 0 && best <= settings.floor) {
+      result.stop = GenerateStop::Floor;
+      break;
+    }
+    if (result.record && !settings.beyondRecord && best <= result.record->tickets) {
+      result.stop = GenerateStop::BestKnown;
+      break;
+    }
+    if (Clock::now() >= deadline || !Searchable(target)) {
+      result.stop = GenerateStop::TimeUp;
+      break;
+    }
+    if (failedUpTo >= best - 1) {
+      // Every count below the best failed at this budget: go back to the aim with longer tries.
+      moves *= 2;
+      failedUpTo = aim - 1;
+    }
+    const int low = std::max(aim, failedUpTo + 1);
+    const std::vector<int> counts = SpreadCounts(low, best - 1, result.threads);
+    const int trying = *std::min_element(counts.begin(), counts.end());
+    report(trying);
+    Round attempt(counts);
+    std::optional<Wheel> found = attempt.Run(target, result.wheel, settings, moves, round++, [&] {
+      report(trying);
+      return Clock::now() < deadline;
+    });
+    result.tries += counts.size();
+    const bool inTime = Clock::now() < deadline;
+    if (found) {
+      result.wheel = std::move(*found);
+      report(trying);
+    }
+    if (inTime) failedUpTo = attempt.HighestFailure(static_cast<int>(result.wheel.tickets.size()), failedUpTo);
+  }
+  result.seconds = elapsed();
+  return result;
+}
+
+}  // namespace systems::wheel
