@@ -30,7 +30,7 @@ constexpr std::size_t kHistoryWidth = 18;
 // The depth prompt; false when it was left with Esc. `typed` holds the field text.
 bool AskDepth(ui::Console& console, std::string& typed) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kPromptBox, ui::FrameStyle::Single, attr);
+  const ui::Popup box = ui::OpenFramedPopup(console, kPromptBox, ui::FrameStyle::Single, attr);
   console.screen.write(kPromptCol, kPromptRow, "Enter the number of drawings to go back ", attr);
 
   ui::Form form = frame::MakeForm(console, kPromptCol, kPromptRow);
@@ -46,14 +46,12 @@ bool AskDepth(ui::Console& console, std::string& typed) {
   console.showCursor();
   const int endKey = ui::RunForm(console, form);
   console.hideCursor();
-  console.closePopup();
   return ui::FormAccepted(endKey);
 }
 
 void SortWithWaitBox(ui::Console& console, store::DrawingTable& table) {
-  frame::OpenWaitBox(console, kCalculatingBoxTop, "Please Wait - Calculating Values", true);
+  const ui::Popup box = frame::OpenWaitBox(console, kCalculatingBoxTop, "Please Wait - Calculating Values", true);
   store::SortDrawingTable(table, store::SortOrder::Ascending);
-  console.closePopup();
 }
 
 void WriteStatusPart(frame::Program& program, int col, const std::string& text, std::size_t width) {

@@ -1,60 +1,36 @@
 #include "app/selection.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/current_lottery.h"
-#include "picker/file_picker.h"
-#include "store/drawing_table.h"
 #include "store/lottery_file.h"
-#include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "text/names.h"
-#include "frame/file_messages.h"
+#include "ui/dialogs.h"
 
 namespace app {
 
 namespace {
 
-constexpr ui::Rect kHintBox{20, 16, 60, 19};
 constexpr int kLoadingBoxTop = 16;
-
-void OpenHintBox(ui::Console& console) {
-  const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the lottery file", attr);
-  console.screen.writeCentred(kHintBox, 18, "you wish to use and press ENTER", attr);
-}
 
 // The picker over the current directory; the current directory is left where the chosen file is.
 picker::PickResult PickLotteryFile(frame::Program& program) {
-  ui::FileSystem& files = program.platform.files;
-  OpenHintBox(program.console);
-  std::string path = program.shell.currentDirectory;
-  const picker::PickResult result =
-      picker::FilePicker(program.console, files, program.platform.memory, program.picker, path, "*.DAT");
-  program.console.closePopup();
-  program.shell.currentDirectory = files.currentDirectory();
+  const picker::PickResult result = frame::ChooseFile(
+      program, {"*.DAT", {"Highlight the name of the lottery file", "you wish to use and press ENTER"}, {}});
+  program.shell.currentDirectory = program.platform.files.currentDirectory();
   return result;
-}
-
-// The picker shows nothing when it cannot start; say why, so the user is not left guessing.
-void ReportPickerUnavailable(frame::Program& program, picker::PickOutcome why) {
-  if (why == picker::PickOutcome::NotEnoughMemory) {
-    frame::NotEnoughMemoryBox(program.console);
-    return;
-  }
-  ui::MessageBox(program.console, "There was an error reading the", "directory.", "Press any key to return...");
 }
 
 // Opening and loading the chosen file; on success LatestDrawing, DrawingCount and CountText are the new
 // lottery's.
 SelectionOutcome LoadChosenLottery(frame::Program& program) {
   ui::Console& console = program.console;
-  frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
+  ui::Popup wait = frame::OpenWaitBox(console, kLoadingBoxTop, "Please wait - loading data", false);
   const bool loaded = frame::LoadCurrentLottery(program);
-  console.closePopup();
+  wait.close();
   if (!loaded) {
     console.showCursor();
     return SelectionOutcome::NotOpenable;
@@ -69,7 +45,8 @@ SelectionOutcome SettlePickerResult(frame::Program& program, const picker::PickR
   }
   if (result.outcome == picker::PickOutcome::Cancelled) return SelectionOutcome::Cancelled;
   if (!result.chosen()) {
-    ReportPickerUnavailable(program, result.outcome);
+    frame::ReportPickerUnavailable(program.console, result.outcome, frame::BoxKind::Message,
+                                   "Press any key to return...");
     return SelectionOutcome::NotOpenable;
   }
   program.lottery.config.name = LotteryNameFromFile(result.name);
@@ -108,21 +85,20 @@ SelectionOutcome SelectLotteryFile(frame::Program& program, bool startupMode) {
   program.shell.currentDirectory = program.platform.files.currentDirectory();
   console.hideCursor();
   ui::DrawStandardBackground(console);
+  std::optional<ui::Popup> legendRow;
   if (!startupMode) {
-    frame::OpenRow25(console);
+    legendRow.emplace(frame::OpenRow25(console));
     frame::ShowKeyLegend(console, frame::Legend::Abort);
   }
   const picker::PickResult result = PickLotteryFile(program);
-  const SelectionOutcome outcome = SettlePickerResult(program, result);
-  if (!startupMode) frame::CloseRow25(console);
-  return outcome;
+  return SettlePickerResult(program, result);
 }
 
 void SelectAnotherLottery(frame::Program& program) {
   ui::Console& console = program.console;
   if (!frame::DriveReadyCheck(program, "directory.")) return;
-  frame::CloseRow25(console);
-  console.saveSlot(1);
+  frame::CloseStatusRow(program);
+  ui::SavedScreen saved(console);
   const std::string lotteryDirectory = program.platform.files.currentDirectory();
 
   const SelectionOutcome outcome = SelectLotteryFile(program, false);
@@ -130,7 +106,7 @@ void SelectAnotherLottery(frame::Program& program) {
     ReturnToDirectory(program, lotteryDirectory);
   }
 
-  frame::RestoreScreenWithWipe(program);
+  frame::RestoreScreenWithWipe(program, saved);
   if (outcome == SelectionOutcome::Loaded) TakeLoadedLottery(program);
   frame::DrawStatusLine(program);
   program.platform.files.clearError();

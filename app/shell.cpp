@@ -131,7 +131,7 @@ void DrawMainScreen(frame::Program& program) {
   ui::DrawStandardBackground(console);
   console.screen.fill(ui::kRow25, ' ', ui::Colour(console, ui::Role::Row25));
   TakeStartingValues(program);
-  frame::OpenRow25(console);
+  frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
 }
 
@@ -238,7 +238,7 @@ RunEnd RunPickwell(frame::Program& program) {
     return RunEnd::Early;
   }
   MainLoop(program);
-  frame::CloseRow25(program.console);
+  frame::CloseStatusRow(program);
   LeaveScreen(program.console);
   return RunEnd::Quit;
 }

@@ -288,7 +288,6 @@ void FirstPage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     OursCompute(report == 3 ? 2 : 3, held.session);  // the table turned the other way by another report
-    while (held.console.popupDepth() > 0) held.console.closePopup();
     state.ResumeTiming();
     try {
       reports[report](held.session);

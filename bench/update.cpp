@@ -55,7 +55,7 @@ struct Session {
     store::TakeLatestDrawing(program.lottery, table, program.data);
     program.lottery.historyLast = program.lottery.latest;
     program.lottery.currentNumbers = program.lottery.latest.numbers;
-    frame::OpenRow25(console);
+    frame::OpenStatusRow(program);
     frame::DrawStatusLine(program);
   }
   std::string latestDate() const { return program.lottery.latest.date.str(); }

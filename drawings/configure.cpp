@@ -1,5 +1,6 @@
 #include "drawings/configure.h"
 
+#include <optional>
 #include <string>
 
 #include "frame/conventions.h"
@@ -144,7 +145,7 @@ void ShowRefusal(ui::Console& console, Refusal refusal, const store::LotteryConf
 // Runs the form until it is left with Esc (false) or accepted with values the program can serve.
 bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Configuration& result) {
   ui::Form form = BuildConfigurationFields(console, texts);
-  frame::OpenRow25(console);
+  const ui::Popup legendRow = frame::OpenRow25(console);
   frame::ShowKeyLegend(console, frame::Legend::Form);
   console.showCursor();
   bool accepted = false;
@@ -158,7 +159,6 @@ bool RunConfigurationForm(ui::Console& console, ConfigurationTexts& texts, Confi
     }
     ShowRefusal(console, refusal, result.config);
   }
-  frame::CloseRow25(console);
   return accepted;
 }
 
@@ -168,7 +168,7 @@ bool ConfirmOverwrite(ui::Console& console) {
   console.showCursor();
   const std::uint8_t attr = ui::Colour(console, ui::Role::PromptBox);
   ui::Screen& screen = console.screen;
-  ui::OpenFramedPopup(console, kWarningBox, ui::FrameStyle::Single, attr);
+  const ui::Popup box = ui::OpenFramedPopup(console, kWarningBox, ui::FrameStyle::Single, attr);
   screen.writeCentred(kWarningBox, 15, "Warning!!!", attr);
   screen.write(22, 17, "This data file already exists! If you", attr);
   screen.write(22, 18, "continue, all existing data in the", attr);
@@ -178,7 +178,6 @@ bool ConfirmOverwrite(ui::Console& console) {
   const int key = console.readKey();
   const bool confirmed = key == 'y' || key == 'Y';
   if (!confirmed) console.hideCursor();
-  console.closePopup();
   return confirmed;
 }
 
@@ -204,7 +203,8 @@ bool ConfigureLottery(frame::Program& program, Configuration& result) {
 bool ConfigureNewSystem(frame::Program& program, bool startupMode) {
   if (!frame::DriveReadyCheck(program, "directory.")) return false;
   ui::Console& console = program.console;
-  if (!startupMode) frame::TakeOverScreen(program);
+  std::optional<frame::TakenScreen> taken;
+  if (!startupMode) taken.emplace(program);
   console.hideCursor();
   ui::DrawStandardBackground(console);
 
@@ -212,10 +212,10 @@ bool ConfigureNewSystem(frame::Program& program, bool startupMode) {
   const bool created = ConfigureLottery(program, result);
   if (created) BecomeNewLottery(program, result.config);
 
-  if (!startupMode) {
-    // The StatusLine that WipeRestore draws shows what is held in memory now.
+  if (taken) {
+    // The StatusLine drawn as the screen comes back shows what is held in memory now.
     ShowStatusFromMemory(program);
-    frame::WipeRestore(program);
+    frame::WipeRestore(*taken);
   }
   program.platform.files.clearError();
   console.hideCursor();

@@ -26,7 +26,6 @@ constexpr ui::Rect kNotFoundBox{15, 17, 65, 23};
 // The menu is a pop-up over rows 1 to 24, taken off the screen after each choice.
 constexpr ui::Rect kMenuArea = ui::kWorkArea;
 // The slot a sub-function of a main-menu function keeps its screen in.
-constexpr int kSubFunctionSlot = 2;
 
 enum UpdateChoice { kAdd = 1, kModify = 2, kDelete = 3 };
 
@@ -64,27 +63,26 @@ void CloseDataFile(frame::Program& program) {
   }
 }
 
-void OpenBox(ui::Console& console, const ui::Rect& box) {
-  ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, BoxAttr(console));
+ui::Popup OpenBox(ui::Console& console, const ui::Rect& box) {
+  return ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, BoxAttr(console));
 }
 
 // "Drawing added - ..." and "Drawing modified - ...": shown until a key is pressed.
 void ShowNotice(ui::Console& console, const std::string& text) {
-  OpenBox(console, kNoticeBox);
+  const ui::Popup box = OpenBox(console, kNoticeBox);
   console.hideCursor();
   console.screen.write(20, kNoticeRow, text, BoxAttr(console));
   console.readKey();
 }
 
 void ShowNotFound(ui::Console& console, const DrawingTexts& texts) {
-  OpenBox(console, kNotFoundBox);
+  const ui::Popup box = OpenBox(console, kNotFoundBox);
   console.beep();
   const std::uint8_t attr = BoxAttr(console);
   console.screen.write(19, 19, "The drawing date of " + texts.month + "/" + texts.day + "/" + texts.year + " was not found.",
                        attr);
   console.screen.write(27, 21, "Press any key to continue", attr);
   console.readKey();
-  console.closePopup();
 }
 
 ui::FormField DateField(int col, std::string& text, int back, int forward, const std::string& help) {
@@ -106,8 +104,8 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
   ui::Console& console = session.console;
   DrawingTexts& texts = session.texts;
   console.beep();
-  frame::OpenRow25(console);
-  OpenBox(console, kNoticeBox);
+  ui::Popup legendRow = frame::OpenRow25(console);
+  ui::Popup box = OpenBox(console, kNoticeBox);
   console.showCursor();
   console.screen.write(15, kNoticeRow, prompt, BoxAttr(console));
   frame::ShowKeyLegend(console, frame::Legend::Abort);
@@ -119,8 +117,8 @@ bool AskDrawingDate(UpdateSession& session, const std::string& prompt, std::stri
                  DateField(64, texts.year, 2, 0, "Enter the year of the drawing")};
   const int endKey = ui::RunForm(console, form, 1);
   console.hideCursor();
-  console.closePopup();
-  frame::CloseRow25(console);
+  box.close();
+  legendRow.close();
   if (!ui::FormAccepted(endKey)) return false;
   texts.month = text::ZeroPadTwo(texts.month);
   texts.day = text::ZeroPadTwo(texts.day);
@@ -144,7 +142,7 @@ bool RunDrawingForm(UpdateSession& session) {
   ui::Console& console = session.console;
   const store::LotteryConfig& config = session.program.lottery.config;
   ui::Form form = BuildDrawingFields(console, session.texts, session.count);
-  frame::OpenRow25(console);
+  const ui::Popup legendRow = frame::OpenRow25(console);
   frame::ShowKeyLegend(console, frame::Legend::Form);
   console.showCursor();
   int field = 1;
@@ -160,7 +158,6 @@ bool RunDrawingForm(UpdateSession& session) {
     field = NumberField(refusal.place);
   }
   console.hideCursor();
-  frame::CloseRow25(console);
   return accepted;
 }
 
@@ -177,8 +174,8 @@ bool StoreNewDrawing(frame::Program& program, store::DrawingRecord& drawing) {
 void AddDrawings(UpdateSession& session) {
   frame::Program& program = session.program;
   ui::Console& console = session.console;
-  frame::CloseRow25(console);
-  console.saveSlot(kSubFunctionSlot);
+  frame::CloseStatusRow(program);
+  ui::SavedScreen saved(console);
   session.texts.firstEntry = true;
   for (;;) {
     ClearDrawingTexts(session.texts);
@@ -199,13 +196,11 @@ void AddDrawings(UpdateSession& session) {
     if (store::SortKey(drawing) > store::SortKey(program.lottery.latest)) SetLatestDrawing(program, drawing);
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing added - press any key to continue");
-    console.closePopup();
   }
   TakeCurrentNumbersFromLatest(program);
   console.hideCursor();
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
-  frame::OpenRow25(console);
+  saved.restore();
+  frame::OpenStatusRow(program);
   frame::DrawUpdateStatusLine(program);
 }
 
@@ -213,7 +208,7 @@ void AddDrawings(UpdateSession& session) {
 bool ModifyDrawings(UpdateSession& session) {
   frame::Program& program = session.program;
   ui::Console& console = session.console;
-  console.saveSlot(kSubFunctionSlot);
+  ui::SavedScreen saved(console);
   bool fileOpen = true;
   for (;;) {
     ShowEmptyDrawingForm(session, "Modify Drawing");
@@ -243,10 +238,8 @@ bool ModifyDrawings(UpdateSession& session) {
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
     ShowNotice(console, "Drawing modified - press any key to continue");
     console.showCursor();
-    console.closePopup();
   }
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
+  saved.restore();
   // The latest drawing may have changed under the row-25 pop-up that Modify left in place.
   frame::DrawUpdateStatusLine(program);
   return fileOpen;
@@ -259,7 +252,7 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
   const std::uint8_t attr = BoxAttr(console);
   ShowDrawingInForm(console, found.drawing, session.count);
   console.beep();
-  OpenBox(console, kNoticeBox);
+  const ui::Popup box = OpenBox(console, kNoticeBox);
   console.showCursor();
   console.screen.writeCentred(kQuestionRow, kNoticeRow, "Do you wish to continue with the deletion? (y/n) ", attr);
   console.placeCursor(65, kNoticeRow);
@@ -277,15 +270,14 @@ bool ConfirmAndDelete(UpdateSession& session, const store::FoundDrawing& found) 
     console.readKey();
     deleted = true;
   }
-  console.closePopup();
   return deleted;
 }
 
 void DeleteDrawings(UpdateSession& session) {
   frame::Program& program = session.program;
   ui::Console& console = session.console;
-  frame::CloseRow25(console);
-  console.saveSlot(kSubFunctionSlot);
+  frame::CloseStatusRow(program);
+  ui::SavedScreen saved(console);
   for (;;) {
     ShowEmptyDrawingForm(session, "Delete Drawing");
     std::string date;
@@ -302,9 +294,8 @@ void DeleteDrawings(UpdateSession& session) {
     if (inStep) store::MarkValuesOf(program.lottery, program.data);
   }
   TakeCurrentNumbersFromLatest(program);
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
-  frame::OpenRow25(console);
+  saved.restore();
+  frame::OpenStatusRow(program);
   frame::DrawUpdateStatusLine(program);
 }
 
@@ -339,7 +330,7 @@ void UpdateLotteryData(frame::Program& program) {
   if (!store::OpenLotteryFileToChange(program.fileMessages, program.data, program.lottery.config)) return;
   if (RefuseUnservedCount(program)) return;
   TakeValuesFromFile(program);
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
   frame::DrawUpdateStatusLine(program);
 
   UpdateSession session{program, console, {}, program.lottery.config.count};
@@ -347,9 +338,11 @@ void UpdateLotteryData(frame::Program& program) {
   bool fileOpen = true;
   while (fileOpen) {
     // The menu is taken off the screen after each choice.
-    console.openPopup(kMenuArea);
-    const int choice = ui::RunMenu(console, menu);
-    console.closePopup();
+    int choice = 0;
+    {
+      const ui::Popup menuArea(console, kMenuArea);
+      choice = ui::RunMenu(console, menu);
+    }
     if (choice == kAdd) {
       AddDrawings(session);
     } else if (choice == kModify) {
@@ -362,7 +355,7 @@ void UpdateLotteryData(frame::Program& program) {
   }
   if (fileOpen && session.changed) RecomputeVisibleDrawings(program);
   if (fileOpen) CloseDataFile(program);
-  frame::WipeRestore(program);
+  frame::WipeRestore(taken);
 }
 
 }  // namespace drawings

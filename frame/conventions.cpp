@@ -46,7 +46,6 @@ void ShowEditingKeys(ui::Console& console) {
   const std::uint8_t frame = ui::Colour(console, ui::Role::EditingKeysFrame);
   const std::uint8_t text = ui::Colour(console, ui::Role::EditingKeysText);
   ui::Screen& screen = console.screen;
-  console.openPopup(kEditingKeysBox);
   screen.fill(kEditingKeysBox, ' ', text);
   screen.frame(kEditingKeysBox, ui::FrameStyle::Double, frame);
   screen.writeCentred(kEditingKeysBox, 17, "Editing Keys", text);
@@ -59,27 +58,18 @@ void ShowEditingKeys(ui::Console& console) {
 
 }  // namespace
 
-Palette Colours(const ui::Console& console) {
-  using ui::Colour;
-  using ui::Role;
-  Palette palette{};
-  palette.row25 = Colour(console, Role::Row25);
-  palette.key = Colour(console, Role::KeyName);
-  palette.action = Colour(console, Role::KeyAction);
-  palette.box = Colour(console, Role::MessageBox);
-  palette.activeField = Colour(console, Role::ActiveField);
-  palette.field = Colour(console, Role::Field);
-  palette.help = Colour(console, Role::HelpLine);
-  palette.placeholder = Colour(console, Role::Placeholder);
-  return palette;
-}
-
-void OpenRow25(ui::Console& console) {
-  console.openPopup(ui::kRow25);
+ui::Popup OpenRow25(ui::Console& console) {
+  ui::Popup row(console, ui::kRow25);
   ClearRow25(console);
+  return row;
 }
 
-void CloseRow25(ui::Console& console) { console.closePopup(); }
+void OpenStatusRow(Program& program) {
+  program.statusRow.reset();
+  program.statusRow.emplace(OpenRow25(program.console));
+}
+
+void CloseStatusRow(Program& program) { program.statusRow.reset(); }
 
 void DrawStatusLine(Program& program) {
   ui::Console& console = program.console;
@@ -121,10 +111,9 @@ void ShowKeyLegend(ui::Console& console, Legend legend) {
 
 int EditingKeysHelp(ui::Console& console, int key) {
   if (key != ui::key::kF1) return key;
+  const ui::Popup help(console, kEditingKeysBox);
   ShowEditingKeys(console);
-  const int closingKey = ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
-  return closingKey;
+  return ui::ReadKeyWithoutCursor(console);
 }
 
 ui::Form MakeForm(ui::Console& console, int helpCol, int helpRow) {
@@ -160,36 +149,36 @@ bool PickSizeGuard(Program& program) {
   return false;
 }
 
-void OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono) {
+ui::Popup OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono) {
   const ui::Rect box = WaitBoxFrom(top);
   const ui::Role textRole = blinkOnMono ? ui::Role::BlinkingWaitText : ui::Role::WaitText;
-  ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, ui::Colour(console, ui::Role::MessageBox));
+  const std::uint8_t boxAttr = ui::Colour(console, ui::Role::MessageBox);
+  ui::Popup popup = ui::OpenFramedPopup(console, box, ui::FrameStyle::Single, boxAttr);
   console.screen.writeCentred(box, top + 1, text, ui::Colour(console, textRole));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console.present();
+  return popup;
 }
 
-void TakeOverScreen(Program& program) {
+void RestoreScreenWithWipe(Program& program, ui::SavedScreen& saved) {
+  saved.restore(ui::RandomWipe(program.platform.random));
+  OpenStatusRow(program);
+}
+
+TakenScreen::TakenScreen(Program& program) : program_(program) {
   ui::Console& console = program.console;
-  CloseRow25(console);
-  console.saveSlot(1);
+  CloseStatusRow(program);
+  saved_.emplace(console);
   console.hideCursor();
   ui::DrawStandardBackground(console);
-  OpenRow25(console);
+  OpenStatusRow(program);
 }
 
-void WipeRestore(Program& program) {
-  ui::Console& console = program.console;
-  CloseRow25(console);
-  RestoreScreenWithWipe(program);
-  DrawStatusLine(program);
-}
-
-void RestoreScreenWithWipe(Program& program) {
-  ui::Console& console = program.console;
-  console.restoreSlot(1, ui::RandomWipe(program.platform.random));
-  console.freeSlot(1);
-  OpenRow25(console);
+void TakenScreen::wipeRestore() {
+  if (saved_->restored()) return;
+  CloseStatusRow(program_);
+  RestoreScreenWithWipe(program_, *saved_);
+  DrawStatusLine(program_);
 }
 
 }  // namespace frame

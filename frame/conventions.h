@@ -1,6 +1,7 @@
 #pragma once
 // What every main-menu function shares: row 25, legends, checks, taking over the screen and giving it back.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frame/program.h"
@@ -20,24 +21,16 @@ inline constexpr ui::Rect kPickSizeBox{15, 19, 65, 22};
 inline constexpr ui::Rect kEditingKeysBox{18, 16, 62, 24};
 constexpr ui::Rect WaitBoxFrom(int top) { return ui::Rect{20, top, 60, top + 2}; }
 
-// Shorthand for the shared roles of the colour table (ui/colours.h) on the console's scheme.
-struct Palette {
-  std::uint8_t row25;        // Role::Row25
-  std::uint8_t key;          // Role::KeyName (also the StatusLine's text)
-  std::uint8_t action;       // Role::KeyAction
-  std::uint8_t box;          // Role::MessageBox (MessageBox, wait boxes, the program's other boxes)
-  std::uint8_t activeField;  // Role::ActiveField
-  std::uint8_t field;        // Role::Field
-  std::uint8_t help;         // Role::HelpLine
-  std::uint8_t placeholder;  // Role::Placeholder
-};
-Palette Colours(const ui::Console& console);
 // The colours of the MainMenu, which the other bar menus of the program share.
 ui::MenuColours MainMenuColours(const ui::Console& console);
 
-// Row 25 as a one-row pop-up: opened cleared to black on light grey, closed giving back what was under it.
-void OpenRow25(ui::Console& console);
-void CloseRow25(ui::Console& console);
+// Row 25 as a one-row pop-up: opened cleared to black on light grey, giving back what was under it when
+// the Popup closes.
+ui::Popup OpenRow25(ui::Console& console);
+// The current screen's row 25 (Program::statusRow) opened afresh, the one before closed first; and
+// closed, giving back what was under it (nothing happens when none is open).
+void OpenStatusRow(Program& program);
+void CloseStatusRow(Program& program);
 
 // CountText + " Drawings on file" at 3, "Last drawing: " + date at 30, "History " + HistoryText at 63.
 void DrawStatusLine(Program& program);
@@ -63,11 +56,29 @@ bool PickSizeGuard(Program& program);
 
 // A single-framed pop-up over columns 20-60 of three rows from `top` with a centred text (blinking on
 // colour; on monochrome too when asked).
-void OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono);
+ui::Popup OpenWaitBox(ui::Console& console, int top, const std::string& text, bool blinkOnMono);
 
-void TakeOverScreen(Program& program);
-void WipeRestore(Program& program);
-// The middle of WipeRestore: slot 1 back with a random wipe, the slot freed, a fresh row 25 opened.
-void RestoreScreenWithWipe(Program& program);
+// A saved screen back with a random wipe, and a fresh row 25 opened (without the StatusLine).
+void RestoreScreenWithWipe(Program& program, ui::SavedScreen& saved);
+
+// The main menu's screen, taken over by a main-menu function for the object's scope (what the whole-screen
+// slot 1 held): saved without the StatusLine, the cursor hidden, the standard background drawn and a fresh
+// row 25 opened. WipeRestore, or the end of the scope, gives it back with a random wipe and draws the
+// StatusLine afresh; only the first of them does.
+class TakenScreen {
+ public:
+  explicit TakenScreen(Program& program);
+  TakenScreen(const TakenScreen&) = delete;
+  TakenScreen& operator=(const TakenScreen&) = delete;
+  ~TakenScreen() { wipeRestore(); }
+
+  void wipeRestore();
+
+ private:
+  Program& program_;
+  std::optional<ui::SavedScreen> saved_;
+};
+[[nodiscard]] inline TakenScreen TakeOverScreen(Program& program) { return TakenScreen(program); }
+inline void WipeRestore(TakenScreen& screen) { screen.wipeRestore(); }
 
 }  // namespace frame

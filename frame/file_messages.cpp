@@ -53,13 +53,12 @@ void NotEnoughMemoryBox(ui::Console& console) {
   const std::uint8_t frame = ui::Colour(console, ui::Role::MemoryBoxFrame);
   const std::uint8_t text = ui::Colour(console, ui::Role::MemoryBoxText);
   console.beep();
-  console.openPopup(kNotEnoughMemoryBox);
+  const ui::Popup box(console, kNotEnoughMemoryBox);
   console.screen.fill(kNotEnoughMemoryBox, ' ', text);
   console.screen.frame(kNotEnoughMemoryBox, ui::FrameStyle::Single, frame);
   console.screen.writeCentred(kNotEnoughMemoryBox, 18, "Not enough memory.", text);
   console.screen.writeCentred(kNotEnoughMemoryBox, 20, "Press any key", text);
   ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
 }
 
 void FileMessages::report(const store::FileReason& reason) {

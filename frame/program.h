@@ -1,6 +1,7 @@
 #pragma once
 // The program's run-long values, gathered in one value that start-up creates and hands down: one state
 // of each subsystem that keeps values for the whole run, the platform and the console.
+#include <optional>
 #include <string>
 
 #include "frame/file_messages.h"
@@ -28,6 +29,9 @@ struct Program {
   ShellState shell;
   picker::PickerSettings picker;
   stats::StatsState stats;
+  // The current screen's row 25, the StatusLine's or a main-menu function's legend row: one pop-up
+  // (frame::OpenStatusRow), given back when it is closed or the program ends.
+  std::optional<ui::Popup> statusRow;
 };
 
 // CountText: the visible drawings (DrawingCount - HistoryDepth), never below 0.

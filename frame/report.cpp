@@ -1,5 +1,7 @@
 #include "frame/report.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "frame/conventions.h"
@@ -45,7 +47,7 @@ void WriteRow25(ui::Console& console, int col, std::string_view text, std::uint8
 }  // namespace
 
 void DrawReportRule(ui::Console& console) {
-  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
   for (int col = kReportFrame.left + 1; col < kReportFrame.right; ++col) {
     Put(console, col, kReportRuleRow, glyph::kHorizontal, attr);
   }
@@ -54,14 +56,14 @@ void DrawReportRule(ui::Console& console) {
 }
 
 void DrawColumnDivider(ui::Console& console) {
-  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) Put(console, kDividerCol, row, glyph::kVertical, attr);
   Put(console, kDividerCol, kReportRuleRow, glyph::kTeeDown, attr);
   Put(console, kDividerCol, kReportFrame.bottom, glyph::kDoubleBottomTee, attr);
 }
 
 void DrawDivider(ui::Console& console, int col, int top, int bottom) {
-  const std::uint8_t attr = ReportColour(console, ReportRole::Frame);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
   for (int row = top; row <= bottom; ++row) {
     Put(console, col, row, row == kReportRuleRow ? glyph::kCross : glyph::kVertical, attr);
   }
@@ -92,38 +94,64 @@ int WaitForExitKey(ui::Console& console) {
 }
 
 void ClearPrompt(ui::Console& console) {
-  WriteRow25(console, kPromptCol, std::string(kPromptClearWidth, ' '), ReportColour(console, ReportRole::Blank));
+  WriteRow25(console, kPromptCol, std::string(kPromptClearWidth, ' '), ui::Colour(console, ui::Role::Row25Blank));
 }
 
 }  // namespace
 
+bool RetryPrinter(ui::Console& console, std::initializer_list<int> retryKeys,
+                  const std::function<bool(bool again)>& attempt) {
+  if (attempt(false)) return true;
+  for (;;) {
+    const int key = console.readKey();
+    if (key == ui::key::kEsc) return false;
+    if (std::find(retryKeys.begin(), retryKeys.end(), key) == retryKeys.end()) continue;
+    if (attempt(true)) return true;
+  }
+}
+
+bool WaitForPrinter(ui::Console& console, ui::Printer& printer, std::string_view prompt,
+                    std::initializer_list<int> retryKeys) {
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
+  std::optional<ui::Popup> box;
+  return RetryPrinter(console, retryKeys, [&](bool) {
+    if (printer.ready()) return true;
+    console.beep();
+    if (!box) {
+      box.emplace(ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr));
+      console.screen.writeCentred(kPrinterBox, kPrinterBox.top + 2, "Printer not ready", attr);
+      console.screen.writeCentred(kPrinterBox, kPrinterBox.top + 4, prompt, attr);
+    }
+    return false;
+  });
+}
+
+void NotPrintedBox(ui::Console& console, std::string_view text) {
+  ui::NoticeBox(console, kPrinterBox, ui::Colour(console, ui::Role::ReportBox),
+                {{kPrinterBox.top + 2, text}, {kPrinterBox.top + 4, "Press any key to continue..."}});
+}
+
 bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::function<std::string()>& text,
                   bool fromPagePrompt) {
-  const std::uint8_t alarm = ReportColour(console, ReportRole::Alarm);
+  const std::uint8_t alarm = ui::Colour(console, ui::Role::ReportAlarm);
   std::string printout;
   bool made = false;
   // Tests readiness, then hands the text over; says on row 25 what stood in the way.
-  auto attempt = [&](bool clearFirst) {
-    if (!printer.ready()) {
-      WriteRow25(console, kPromptCol, kNotReady, alarm);
-      return false;
-    }
-    if (clearFirst) ClearPrompt(console);
+  auto refused = [&](const char* why) {
+    WriteRow25(console, kPromptCol, why, alarm);
+    console.beep();
+    return false;
+  };
+  return RetryPrinter(console, {ui::key::kF10}, [&](bool again) {
+    if (!printer.ready()) return refused(kNotReady);
+    if (again || fromPagePrompt) ClearPrompt(console);
     if (!made) {
       printout = text();
       made = true;
     }
     if (printer.print(printout)) return true;
-    WriteRow25(console, kPromptCol, kNotPrinted, alarm);
-    return false;
-  };
-
-  if (attempt(fromPagePrompt)) return true;
-  for (;;) {
-    console.beep();
-    if (WaitForExitKey(console) == ui::key::kEsc) return false;
-    if (attempt(true)) return true;
-  }
+    return refused(kNotPrinted);
+  });
 }
 
 // ---- The report screen ----
@@ -132,7 +160,7 @@ ReportScreen::ReportScreen(ui::Console& console, ui::Printer& printer, ReportLay
     : console_(console), printer_(printer), layout_(layout), col_(layout.firstCol) {}
 
 void ReportScreen::open(std::string_view title) {
-  console_.saveSlot(2);
+  saved_.emplace(console_);
   console_.hideCursor();
   DrawReportFrame(console_, title);
   if (layout_.divider) DrawColumnDivider(console_);
@@ -141,53 +169,55 @@ void ReportScreen::open(std::string_view title) {
 void ReportScreen::writeTitle(std::string_view title) { DrawReportTitle(console_, title); }
 
 void DrawReportFrame(ui::Console& console, std::string_view title) {
-  console.screen.fill(kReportFrame, ' ', ReportColour(console, ReportRole::Listing));
-  console.screen.frame(kReportFrame, ui::FrameStyle::Double, ReportColour(console, ReportRole::Frame));
+  console.screen.fill(kReportFrame, ' ', ui::Colour(console, ui::Role::ReportListing));
+  console.screen.frame(kReportFrame, ui::FrameStyle::Double, ui::Colour(console, ui::Role::ReportFrame));
   if (!title.empty()) DrawReportTitle(console, title);
   DrawReportRule(console);
 }
 
 void DrawReportTitle(ui::Console& console, std::string_view title) {
-  console.screen.writeCentred(kReportFrame, kReportTitleRow, title, ReportColour(console, ReportRole::Title));
+  console.screen.writeCentred(kReportFrame, kReportTitleRow, title, ui::Colour(console, ui::Role::ReportTitle));
 }
 
 void ReportScreen::showWaitBox() {
   const ui::Rect& box = kReportWaitBox;
-  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, ReportColour(console_, ReportRole::WaitBox));
-  console_.screen.writeCentred(box, box.top + 1, kWaitText, ReportColour(console_, ReportRole::WaitText));
+  waitBox_.reset();
+  const std::uint8_t attr = ui::Colour(console_, ui::Role::ReportBox);
+  waitBox_.emplace(ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr));
+  console_.screen.writeCentred(box, box.top + 1, kWaitText, ui::Colour(console_, ui::Role::ReportWaitText));
   // The computation that follows reads no key, so the box must reach the terminal now.
   console_.present();
 }
 
-void ReportScreen::closeWaitBox() { console_.closePopup(); }
+void ReportScreen::closeWaitBox() { waitBox_.reset(); }
 
 void ReportScreen::openLegendRow() {
-  OpenRow25(console_);
-  legendRow_ = true;
+  legendRow_.reset();
+  legendRow_.emplace(OpenRow25(console_));
 }
 
 void ReportScreen::showLegend() { ShowReportLegend(console_, note_); }
 
 void ReportScreen::showMessage(std::string_view text) {
   const ui::Rect& box = kReportMessageBox;
-  const std::uint8_t attr = ReportColour(console_, ReportRole::MessageBox);
+  const std::uint8_t attr = ui::Colour(console_, ui::Role::ReportBox);
   console_.beep();
-  ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr);
+  message_.reset();
+  message_.emplace(ui::OpenFramedPopup(console_, box, ui::FrameStyle::Single, attr));
   console_.screen.writeCentred(box, box.top + 1, text, attr);
-  ++messages_;
 }
 
 void ReportScreen::write(int col, std::string_view text) {
-  console_.screen.write(col, row_, text, ReportColour(console_, ReportRole::Listing));
+  console_.screen.write(col, row_, text, ui::Colour(console_, ui::Role::ReportListing));
 }
 
 void ReportScreen::writeCentred(std::string_view text) {
-  console_.screen.writeCentred(kReportFrame, row_, text, ReportColour(console_, ReportRole::Listing));
+  console_.screen.writeCentred(kReportFrame, row_, text, ui::Colour(console_, ui::Role::ReportListing));
 }
 
 void ReportScreen::clearPage() {
   console_.screen.fill(ui::Rect{layout_.clearLeft, kFirstListRow, layout_.clearRight, kLastListRow}, ' ',
-                       ReportColour(console_, ReportRole::Listing));
+                       ui::Colour(console_, ui::Role::ReportListing));
 }
 
 void ReportScreen::redrawLines() {
@@ -221,18 +251,18 @@ bool ReportScreen::nextLine() {
 
 void ReportScreen::end() {
   // A message box stands over a page that was never cleared, so its lines are whole and must not cross it.
-  if (messages_ == 0) redrawLines();
+  if (!message_) redrawLines();
   showLegend();
   if (WaitForExitKey(console_) == ui::key::kF10) PrintRequest(console_, printer_, printout_, false);
   close();
 }
 
 void ReportScreen::close() {
-  for (; messages_ > 0; --messages_) console_.closePopup();
-  if (legendRow_) CloseRow25(console_);
-  legendRow_ = false;
-  console_.restoreSlot(2);
-  console_.freeSlot(2);
+  message_.reset();
+  waitBox_.reset();
+  legendRow_.reset();
+  if (saved_) saved_->restore();
+  saved_.reset();
   console_.hideCursor();
   closed_ = true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Report screens: the framed page, its wait box, the legend row, paging in one or two columns, the end
 // wait, the print request with its retry, and the printed page frame.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,51 +30,6 @@ inline constexpr int kPromptCol = 24;
 inline constexpr int kContinueCol = 37;
 inline constexpr int kNoteCol = 53;
 
-// The colour roles of the report screens, beside the program's shared ones (ui/colours.h): each with its
-// attribute on a colour terminal and on a monochrome one.
-enum class ReportRole {
-  Frame,       // frame, rules and dividers
-  Listing,     // the inside and every listed line
-  Title,       // the title, the summary's column heads
-  Alarm,       // "Printer not ready" on row 25
-  Blank,       // clears a message on row 25
-  WaitBox,     // the wait box
-  WaitText,    // its text
-  MessageBox,  // "There are no cold numbers" and its kind
-  Count
-};
-
-struct ReportRoleColours {
-  ReportRole role;
-  std::uint8_t colour;
-  std::uint8_t mono;
-};
-
-inline constexpr std::array<ReportRoleColours, static_cast<std::size_t>(ReportRole::Count)> kReportRoles = {{
-    // role                     colour terminal                                monochrome terminal
-    {ReportRole::Frame,         ui::Attr(ui::kBlue, ui::kLightGrey),              ui::Attr(ui::kBlack, ui::kLightGrey)},
-    {ReportRole::Listing,       ui::Attr(ui::kBlack, ui::kLightGrey),             ui::Attr(ui::kBlack, ui::kLightGrey)},
-    {ReportRole::Title,         ui::Attr(ui::kRed, ui::kLightGrey),               ui::Attr(ui::kBlack, ui::kLightGrey)},
-    {ReportRole::Alarm,         ui::Attr(ui::kRed + ui::kBlink, ui::kLightGrey),  ui::Attr(ui::kBlack + ui::kBlink, ui::kLightGrey)},
-    {ReportRole::Blank,         ui::Attr(ui::kLightGrey, ui::kLightGrey),         ui::Attr(ui::kLightGrey, ui::kLightGrey)},
-    {ReportRole::WaitBox,       ui::Attr(ui::kWhite, ui::kGreen),                 ui::Attr(ui::kLightGrey, ui::kBlack)},
-    {ReportRole::WaitText,      ui::Attr(ui::kWhite + ui::kBlink, ui::kGreen),    ui::Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)},
-    {ReportRole::MessageBox,    ui::Attr(ui::kWhite, ui::kGreen),                 ui::Attr(ui::kLightGrey, ui::kBlack)},
-}};
-
-constexpr bool ReportRolesInOrder() {
-  for (std::size_t i = 0; i < kReportRoles.size(); ++i) {
-    if (static_cast<std::size_t>(kReportRoles[i].role) != i) return false;
-  }
-  return true;
-}
-static_assert(ReportRolesInOrder(), "kReportRoles must list the roles in the order of the enum");
-
-inline std::uint8_t ReportColour(const ui::Console& console, ReportRole role) {
-  const ReportRoleColours& row = kReportRoles[static_cast<std::size_t>(role)];
-  return console.pick(row.colour, row.mono);
-}
-
 // The report screen: the inside cleared, the double frame, the title centred on row 2 (when given) and the
 // rule under it.
 void DrawReportFrame(ui::Console& console, std::string_view title);
@@ -93,6 +49,22 @@ void PauseOnRow25(ui::Console& console, std::string_view text);
 
 // Whether the user asked to leave a report (Esc) or to print it (F10).
 bool IsReportExitKey(int key);
+
+// The printer wait with its retry: `attempt(again)` tries (again: not the first time) and, when it fails,
+// says on the screen what stood in the way; then one of the retry keys tries again and Esc gives up (other
+// keys do nothing). True once an attempt succeeds.
+bool RetryPrinter(ui::Console& console, std::initializer_list<int> retryKeys,
+                  const std::function<bool(bool again)>& attempt);
+
+// The box of the printer wait and of the not-printed notice (Play, the Winner's Circle).
+inline constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
+// True at once when the printer is ready. Otherwise a beep and the box with "Printer not ready" and the
+// prompt (rows 18 and 20, centred), until a retry key finds the printer ready (true: the box closes) or
+// Esc gives up (false); a retry that finds it still not ready beeps again.
+bool WaitForPrinter(ui::Console& console, ui::Printer& printer, std::string_view prompt,
+                    std::initializer_list<int> retryKeys);
+// Beep, the box with the text and "Press any key to continue...", and a wait for any key.
+void NotPrintedBox(ui::Console& console, std::string_view text);
 
 // Hands the text to the printer once it is ready. When it is not, or when the printer refuses the text,
 // says so on row 25 and retries on F10; Esc gives up and leaves the message until the legend row closes.
@@ -115,7 +87,7 @@ class ReportScreen {
   ReportScreen(const ReportScreen&) = delete;
   ReportScreen& operator=(const ReportScreen&) = delete;
 
-  // Saves the screen in slot 2, hides the cursor, draws the frame, the title (when given) and the rule.
+  // Saves the screen, hides the cursor, draws the frame, the title (when given) and the rule.
   void open(std::string_view title);
   void writeTitle(std::string_view title);
   void showWaitBox();
@@ -128,7 +100,7 @@ class ReportScreen {
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   // The printed report, made when the user asks for it.
   void setPrintout(std::function<std::string()> printout) { printout_ = std::move(printout); }
-  // A message in a box over the listing, closed with the report.
+  // A message in a box over the listing (in place of one shown before), closed with the report.
   void showMessage(std::string_view text);
 
   int row() const { return row_; }
@@ -144,7 +116,7 @@ class ReportScreen {
   bool nextLine();
   // Waits for Esc or F10 with the legend redrawn, prints on F10, closes the report.
   void end();
-  // Closes the report at once: its boxes, the legend row, and the screen given back from slot 2.
+  // Closes the report at once: its boxes, the legend row, and the screen given back as it was before open.
   void close();
   bool closed() const { return closed_; }
 
@@ -159,8 +131,11 @@ class ReportScreen {
   std::function<std::string()> printout_;
   int row_ = kFirstListRow;
   int col_ = 3;
-  int messages_ = 0;
-  bool legendRow_ = false;
+  // Given back in the reverse order of their opening, whichever way the report ends.
+  std::optional<ui::SavedScreen> saved_;
+  std::optional<ui::Popup> legendRow_;
+  std::optional<ui::Popup> waitBox_;
+  std::optional<ui::Popup> message_;
   bool closed_ = false;
 };
 

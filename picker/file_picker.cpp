@@ -5,6 +5,7 @@
 
 #include "picker/picker_moves.h"
 #include "picker/picker_texts.h"
+#include "ui/colours.h"
 #include "ui/platform/keys.h"
 
 namespace picker {
@@ -27,7 +28,6 @@ struct Run {
   ui::Console& console;
   ui::FileSystem& files;
   const PickerSettings settings;  // normalised
-  const PickerColours colours;
   const Window window;
   std::string& path;
   std::string mask;
@@ -55,7 +55,8 @@ bool AtRoot(const std::string& path) { return path == "/"; }
 // Cells between the corners of the top edge.
 int TopEdgeWidth(const Run& run) { return run.window.right - run.window.left - 1; }
 
-std::uint8_t FrameAttr(const Run& run) { return ui::Attr(run.colours.frame, run.colours.background); }
+std::uint8_t Colour(const Run& run, ui::Role role) { return ui::Colour(run.console, role); }
+std::uint8_t FrameAttr(const Run& run) { return Colour(run, ui::Role::PickerFrame); }
 
 std::uint8_t FrameHorizontal(ui::FrameStyle style) {
   return style == ui::FrameStyle::Double ? ui::cp437::kDoubleHorizontal : ui::cp437::kHorizontal;
@@ -76,8 +77,7 @@ void EndWithSlash(std::string& path) {
 void DrawWindow(Run& run) {
   const Window& w = run.window;
   ui::Screen& screen = run.console.screen;
-  screen.fill(w.left + 1, w.top + 1, w.right - 1, w.bottom - 1, ' ',
-              ui::Attr(run.colours.fileName, run.colours.background));
+  screen.fill(w.left + 1, w.top + 1, w.right - 1, w.bottom - 1, ' ', Colour(run, ui::Role::PickerFile));
   screen.frame(w.left, w.top, w.right, w.bottom, run.settings.frame, FrameAttr(run));
   screen.shadow(w.left, w.top, w.right, w.bottom);
 }
@@ -124,37 +124,29 @@ int EntryOnCell(const Run& run, int col, int row) {
 void DrawPlainEntry(Run& run, int entry) {
   if (!OnPage(run, entry)) return;
   const ui::DirEntry& e = EntryAt(run, entry);
-  const int fg = e.isDirectory() ? run.colours.directoryName : run.colours.fileName;
-  run.console.screen.write(EntryX(run, entry), EntryY(run, entry), PlainEntryText(e.name),
-                           ui::Attr(fg, run.colours.background));
-}
-
-// On a monochrome terminal directory names and the highlight bar are both black, so a highlighted
-// directory takes the highlight's white to stay readable.
-int HighlightedForeground(const Run& run, const ui::DirEntry& e) {
-  if (!e.isDirectory()) return run.colours.highlightText;
-  return run.console.pick(run.colours.directoryName, run.colours.highlightText);
+  const ui::Role role = e.isDirectory() ? ui::Role::PickerDirectory : ui::Role::PickerFile;
+  run.console.screen.write(EntryX(run, entry), EntryY(run, entry), PlainEntryText(e.name), Colour(run, role));
 }
 
 void DrawHighlightedEntry(Run& run, int entry) {
   if (!OnPage(run, entry)) return;
   const ui::DirEntry& e = EntryAt(run, entry);
-  run.console.screen.write(EntryX(run, entry), EntryY(run, entry), HighlightedEntryText(e.name),
-                           ui::Attr(HighlightedForeground(run, e), run.colours.highlightBackground));
+  const ui::Role role = e.isDirectory() ? ui::Role::PickerHighlightDirectory : ui::Role::PickerHighlight;
+  run.console.screen.write(EntryX(run, entry), EntryY(run, entry), HighlightedEntryText(e.name), Colour(run, role));
 }
 
 void DrawInfoLine(Run& run) {
   if (!run.settings.infoLine) return;
   const int width = run.window.right - run.window.left - 2;
   std::string text = kNoFilesText;
-  std::uint8_t attr = ui::Attr(ui::kWhite, run.colours.background);
+  ui::Role role = ui::Role::PickerInfoEmpty;
   if (OnPage(run, run.highlighted)) {
     const ui::DirEntry& e = EntryAt(run, run.highlighted);
     text = EntryInfoText(e, run.path);
-    const int fg = e.isDirectory() ? run.colours.directoryName : run.colours.highlightText;
-    attr = run.console.pick(ui::Attr(fg, run.colours.background), ui::Attr(ui::kBlack, run.colours.background));
+    role = e.isDirectory() ? ui::Role::PickerDirectory : ui::Role::PickerInfoFile;
   }
-  run.console.screen.write(run.window.left + 1, run.window.top + 1, CentredKeepingMiddle(text, width), attr);
+  run.console.screen.write(run.window.left + 1, run.window.top + 1, CentredKeepingMiddle(text, width),
+                           Colour(run, role));
 }
 
 // ---- Reading ----
@@ -180,7 +172,7 @@ void ReadBatch(Run& run, bool keep) {
 // last batch.
 // A large or slow directory takes a while, and no key is read until it is listed: show it now.
 void ShowReading(Run& run) {
-  WriteOnTopEdge(run, kReadingText, ui::Attr(run.colours.directoryName, run.colours.background));
+  WriteOnTopEdge(run, kReadingText, Colour(run, ui::Role::PickerDirectory));
   run.console.present();
 }
 
@@ -310,17 +302,6 @@ class PointerMovesWhileRunning {
 
 }  // namespace
 
-PickerColours ColoursFor(const ui::Console& console) {
-  PickerColours c{};
-  c.frame = console.pick(ui::kRed, ui::kBlack);
-  c.background = ui::kLightGrey;
-  c.fileName = ui::kBlack;
-  c.directoryName = console.pick(ui::kYellow, ui::kBlack);
-  c.highlightText = ui::kWhite;
-  c.highlightBackground = console.pick(ui::kBlue, ui::kBlack);
-  return c;
-}
-
 PickerSettings NormalisedSettings(const PickerSettings& settings) {
   PickerSettings s = settings;
   const int info = s.infoLine ? 1 : 0;
@@ -345,7 +326,7 @@ PickResult FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& m
   if (!memory.canAllocate(kPageStorageBytes)) return PickResult{PickOutcome::NotEnoughMemory, ""};
 
   const PickerSettings normal = NormalisedSettings(settings);
-  Run run{console, files, normal, ColoursFor(console), WindowFor(normal), path, mask, {}, {}, 0, 1, false, false};
+  Run run{console, files, normal, WindowFor(normal), path, mask, {}, {}, 0, 1, false, false};
   run.entries.reserve(kLargestPage);
   const PointerMovesWhileRunning pointerMoves(console);
   DrawWindow(run);

@@ -9,18 +9,6 @@
 
 namespace picker {
 
-struct PickerColours {
-  std::uint8_t frame;      // frame and title, on the window background
-  std::uint8_t background;
-  std::uint8_t fileName;
-  std::uint8_t directoryName;
-  std::uint8_t highlightText;
-  std::uint8_t highlightBackground;
-};
-
-// The picker's colours on the console's colour scheme.
-PickerColours ColoursFor(const ui::Console& console);
-
 // The settings after the normalisation rules; the defaults pass unchanged.
 PickerSettings NormalisedSettings(const PickerSettings& settings);
 

@@ -28,9 +28,9 @@ constexpr const char* kRangeHelp = "How many numbers in this range do you wish t
 
 class Dialogue {
  public:
-  Dialogue(ui::Console& console, const QuickPickColours& colours, PickBuilder& builder, ui::Random& random,
+  Dialogue(ui::Console& console, PickBuilder& builder, ui::Random& random,
            const DialogueSettings& settings)
-      : console_(console), colours_(colours), builder_(builder), random_(random), settings_(settings),
+      : console_(console), builder_(builder), random_(random), settings_(settings),
         ranges_(builder.ranges()) {}
 
   bool run() {
@@ -39,8 +39,8 @@ class Dialogue {
     if (!askLowQuota() || !askMiddleQuota()) return false;
     quotas_[Index(Range::High)] = total_ - quotas_[Index(Range::Low)] - quotas_[Index(Range::Middle)];
     builder_.setQuotas(quotas_);
-    WriteCount(console_, colours_, layout::RangeRow(Range::High), quotas_[Index(Range::High)]);
-    WriteCount(console_, colours_, layout::kRemainingRow, remaining_);
+    WriteCount(console_, layout::RangeRow(Range::High), quotas_[Index(Range::High)]);
+    WriteCount(console_, layout::kRemainingRow, remaining_);
     if (settings_.summary) sourceHints_ = SuggestSources(*settings_.summary, total_, settings_.drawnCount);
 
     // A pass ends as soon as the picks are used up; only Esc leaves with picks remaining.
@@ -55,7 +55,7 @@ class Dialogue {
 
  private:
   bool ask(int row, const std::string& help, std::string& text) {
-    return AskTwoDigits(console_, colours_, layout::kFieldCol, row, layout::kHelpCol, layout::kHelpRow, help, text);
+    return AskTwoDigits(console_, layout::kFieldCol, row, layout::kHelpCol, layout::kHelpRow, help, text);
   }
 
   bool askTotal() {
@@ -65,7 +65,7 @@ class Dialogue {
       const int total = text::TextToInt(text);
       if (TotalAccepted(total, ranges_)) {
         total_ = remaining_ = total;
-        WriteCount(console_, colours_, layout::kTotalRow, total);
+        WriteCount(console_, layout::kTotalRow, total);
         return true;
       }
       console_.beep();
@@ -86,7 +86,7 @@ class Dialogue {
       const int low = text::TextToInt(text);
       if (LowQuotaAccepted(low, total_, ranges_)) {
         quotas_[Index(Range::Low)] = low;
-        WriteCount(console_, colours_, layout::RangeRow(Range::Low), low);
+        WriteCount(console_, layout::RangeRow(Range::Low), low);
         return true;
       }
       console_.beep();
@@ -108,10 +108,10 @@ class Dialogue {
       }
       if (answer.low != quotas_[Index(Range::Low)]) {
         quotas_[Index(Range::Low)] = answer.low;
-        WriteCount(console_, colours_, layout::RangeRow(Range::Low), answer.low);
+        WriteCount(console_, layout::RangeRow(Range::Low), answer.low);
       }
       quotas_[Index(Range::Middle)] = answer.middle;
-      WriteCount(console_, colours_, layout::RangeRow(Range::Middle), answer.middle);
+      WriteCount(console_, layout::RangeRow(Range::Middle), answer.middle);
       return true;
     }
   }
@@ -132,7 +132,7 @@ class Dialogue {
 
   int& countOf(Source source) { return counts_[static_cast<std::size_t>(Index(source))]; }
 
-  void showCount(Source source) { WriteCount(console_, colours_, layout::SourceRow(source), countOf(source)); }
+  void showCount(Source source) { WriteCount(console_, layout::SourceRow(source), countOf(source)); }
 
   // False on Esc.
   bool askSource(Source source) {
@@ -150,7 +150,7 @@ class Dialogue {
       prompt.oldCount = oldCount;
       prompt.remaining = remaining_;
       prompt.drawnCount = settings_.drawnCount;
-      WriteCountText(console_, colours_, row, prompt.text);
+      WriteCountText(console_, row, prompt.text);
       if (!firstPass_ && prompt.value == 0 && oldCount > 0) showCount(source);
 
       const CountVerdict verdict = JudgeCount(prompt);
@@ -161,7 +161,7 @@ class Dialogue {
       }
       countOf(source) = prompt.value;
       remaining_ = verdict.remaining;
-      WriteCount(console_, colours_, layout::kRemainingRow, remaining_);
+      WriteCount(console_, layout::kRemainingRow, remaining_);
       showCount(source);
       if (!place(source, prompt.value)) return false;
       return true;
@@ -171,24 +171,23 @@ class Dialogue {
   // Places numbers until the source holds `count`; a shortfall goes back to the remaining picks. False on Esc.
   bool place(Source source, int count) {
     if (source == Source::Favourite) {
-      if (!EnterFavourites(console_, colours_, builder_, count)) return false;
+      if (!EnterFavourites(console_, builder_, count)) return false;
     } else {
       for (const Placement& placement : builder_.draw(source, count, random_)) {
-        WritePlacement(console_, colours_, placement);
+        WritePlacement(console_, placement);
       }
     }
     const int placed = builder_.picked(source);
     if (placed < count) {
       remaining_ += count - placed;
       countOf(source) = placed;
-      WriteCount(console_, colours_, layout::kRemainingRow, remaining_);
+      WriteCount(console_, layout::kRemainingRow, remaining_);
       showCount(source);
     }
     return true;
   }
 
   ui::Console& console_;
-  const QuickPickColours& colours_;
   PickBuilder& builder_;
   ui::Random& random_;
   const DialogueSettings& settings_;
@@ -204,9 +203,9 @@ class Dialogue {
 
 }  // namespace
 
-bool RunDialogue(ui::Console& console, const QuickPickColours& colours, PickBuilder& builder, ui::Random& random,
+bool RunDialogue(ui::Console& console, PickBuilder& builder, ui::Random& random,
                  const DialogueSettings& settings) {
-  return Dialogue(console, colours, builder, random, settings).run();
+  return Dialogue(console, builder, random, settings).run();
 }
 
 }  // namespace quickpick

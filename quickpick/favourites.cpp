@@ -3,6 +3,7 @@
 #include <string>
 
 #include "quickpick/quick_pick_screen.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "text/numbers.h"
 
@@ -10,43 +11,42 @@ namespace quickpick {
 
 namespace {
 
-void OpenWindow(ui::Console& console, const QuickPickColours& colours) {
-  ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, colours.window);
+std::uint8_t WindowAttr(const ui::Console& console) { return ui::Colour(console, ui::Role::MessageBox); }
+
+ui::Popup OpenWindow(ui::Console& console) {
+  return ui::OpenFramedPopup(console, layout::kFavourite, ui::FrameStyle::Single, WindowAttr(console));
 }
 
 // A box over the entry window until any key is pressed.
-void ShowRefusal(ui::Console& console, const QuickPickColours& colours, const std::string& why) {
+void ShowRefusal(ui::Console& console, const std::string& why) {
   console.beep();
-  OpenWindow(console, colours);
-  console.screen.write(layout::kNoticeCol, layout::kNoticeFirstRow, why, colours.window);
+  const ui::Popup box = OpenWindow(console);
+  console.screen.write(layout::kNoticeCol, layout::kNoticeFirstRow, why, WindowAttr(console));
   const std::string again = console.colour() ? "Press any key to reenter..." : "Press any to reenter...";
-  console.screen.write(layout::kNoticeCol, layout::kNoticeSecondRow, again, colours.window);
+  console.screen.write(layout::kNoticeCol, layout::kNoticeSecondRow, again, WindowAttr(console));
   ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
 }
 
 }  // namespace
 
-bool EnterFavourites(ui::Console& console, const QuickPickColours& colours, PickBuilder& builder, int target) {
-  OpenWindow(console, colours);
+bool EnterFavourites(ui::Console& console, PickBuilder& builder, int target) {
+  const ui::Popup window = OpenWindow(console);
   while (builder.picked(Source::Favourite) < target) {
     console.screen.write(layout::kFavouritePromptCol, layout::kFavouriteRow, "Enter your favorite number:",
-                         colours.window);
+                         WindowAttr(console));
     std::string text;
-    if (!AskTwoDigits(console, colours, layout::kFavouriteFieldCol, layout::kFavouriteRow, layout::kFavouriteHelpCol,
+    if (!AskTwoDigits(console, layout::kFavouriteFieldCol, layout::kFavouriteRow, layout::kFavouriteHelpCol,
                       layout::kFavouriteHelpRow, "Enter one of your favorite numbers", text)) {
-      console.closePopup();
       return false;
     }
     const int number = text::TextToInt(text::ZeroPadTwo(text));
     switch (builder.judgeFavourite(number)) {
       case FavouriteRefusal::OutsideLottery: console.beep(); break;
-      case FavouriteRefusal::AlreadyPicked: ShowRefusal(console, colours, "This number has been picked!"); break;
-      case FavouriteRefusal::RangeFull: ShowRefusal(console, colours, "  Range maximum exceeded!"); break;
-      case FavouriteRefusal::None: WritePlacement(console, colours, builder.placeFavourite(number)); break;
+      case FavouriteRefusal::AlreadyPicked: ShowRefusal(console, "This number has been picked!"); break;
+      case FavouriteRefusal::RangeFull: ShowRefusal(console, "  Range maximum exceeded!"); break;
+      case FavouriteRefusal::None: WritePlacement(console, builder.placeFavourite(number)); break;
     }
   }
-  console.closePopup();
   return true;
 }
 

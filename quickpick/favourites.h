@@ -7,6 +7,6 @@ namespace quickpick {
 
 // Asks until the source holds `target` favourites, refusing numbers outside the lottery (a beep),
 // numbers already in the set and numbers whose range is full (a beep and a box). False on Esc.
-bool EnterFavourites(ui::Console& console, const QuickPickColours& colours, PickBuilder& builder, int target);
+bool EnterFavourites(ui::Console& console, PickBuilder& builder, int target);
 
 }  // namespace quickpick

@@ -1,7 +1,5 @@
 #pragma once
-// Where Quick Picks draws, and in which colours.
-#include <cstdint>
-
+// Where Quick Picks draws; its colours are roles of ui/colours.h.
 #include "quickpick/number_ranges.h"
 #include "quickpick/sources.h"
 #include "ui/console.h"
@@ -62,23 +60,5 @@ constexpr int kLastDrawingCol = 30;
 constexpr int kHistoryCol = 63;
 
 }  // namespace layout
-
-// The colours of Quick Picks on the console's scheme, each from its role in ui/colours.h: the shared
-// roles where Quick Picks looks like the rest of the program, its own where it does not.
-struct QuickPickColours {
-  std::uint8_t box;         // the box and its labels
-  std::uint8_t title;       // title lines, key names on row 25
-  std::uint8_t action;      // what the keys on row 25 do
-  std::uint8_t count;       // counts shown outside a running prompt, "__" placeholders
-  std::uint8_t editing;     // the count being typed
-  std::uint8_t help;        // the help line of the prompt
-  std::uint8_t window;      // the favourite entry and its boxes
-  std::uint8_t number;      // numbers placed in the set; the save question
-  std::uint8_t moment;      // "One moment please..."
-  std::uint8_t nameBox;     // frame and prompt of the file name box
-  std::uint8_t nameField;
-};
-
-QuickPickColours ColoursOf(const ui::Console& console);
 
 }  // namespace quickpick

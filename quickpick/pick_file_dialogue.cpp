@@ -2,6 +2,7 @@
 
 #include "store/pick_file.h"
 #include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/files.h"
 #include "ui/screen.h"
@@ -12,26 +13,25 @@ namespace {
 
 constexpr const char* kPickExtension = ".PIK";
 constexpr const char* kToReenter = "Press any key to reenter...";
-constexpr char kMonoFreePlace = static_cast<char>(250);  // the middle dot
 
 bool AnswersYes(int key) { return key == 'y' || key == 'Y'; }
 
-ui::LineReader NameReader(const ui::Console& console, const QuickPickColours& colours) {
+ui::LineReader NameReader(const ui::Console& console) {
   const ui::Rect& box = layout::kNameBox;
   ui::LineReader reader;
   reader.left = box.left;
   reader.top = box.top;
   reader.right = box.right;
   reader.bottom = box.bottom;
-  reader.boxAttr = colours.nameBox;
-  reader.fieldAttr = colours.nameField;
+  reader.boxAttr = ui::Colour(console, ui::Role::NameBox);
+  reader.fieldAttr = ui::Colour(console, ui::Role::NameField);
   reader.promptCol = layout::kNamePromptCol;
   reader.promptRow = layout::kNameRow;
   reader.prompt = "Save numbers to what file name? ";
   reader.fieldCol = layout::kNameFieldCol;
   reader.fieldRow = layout::kNameRow;
   reader.width = layout::kNameWidth;
-  reader.fill = console.colour() ? '_' : kMonoFreePlace;
+  reader.fill = ui::NameFieldFill(console);
   reader.capitals = true;
   return reader;
 }
@@ -87,19 +87,20 @@ NameProblem PickFileNameProblem(std::string_view typed) {
 
 std::string PickFileName(std::string_view typed) { return ui::UpperCase(typed) + kPickExtension; }
 
-void SavePickFile(frame::Program& program, const QuickPickColours& colours, const std::vector<int>& numbers) {
+void SavePickFile(frame::Program& program, const std::vector<int>& numbers) {
   ui::Console& console = program.console;
   console.showCursor();
   console.beep();
   console.placeCursor(layout::kQuestionCursorCol, layout::kQuestionCursorRow);
   const ui::Rect& question = layout::kSaveQuestion;
   const int answer = ui::PromptBox(console, question.left, question.top, question.right, question.bottom,
-                                   "Do you want to save these numbers? (y/n)  ", colours.number);
+                                   "Do you want to save these numbers? (y/n)  ",
+                                   ui::Colour(console, ui::Role::PickedNumber));
   if (!AnswersYes(answer)) {
     console.hideCursor();
     return;
   }
-  const ui::LineReader reader = NameReader(console, colours);
+  const ui::LineReader reader = NameReader(console);
   for (;;) {
     console.showCursor();
     std::string typed;

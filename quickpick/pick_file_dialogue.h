@@ -20,6 +20,6 @@ std::string PickFileName(std::string_view typed);
 // Asks whether to save the numbers and under what name, and writes the file in the current directory,
 // replacing one of that name (whatever the case of its letters). The set stays until it is saved or the
 // user leaves with Esc.
-void SavePickFile(frame::Program& program, const QuickPickColours& colours, const std::vector<int>& numbers);
+void SavePickFile(frame::Program& program, const std::vector<int>& numbers);
 
 }  // namespace quickpick

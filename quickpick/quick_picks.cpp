@@ -49,24 +49,22 @@ void QuickPicks(frame::Program& program) {
   if (!frame::LoadCurrentDrawings(program, table)) return;
 
   ui::Console& console = program.console;
-  const QuickPickColours colours = ColoursOf(console);
-  frame::TakeOverScreen(program);
-  DrawMomentScreen(console, colours);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
+  DrawMomentScreen(console);
   const NumberRanges ranges = RangesOf(program.lottery.config);
   PickBuilder builder(ranges, BuildCandidates(stats::ScopeOf(program.lottery.config, program.history.depth), program.stats.tallies, table, ranges), LatestDrawingNumbers(program));
 
-  DrawQuickPickScreen(console, colours, program.lottery.config.name, program.lottery.config.highest);
-  DrawDialogueLegend(program, colours);
+  DrawQuickPickScreen(console, program.lottery.config.name, program.lottery.config.highest);
+  DrawDialogueLegend(program);
   console.showCursor();
-  const bool completed = RunDialogue(console, colours, builder, program.platform.random, SettingsOf(program));
+  const bool completed = RunDialogue(console, builder, program.platform.random, SettingsOf(program));
   console.hideCursor();
 
-  frame::CloseRow25(console);
+  frame::CloseStatusRow(program);
   store::ReleaseDrawingTable(table);
-  if (completed) SavePickFile(program, colours, builder.numbers());
+  if (completed) SavePickFile(program, builder.numbers());
 
-  frame::RestoreScreenWithWipe(program);
-  frame::DrawStatusLine(program);
+  frame::WipeRestore(taken);
   console.hideCursor();
 }
 

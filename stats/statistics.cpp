@@ -63,11 +63,10 @@ bool Enter(Session& session) {
   return true;
 }
 
-void Leave(Session& session) {
-  frame::Program& program = session.program;
+void Leave(Session& session, frame::TakenScreen& taken) {
   store::ReleaseDrawingTable(session.table);
-  frame::WipeRestore(program);
-  program.console.hideCursor();
+  frame::WipeRestore(taken);
+  session.program.console.hideCursor();
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ std::string ZeroPadded(int value, int width) {
 void DrawingStatistics(frame::Program& program) {
   Session session(program);
   if (!Enter(session)) return;
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
   session.choice = 1;
   frame::DrawStatusLine(program);
   for (;;) {
@@ -92,7 +91,7 @@ void DrawingStatistics(frame::Program& program) {
     session.choice = choice;
     RunReport(session, choice);
   }
-  Leave(session);
+  Leave(session, taken);
 }
 
 }  // namespace stats

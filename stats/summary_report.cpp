@@ -6,8 +6,9 @@
 #include "frame/report.h"
 #include "stats/session.h"
 #include "stats/summary.h"
-#include "store/drawing_table.h"
 #include "frame/file_messages.h"
+#include "store/drawing_table.h"
+#include "ui/colours.h"
 
 namespace stats {
 
@@ -72,7 +73,7 @@ void DrawingSummaryReport(Session& session) {
   frame::ReportScreen report(console, program.platform.printer, kSummaryLayout);
   report.open("");
   console.screen.write(kHeadsCol, frame::kReportTitleRow, ScreenHeads(program.lottery.config.highest),
-                       frame::ReportColour(console, frame::ReportRole::Title));
+                       ui::Colour(console, ui::Role::ReportTitle));
   report.openLegendRow();
   report.showWaitBox();
 

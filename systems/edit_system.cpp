@@ -86,19 +86,20 @@ ui::Form HeaderForm(Session& session, HeaderTexts& texts) {
   return form;
 }
 
-void OpenHeaderBox(ui::Console& console) {
+ui::Popup OpenHeaderBox(ui::Console& console) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kHeaderFormBox, ui::FrameStyle::Single, attr);
+  ui::Popup box = ui::OpenFramedPopup(console, kHeaderFormBox, ui::FrameStyle::Single, attr);
   console.screen.write(23, 15, "Enter the number of tickets: ", attr);
   console.screen.write(23, 16, "How many numbers will you wheel: ", attr);
   console.screen.write(23, 17, "Enter the system description:", attr);
+  return box;
 }
 
 // The header form until its counts are within bounds (true) or it is abandoned (false). On acceptance the
 // counts and the description are in session.current.
 bool EditHeader(Session& session) {
   ui::Console& console = session.program.console;
-  OpenHeaderBox(console);
+  ui::Popup box = OpenHeaderBox(console);
   bool rejected = false;
   for (;;) {
     HeaderTexts texts = TextsOf(session.current);
@@ -108,14 +109,13 @@ bool EditHeader(Session& session) {
     const int end = ui::RunForm(console, form, 1);
     if (!ui::FormAccepted(end)) {
       console.hideCursor();
-      console.closePopup();
       return false;
     }
     const int tickets = text::TextToInt(texts.tickets);
     const int wheeled = text::TextToInt(texts.wheeled);
     if (tickets >= 1 && tickets <= MostTickets(session.countDrawn) && wheeled >= 1 &&
         wheeled <= HighestWheeled(session)) {
-      console.closePopup();
+      box.close();
       session.current.ticketCount = static_cast<std::uint8_t>(tickets);
       session.current.numbersWheeled = static_cast<std::uint8_t>(wheeled);
       session.current.description = texts.description;
@@ -208,14 +208,13 @@ bool AskToSave(ui::Console& console) {
   console.placeCursor(kSaveCursorCol, kSaveCursorRow);
   const int key = ui::PromptBox(console, kSaveQuestionBox.left, kSaveQuestionBox.top, kSaveQuestionBox.right,
                                 kSaveQuestionBox.bottom, "Do you want to save this system? (y/n)  ",
-                                Colour(console, SystemsRole::SaveQuestion));
+                                ui::Colour(console, ui::Role::ReportBox));
   console.hideCursor();
   return key == 'y' || key == 'Y';
 }
 
 void DrawEditScreen(Session& session, const std::string& label) {
   ui::Console& console = session.program.console;
-  frame::OpenRow25(console);
   DrawWorkScreen(console, "EDIT A NUMBER SYSTEM - " + label);
   const std::uint8_t key = ui::Colour(console, ui::Role::KeyName);
   const std::uint8_t action = ui::Colour(console, ui::Role::KeyAction);
@@ -233,12 +232,10 @@ void Run(Session& session) {
     return;
   }
   ui::Console& console = session.program.console;
+  const ui::Popup legendRow = frame::OpenRow25(console);
   DrawEditScreen(session, session.labels[item - 1]);
   std::array<store::TicketRow, store::kMaxSystemTickets> rows{};
-  if (!EditHeader(session)) {
-    frame::CloseRow25(console);
-    return;
-  }
+  if (!EditHeader(session)) return;
   const std::string label = store::SystemLabel(session.current);
   DrawWorkTitle(console, "EDIT A NUMBER SYSTEM - " + label);
   const bool accepted = EditTickets(session, rows);
@@ -262,15 +259,13 @@ void Run(Session& session) {
       }
     }
   }
-  frame::CloseRow25(console);
 }
 
 }  // namespace
 
 void EditNumberSystem(Session& session) {
-  BeginSubFunction(session);
+  const SubFunctionScreen screen(session);
   Run(session);
-  FinishSubFunction(session);
 }
 
 }  // namespace systems

@@ -14,11 +14,10 @@ namespace {
 
 constexpr int kPlayItem = 1;
 constexpr int kEditItem = 2;
-constexpr int kSubFunctionSlot = 2;
-constexpr const char* kBackToMenu = "Press any key to return to the menu...";
 
 void ShowOneMomentPlease(ui::Console& console) {
-  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...", Colour(console, SystemsRole::WaitText));
+  console.screen.writeCentred(ui::kWorkArea, kWaitRow, "One moment please...",
+                              ui::Colour(console, ui::Role::MomentText));
   console.present();
 }
 
@@ -91,30 +90,28 @@ bool ReadChosenSlot(Session& session, int item) {
   return ReadSlot(session.program.platform.files, session.wheelFile, item - 1, session.current);
 }
 
-void BeginSubFunction(Session& session) {
+SubFunctionScreen::SubFunctionScreen(Session& session) : session_(session), saved_(session.program.console) {
   ui::Console& console = session.program.console;
-  console.saveSlot(kSubFunctionSlot);
   console.hideCursor();
   ui::DrawStandardBackground(console);
 }
 
-void FinishSubFunction(Session& session) {
-  ui::Console& console = session.program.console;
+SubFunctionScreen::~SubFunctionScreen() {
+  ui::Console& console = session_.program.console;
   // The picker follows the user into other directories; the wheel and lottery files are back here.
-  ui::FileSystem& files = session.program.platform.files;
-  if (!session.directory.empty() && files.currentDirectory() != session.directory) {
-    files.changeDirectory(session.directory);
+  ui::FileSystem& files = session_.program.platform.files;
+  if (!session_.directory.empty() && files.currentDirectory() != session_.directory) {
+    files.changeDirectory(session_.directory);
   }
   files.clearError();
-  console.restoreSlot(kSubFunctionSlot);
-  console.freeSlot(kSubFunctionSlot);
+  saved_.restore();
   console.hideCursor();
 }
 
 void NumberSystems(frame::Program& program) {
   if (!frame::PickSizeGuard(program)) return;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
   ShowOneMomentPlease(program.console);
 
   Session session(program);
@@ -124,7 +121,7 @@ void NumberSystems(frame::Program& program) {
   session.labels.fill(std::string(store::kSystemLabelWidth, ' '));
   if (LoadLabels(session)) RunNumberSystemsMenu(session);
 
-  frame::WipeRestore(program);
+  frame::WipeRestore(taken);
   program.console.hideCursor();
 }
 

@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/choose_file.h"
 #include "frame/conventions.h"
 #include "frame/report.h"
-#include "picker/file_picker.h"
-#include "store/drawing_table.h"
 #include "store/pick_file.h"
 #include "systems/session.h"
 #include "systems/system_files.h"
@@ -16,7 +15,6 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/platform/keys.h"
-#include "frame/file_messages.h"
 
 namespace systems {
 
@@ -56,39 +54,21 @@ bool AnyPickFile(ui::FileSystem& files) {
   return result == ui::doserr::kNone;
 }
 
-void ReportPickerUnavailable(Play& play, picker::PickOutcome why) {
-  if (why == picker::PickOutcome::NotEnoughMemory) {
-    frame::NotEnoughMemoryBox(play.console);
-    return;
-  }
-  ShowError(play.session, "There was an error reading the", "directory.");
-}
-
 // The hint box and the picker; false when no pick file was taken.
 bool ChoosePickFile(Play& play) {
   ui::Console& console = play.console;
-  frame::Program& program = play.session.program;
   ui::DrawStandardBackground(console);
-  frame::OpenRow25(console);
-  WriteAction(console, 6, "-Abort");
-  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kPickHintBox, ui::FrameStyle::Single, box);
-  console.screen.writeCentred(kPickHintBox, 17, "Highlight the name of the Pick file you", box);
-  console.screen.writeCentred(kPickHintBox, 18, "wish to use and press ENTER", box);
-  WriteKey(console, 3, "Esc");
-  std::string path = program.platform.files.currentDirectory();
-  const picker::PickResult result =
-      picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.PIK");
-  console.closePopup();
+  const picker::PickResult result = frame::ChooseFile(
+      play.session.program,
+      {"*.PIK", {"Highlight the name of the Pick file you", "wish to use and press ENTER"}, "-Abort"});
   if (!result.chosen()) {
-    frame::CloseRow25(console);
-    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(play, result.outcome);
+    if (result.outcome != picker::PickOutcome::Cancelled) {
+      frame::ReportPickerUnavailable(console, result.outcome, frame::BoxKind::Error, kBackToMenu);
+    }
     return false;
   }
   play.pickFileName = result.name;
   DrawWorkScreen(console, "PLAY A NUMBER SYSTEM - " + store::SystemLabel(play.session.current));
-  WriteKey(console, 3, "Esc");
-  frame::CloseRow25(console);
   return true;
 }
 
@@ -116,7 +96,6 @@ void DrawDividers(Play& play) {
 
 void DrawListingLegend(Play& play) {
   ui::Console& console = play.console;
-  frame::OpenRow25(console);
   WriteKey(console, 3, "Esc");
   WriteKey(console, 14, "F8");
   WriteKey(console, 33, "F9");
@@ -129,14 +108,14 @@ void DrawListingLegend(Play& play) {
 }
 
 void ClearList(Play& play) {
-  play.console.screen.fill(kListArea, ' ', ListingColour(play.console));
+  play.console.screen.fill(kListArea, ' ', ui::Colour(play.console, ui::Role::ReportListing));
   DrawDividers(play);
 }
 
 // Lists the tickets page by page; returns the key that chose what to do: Esc, F8, F9 or F10.
 int ListTickets(Play& play) {
   ui::Console& console = play.console;
-  const std::uint8_t text = ListingColour(console);
+  const std::uint8_t text = ui::Colour(console, ui::Role::ReportListing);
   int column = 0;
   int row = kListArea.top;
   for (const store::Ticket& ticket : play.tickets) {
@@ -175,9 +154,9 @@ ui::LineReader TicketNameReader(const ui::Console& console) {
   reader.top = kTicketNameBox.top;
   reader.right = kTicketNameBox.right;
   reader.bottom = kTicketNameBox.bottom;
-  reader.boxAttr = Colour(console, SystemsRole::NameBox);
-  reader.fieldAttr = Colour(console, SystemsRole::NameField);
-  reader.fill = NameFill(console);
+  reader.boxAttr = ui::Colour(console, ui::Role::NameBox);
+  reader.fieldAttr = ui::Colour(console, ui::Role::NameField);
+  reader.fill = ui::NameFieldFill(console);
   reader.prompt = "Enter the ticket filename: ";
   reader.promptCol = 23;
   reader.promptRow = 20;
@@ -221,40 +200,12 @@ bool SaveTickets(Play& play) {
 
 // ---- Print ----
 
-// Until the printer is ready (true) or the user gives up with Esc (false).
-bool WaitForPrinter(Play& play) {
-  ui::Console& console = play.console;
-  ui::Printer& printer = play.session.program.platform.printer;
-  if (printer.ready()) return true;
-  const std::uint8_t attr = Colour(console, SystemsRole::PrinterBox);
-  console.beep();
-  ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
-  console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
-  console.screen.writeCentred(kPrinterBox, 20, "Press F8 or F10 to try again, ESC to abort", attr);
-  for (;;) {
-    const int key = console.readKey();
-    if (key == kEsc) {
-      console.closePopup();
-      return false;
-    }
-    if (key != kF8 && key != kF10) continue;
-    if (printer.ready()) {
-      console.closePopup();
-      return true;
-    }
-    console.beep();
-  }
-}
-
-void ReportNotPrinted(Play& play) {
-  ui::Console& console = play.console;
-  ui::NoticeBox(console, kPrinterBox, Colour(console, SystemsRole::PrinterBox),
-                {{18, "The tickets were not printed"}, {20, "Press any key to continue..."}});
-}
-
 void PrintTickets(Play& play) {
-  if (!WaitForPrinter(play)) return;
   frame::Program& program = play.session.program;
+  if (!frame::WaitForPrinter(play.console, program.platform.printer, "Press F8 or F10 to try again, ESC to abort",
+                             {kF8, kF10})) {
+    return;
+  }
   TicketPrintout printout;
   printout.time = program.platform.clock.now();
   printout.lotteryName = program.lottery.config.name;
@@ -265,7 +216,9 @@ void PrintTickets(Play& play) {
   printout.description = play.session.current.description;
   printout.tickets = play.tickets;
   printout.countDrawn = play.session.countDrawn;
-  if (!program.platform.printer.print(TicketPrintoutText(printout))) ReportNotPrinted(play);
+  if (!program.platform.printer.print(TicketPrintoutText(printout))) {
+    frame::NotPrintedBox(play.console, "The tickets were not printed");
+  }
 }
 
 void Act(Play& play, int key) {
@@ -303,18 +256,17 @@ void Run(Session& session) {
   Play play{session, session.program.console, {}, {}, {}, {}};
   if (!ChoosePickFile(play) || !ReadPickFile(play)) return;
   play.tickets = PlayTickets(session.current, play.pickRecord);
+  const ui::Popup legendRow = frame::OpenRow25(play.console);
   DrawListingLegend(play);
   const int key = ListTickets(play);
   Act(play, key);
-  frame::CloseRow25(play.console);
 }
 
 }  // namespace
 
 void PlayNumberSystem(Session& session) {
-  BeginSubFunction(session);
+  const SubFunctionScreen screen(session);
   Run(session);
-  FinishSubFunction(session);
 }
 
 }  // namespace systems

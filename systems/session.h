@@ -10,6 +10,8 @@
 namespace systems {
 
 constexpr int kQuitItem = store::kSystemSlots + 1;
+// The last line of every box of this function.
+inline constexpr const char* kBackToMenu = "Press any key to return to the menu...";
 
 struct Session {
   explicit Session(frame::Program& p) : program(p) {}
@@ -27,12 +29,22 @@ int RunSelectionMenu(Session& session, const std::string& title);
 // Reads slot (item - 1) into session.current; false when it cannot be read.
 bool ReadChosenSlot(Session& session, int item);
 
-// The ErrorBox with the line that closes every box of this function.
+// The ErrorBox with kBackToMenu.
 void ShowError(Session& session, const std::string& line1, const std::string& line2);
 
-// Saves the screen in slot 2 and paints the standard background; Finish gives it back.
-void BeginSubFunction(Session& session);
-void FinishSubFunction(Session& session);
+// Play or Edit for the object's scope: the screen saved and the standard background painted; at the end
+// the current directory is back where the function started and the screen is given back.
+class SubFunctionScreen {
+ public:
+  explicit SubFunctionScreen(Session& session);
+  SubFunctionScreen(const SubFunctionScreen&) = delete;
+  SubFunctionScreen& operator=(const SubFunctionScreen&) = delete;
+  ~SubFunctionScreen();
+
+ private:
+  Session& session_;
+  ui::SavedScreen saved_;
+};
 
 void PlayNumberSystem(Session& session);
 void EditNumberSystem(Session& session);

@@ -28,10 +28,12 @@ char TypedChar(const LineReader& reader, int key) {
 
 }  // namespace
 
+char NameFieldFill(const Console& console) { return console.colour() ? '_' : static_cast<char>(cp437::kMiddleDot); }
+
 bool ReadLine(Console& console, const LineReader& reader, std::string& text) {
   const std::size_t width = static_cast<std::size_t>(std::max(reader.width, 0));
   std::string line = Cut(reader.capitals ? UpperCase(text) : text, width);
-  console.openPopup(reader.left, reader.top, reader.right, reader.bottom);
+  const Popup popup(console, Rect{reader.left, reader.top, reader.right, reader.bottom});
   DrawBox(console, reader.left, reader.top, reader.right, reader.bottom, reader.frame, reader.boxAttr);
   console.screen.write(reader.promptCol, reader.promptRow, reader.prompt, reader.boxAttr);
   for (;;) {
@@ -39,13 +41,9 @@ bool ReadLine(Console& console, const LineReader& reader, std::string& text) {
     const int key = console.readKey();
     if (key == key::kEnter) {
       text = line;
-      console.closePopup();
       return true;
     }
-    if (key == key::kEsc) {
-      console.closePopup();
-      return false;
-    }
+    if (key == key::kEsc) return false;
     if (key == key::kBackspace) {
       if (!line.empty()) line.pop_back();
     } else if (key::IsPrintable(key) && line.size() < width) {
@@ -56,19 +54,17 @@ bool ReadLine(Console& console, const LineReader& reader, std::string& text) {
 
 int PromptBox(Console& console, int left, int top, int right, int bottom, const std::string& text,
               std::uint8_t attr, FrameStyle frame) {
-  console.openPopup(left, top, right, bottom);
+  const Popup popup(console, Rect{left, top, right, bottom});
   DrawBox(console, left, top, right, bottom, frame, attr);
   console.screen.write(left + 1, (top + bottom) / 2, Cut(text, static_cast<std::size_t>(std::max(right - left - 1, 0))),
                        attr);
-  const int key = console.readKey();
-  console.closePopup();
-  return key;
+  return console.readKey();
 }
 
-void GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
-             int steps, int stepMs) {
+Popup GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
+              int steps, int stepMs) {
   steps = std::max(steps, 1);
-  console.openPopup(left, top, right, bottom);
+  Popup popup(console, Rect{left, top, right, bottom});
   const int centreCol = (left + right) / 2;
   const int centreRow = (top + bottom) / 2;
   // Each step reaches step/steps of the way from the centre to every edge, rounded outwards so the
@@ -83,6 +79,7 @@ void GrowBox(Console& console, int left, int top, int right, int bottom, FrameSt
     console.present();
     if (step < steps) console.pause(stepMs);
   }
+  return popup;
 }
 
 }  // namespace ui

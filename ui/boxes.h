@@ -20,6 +20,9 @@ struct LineReader {
   bool capitals = true;        // letters turned to capitals as typed
 };
 
+// The free places of a name's field: "_" on a colour terminal, the middle dot (250) on a monochrome one.
+char NameFieldFill(const Console& console);
+
 // Shows the box, reads a line, closes the box. Returns false on Esc (the text left as it was); the text
 // otherwise (Enter). The line starts from the given text (cut to the width) and is edited at its end:
 // printable characters are added while there is room, Backspace takes the last one, other keys do nothing.
@@ -31,9 +34,9 @@ int PromptBox(Console& console, int left, int top, int right, int bottom, const 
               std::uint8_t attr, FrameStyle frame = FrameStyle::Single);
 
 // Opens a framed pop-up that grows out from its centre in a few steps to the given rectangle, each step
-// shown, with a pause between steps; the inside is cleared in the attribute.
-// The caller closes it with closePopup.
-void GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
+// shown, with a pause between steps; the inside is cleared in the attribute. It closes when the caller's
+// Popup does.
+Popup GrowBox(Console& console, int left, int top, int right, int bottom, FrameStyle frame, std::uint8_t attr,
              int steps = 5, int stepMs = 20);
 
 }  // namespace ui

@@ -36,9 +36,29 @@ enum class Role {
   PromptBox,               // the title screen's prompt box and the overwrite warning
   BlinkingPrompt,          // "Press any key to continue..." on the title screen
   PickedNumber,            // Quick Picks: the numbers placed in the set, and the save question
-  MomentText,              //   "One moment please..." while the lists are made: blinks on both
-  PickNameBox,             //   the file name box: frame and prompt (the reader's own look on monochrome)
-  PickNameField,           //   its entry field
+  MomentText,              // "One moment please..." on the standard background (Quick Picks, Number
+                           //   Systems): blinks on both
+  NameBox,                 // the pick and ticket file name boxes: frame and prompt (the reader's own
+                           //   look on monochrome)
+  NameField,               //   their entry field
+  ReportFrame,             // report and work screens: frame, rules and dividers
+  ReportListing,           //   the inside and every listed line
+  ReportTitle,             //   the title, the summary's column heads
+  ReportAlarm,             //   "Printer not ready" on row 25
+  Row25Blank,              //   clears a message on row 25
+  ReportBox,               //   every box over them: the wait box, messages, the printer boxes, Edit's save
+                           //   question (inverse on monochrome, where the page itself is black on grey)
+  ReportWaitText,          //   the wait box's text
+  MatchCount,              // Winner's Circle: a ticket's "(n)"
+  JackpotBox,              //   the jackpot box's frame
+  JackpotText,             //   its text
+  PickerFrame,             // the file picker: frame, title and top edge
+  PickerFile,              //   the window's inside and file names
+  PickerDirectory,         //   directory names, their info line, "Reading Directory..."
+  PickerHighlight,         //   the highlighted file
+  PickerHighlightDirectory,//   the highlighted directory (white on monochrome, where directories are black)
+  PickerInfoFile,          //   the info line of a file
+  PickerInfoEmpty,         //   the info line when nothing is listed
   Count
 };
 
@@ -76,8 +96,25 @@ inline constexpr std::array<RoleColours, static_cast<std::size_t>(Role::Count)> 
     {Role::BlinkingPrompt,     Attr(kWhite + kBlink, kGreen),         Attr(kLightGrey + kBlink, kBlack)},
     {Role::PickedNumber,       Attr(kWhite, kGreen),                  Attr(kLightGrey, kBlack)},
     {Role::MomentText,         Attr(kWhite + kBlink, kBlue),          Attr(kWhite + kBlink, kBlue)},
-    {Role::PickNameBox,        Attr(kWhite, kGreen),                  Attr(kWhite, kBlack)},
-    {Role::PickNameField,      Attr(kWhite, kRed),                    Attr(kBlack, kLightGrey)},
+    {Role::NameBox,            Attr(kWhite, kGreen),                  Attr(kWhite, kBlack)},
+    {Role::NameField,          Attr(kWhite, kRed),                    Attr(kBlack, kLightGrey)},
+    {Role::ReportFrame,        Attr(kBlue, kLightGrey),               Attr(kBlack, kLightGrey)},
+    {Role::ReportListing,      Attr(kBlack, kLightGrey),              Attr(kBlack, kLightGrey)},
+    {Role::ReportTitle,        Attr(kRed, kLightGrey),                Attr(kBlack, kLightGrey)},
+    {Role::ReportAlarm,        Attr(kRed + kBlink, kLightGrey),       Attr(kBlack + kBlink, kLightGrey)},
+    {Role::Row25Blank,         Attr(kLightGrey, kLightGrey),          Attr(kLightGrey, kLightGrey)},
+    {Role::ReportBox,          Attr(kWhite, kGreen),                  Attr(kLightGrey, kBlack)},
+    {Role::ReportWaitText,     Attr(kWhite + kBlink, kGreen),         Attr(kLightGrey + kBlink, kBlack)},
+    {Role::MatchCount,         Attr(kBlue, kLightGrey),               Attr(kBlack, kLightGrey)},
+    {Role::JackpotBox,         Attr(kLightGrey, kGreen),              Attr(kBlack, kLightGrey)},
+    {Role::JackpotText,        Attr(kWhite, kGreen),                  Attr(kBlack, kLightGrey)},
+    {Role::PickerFrame,        Attr(kRed, kLightGrey),                Attr(kBlack, kLightGrey)},
+    {Role::PickerFile,         Attr(kBlack, kLightGrey),              Attr(kBlack, kLightGrey)},
+    {Role::PickerDirectory,    Attr(kYellow, kLightGrey),             Attr(kBlack, kLightGrey)},
+    {Role::PickerHighlight,    Attr(kWhite, kBlue),                   Attr(kWhite, kBlack)},
+    {Role::PickerHighlightDirectory, Attr(kYellow, kBlue),            Attr(kWhite, kBlack)},
+    {Role::PickerInfoFile,     Attr(kWhite, kLightGrey),              Attr(kBlack, kLightGrey)},
+    {Role::PickerInfoEmpty,    Attr(kWhite, kLightGrey),              Attr(kWhite, kLightGrey)},
 }};
 
 // Every row stands at the place of its role, so a role finds its row by number.

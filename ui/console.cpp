@@ -1,6 +1,7 @@
 #include "ui/console.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -21,32 +22,48 @@ void Console::beep() {
   terminal_.tone(600, 100);
 }
 
-void Console::openPopup(int left, int top, int right, int bottom) {
-  Popup popup{std::max(left, 1), std::max(top, 1), std::min(right, Screen::kCols), std::min(bottom, Screen::kRows), {}};
-  for (int r = popup.top; r <= popup.bottom; ++r) {
-    for (int c = popup.left; c <= popup.right; ++c) popup.saved.push_back(screen.at(c, r));
+Popup::Popup(Console& console, const Rect& area)
+    : console_(&console),
+      area_{std::max(area.left, 1), std::max(area.top, 1), std::min(area.right, Screen::kCols),
+            std::min(area.bottom, Screen::kRows)} {
+  for (int r = area_.top; r <= area_.bottom; ++r) {
+    for (int c = area_.left; c <= area_.right; ++c) saved_.push_back(console.screen.at(c, r));
   }
-  popups_.push_back(std::move(popup));
+  ++console.popups_;
 }
 
-void Console::closePopup() {
-  if (popups_.empty()) return;
-  const Popup& popup = popups_.back();
+Popup::Popup(Popup&& other) noexcept
+    : console_(std::exchange(other.console_, nullptr)), area_(other.area_), saved_(std::move(other.saved_)) {}
+
+void Popup::close() {
+  if (console_ == nullptr) return;
   std::size_t i = 0;
-  for (int r = popup.top; r <= popup.bottom; ++r) {
-    for (int c = popup.left; c <= popup.right; ++c) screen.put(c, r, popup.saved[i++]);
+  for (int r = area_.top; r <= area_.bottom; ++r) {
+    for (int c = area_.left; c <= area_.right; ++c) console_->screen.put(c, r, saved_[i++]);
   }
-  popups_.pop_back();
+  --console_->popups_;
+  console_ = nullptr;
 }
 
-void Console::saveSlot(int slot) { slots_[slot] = screen; }
+SavedScreen::SavedScreen(Console& console) : console_(console), picture_(console.screen) { ++console.savedScreens_; }
 
-void Console::restoreSlot(int slot) {
-  auto it = slots_.find(slot);
-  if (it == slots_.end()) return;
-  Cursor cursor = screen.cursor;
-  screen = it->second;
-  screen.cursor = cursor;
+void SavedScreen::release() {
+  restored_ = true;
+  --console_.savedScreens_;
+}
+
+void SavedScreen::restore() {
+  if (restored_) return;
+  const Cursor cursor = console_.screen.cursor;
+  console_.screen = picture_;
+  console_.screen.cursor = cursor;
+  release();
+}
+
+void SavedScreen::restore(Wipe wipe) {
+  if (restored_) return;
+  console_.wipeIn(picture_, wipe);
+  release();
 }
 
 namespace {
@@ -61,10 +78,7 @@ void CopyColumn(Screen& to, const Screen& from, int toCol, int fromCol) {
 
 }  // namespace
 
-void Console::restoreSlot(int slot, Wipe wipe) {
-  auto it = slots_.find(slot);
-  if (it == slots_.end()) return;
-  const Screen saved = it->second;
+void Console::wipeIn(const Screen& saved, Wipe wipe) {
   const bool vertical = wipe == Wipe::Upward || wipe == Wipe::Downward;
   const int steps = vertical ? Screen::kRows : Screen::kCols;
   for (int k = 1; k <= steps; ++k) {

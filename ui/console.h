@@ -1,6 +1,5 @@
 #pragma once
-// The console: the screen grid, the colour scheme, nested pop-ups, whole-screen save slots and key reading.
-#include <map>
+// The console: the screen grid, the colour scheme, key reading, and the scoped pop-ups and saved screens.
 #include <vector>
 
 #include "ui/platform/clock.h"
@@ -39,33 +38,65 @@ class Console {
   void hideCursor() { screen.cursor.visible = false; }
   void placeCursor(int col, int row) { screen.cursor.col = col; screen.cursor.row = row; }
 
-  // Pop-ups nest: each saves the cells of its rectangle (clipped to the screen) and closing the most
-  // recent gives them back. Closing with none open does nothing.
-  void openPopup(int left, int top, int right, int bottom);
-  void openPopup(const Rect& r) { openPopup(r.left, r.top, r.right, r.bottom); }
-  void closePopup();
-  int popupDepth() const { return static_cast<int>(popups_.size()); }
+  // How many pop-ups (Popup) and saved screens (SavedScreen) are open at the moment.
+  int popupDepth() const { return popups_; }
+  int savedScreens() const { return savedScreens_; }
 
-  // Whole-screen save slots by number.
-  void saveSlot(int slot);
-  bool hasSlot(int slot) const { return slots_.count(slot) != 0; }
-  // Puts a saved screen back at once, or with a wipe: upward from the bottom edge and downward from
-  // the top edge one row per step with 50 ms between steps; from the right or from the left edge one
-  // column per step without pauses. A missing slot does nothing.
-  void restoreSlot(int slot);
-  void restoreSlot(int slot, Wipe wipe);
-  void freeSlot(int slot) { slots_.erase(slot); }
+  // Slides a whole screen into view: upward from the bottom edge and downward from the top edge one row
+  // per step with 50 ms between steps; from the right or from the left edge one column per step without
+  // pauses.
+  void wipeIn(const Screen& picture, Wipe wipe);
 
  private:
-  struct Popup {
-    int left, top, right, bottom;
-    std::vector<Cell> saved;
-  };
+  friend class Popup;
+  friend class SavedScreen;
 
   Terminal& terminal_;
   bool colour_;
-  std::vector<Popup> popups_;
-  std::map<int, Screen> slots_;
+  int popups_ = 0;
+  int savedScreens_ = 0;
+};
+
+// A pop-up: the cells of its rectangle (clipped to the screen) are saved when it opens and given back
+// when it closes, at the end of its scope or earlier with close(). Pop-ups nest as their scopes do, so
+// none is left open and none is closed twice.
+class [[nodiscard]] Popup {
+ public:
+  Popup(Console& console, const Rect& area);
+  Popup(Popup&& other) noexcept;
+  Popup(const Popup&) = delete;
+  Popup& operator=(const Popup&) = delete;
+  Popup& operator=(Popup&&) = delete;
+  ~Popup() { close(); }
+
+  void close();
+  bool open() const { return console_ != nullptr; }
+
+ private:
+  Console* console_;
+  Rect area_;
+  std::vector<Cell> saved_;
+};
+
+// The whole screen saved, to be put back at once or with a wipe; put back at once at the end of its scope
+// unless it was already. The cursor stays as the screen has it when the picture comes back.
+class [[nodiscard]] SavedScreen {
+ public:
+  explicit SavedScreen(Console& console);
+  SavedScreen(const SavedScreen&) = delete;
+  SavedScreen& operator=(const SavedScreen&) = delete;
+  ~SavedScreen() { restore(); }
+
+  void restore();
+  void restore(Wipe wipe);
+  bool restored() const { return restored_; }
+
+ private:
+  void release();
+
+  Console& console_;
+  Screen picture_;
+  bool restored_ = false;
 };
 
 // Chooses one of the four wipes with equal chance. The generator goes on from where it stands: it is

@@ -9,10 +9,11 @@ void DrawStandardBackground(Console& console) {
   console.screen.frame(kWorkArea, FrameStyle::Double, Colour(console, Role::BackgroundFrame));
 }
 
-void OpenFramedPopup(Console& console, const Rect& box, FrameStyle style, std::uint8_t attr) {
-  console.openPopup(box);
+Popup OpenFramedPopup(Console& console, const Rect& box, FrameStyle style, std::uint8_t attr) {
+  Popup popup(console, box);
   console.screen.fill(box, ' ', attr);
   console.screen.frame(box, style, attr);
+  return popup;
 }
 
 int ReadKeyWithoutCursor(Console& console) {
@@ -29,13 +30,12 @@ void ShowBox(Console& console, const Rect& box, std::string_view line1, std::str
              std::string_view line3) {
   console.beep();
   const std::uint8_t attr = Colour(console, Role::MessageBox);
-  OpenFramedPopup(console, box, FrameStyle::Single, attr);
+  const Popup popup = OpenFramedPopup(console, box, FrameStyle::Single, attr);
   const auto width = static_cast<std::size_t>(box.right - box.left - 2);
   console.screen.write(kBoxLinesCol, box.top + 1, Cut(line1, width), attr);
   console.screen.write(kBoxLinesCol, box.top + 2, Cut(line2, width), attr);
   console.screen.write(kBoxLinesCol, box.top + 3, Cut(line3, width), attr);
   ReadKeyWithoutCursor(console);
-  console.closePopup();
 }
 
 }  // namespace
@@ -50,10 +50,9 @@ void ErrorBox(Console& console, std::string_view line1, std::string_view line2, 
 
 void NoticeBox(Console& console, const Rect& box, std::uint8_t attr, std::initializer_list<CentredLine> lines) {
   console.beep();
-  OpenFramedPopup(console, box, FrameStyle::Single, attr);
+  const Popup popup = OpenFramedPopup(console, box, FrameStyle::Single, attr);
   for (const CentredLine& line : lines) console.screen.writeCentred(box, line.row, line.text, attr);
   ReadKeyWithoutCursor(console);
-  console.closePopup();
 }
 
 }  // namespace ui

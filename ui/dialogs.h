@@ -19,8 +19,9 @@ inline constexpr int kBoxLinesCol = 22;
 // Rows 1 to 24: the light shade (176) in black on blue inside a double frame in light grey on blue.
 void DrawStandardBackground(Console& console);
 
-// Opens a pop-up over the box, blanks its inside and frames it, all in one attribute. The caller closes it.
-void OpenFramedPopup(Console& console, const Rect& box, FrameStyle style, std::uint8_t attr);
+// Opens a pop-up over the box, blanks its inside and frames it, all in one attribute; it closes when the
+// caller's Popup does.
+Popup OpenFramedPopup(Console& console, const Rect& box, FrameStyle style, std::uint8_t attr);
 // Waits for a key with the cursor out of the way, giving the cursor back as it was.
 int ReadKeyWithoutCursor(Console& console);
 

@@ -32,6 +32,7 @@ constexpr std::uint8_t kArrowRight = 16;
 constexpr std::uint8_t kArrowLeft = 17;
 constexpr std::uint8_t kArrowUp = 24;
 constexpr std::uint8_t kArrowDown = 25;
+constexpr std::uint8_t kMiddleDot = 250;
 }  // namespace cp437
 
 // The grid with the drawing operations of the program's screens.

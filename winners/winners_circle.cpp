@@ -1,12 +1,13 @@
 #include "winners/winners_circle.h"
 
-#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/choose_file.h"
 #include "frame/conventions.h"
+#include "frame/file_messages.h"
 #include "frame/report.h"
-#include "picker/file_picker.h"
 #include "store/drawing_table.h"
 #include "ui/boxes.h"
 #include "ui/colours.h"
@@ -16,46 +17,17 @@
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
 #include "winners/winners_report.h"
-#include "frame/file_messages.h"
 
 namespace winners {
 
 namespace {
 
-using ui::Attr;
 using ui::key::kEsc;
 using ui::key::kF10;
 
-// ---- Colours and boxes ----
-
-// What only this screen shows, each role with its attribute on a colour terminal and on a monochrome one;
-// the rest are the shared roles and the report screen's.
-enum class WinnersRole { MatchCount, PrinterBox, JackpotBox, JackpotText, Count };
-
-struct WinnersRoleColours {
-  WinnersRole role;
-  std::uint8_t colour;
-  std::uint8_t mono;
-};
-
-constexpr std::array<WinnersRoleColours, static_cast<std::size_t>(WinnersRole::Count)> kWinnersRoles = {{
-    // role                       colour terminal                    monochrome terminal
-    {WinnersRole::MatchCount,  Attr(ui::kBlue, ui::kLightGrey),   Attr(ui::kBlack, ui::kLightGrey)},
-    {WinnersRole::PrinterBox,  Attr(ui::kWhite, ui::kGreen),      Attr(ui::kLightGrey, ui::kBlack)},
-    {WinnersRole::JackpotBox,  Attr(ui::kLightGrey, ui::kGreen),  Attr(ui::kBlack, ui::kLightGrey)},
-    {WinnersRole::JackpotText, Attr(ui::kWhite, ui::kGreen),      Attr(ui::kBlack, ui::kLightGrey)},
-}};
-
-std::uint8_t Colour(const ui::Console& console, WinnersRole role) {
-  const WinnersRoleColours& row = kWinnersRoles[static_cast<std::size_t>(role)];
-  return console.pick(row.colour, row.mono);
-}
-
-std::uint8_t Listing(const ui::Console& console) { return frame::ReportColour(console, frame::ReportRole::Listing); }
+// ---- Boxes ----
 
 constexpr ui::Rect kNoFilesBox{18, 16, 65, 20};
-constexpr ui::Rect kHintBox{20, 16, 60, 19};
-constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
 constexpr ui::Rect kJackpotBox{21, 20, 60, 22};
 constexpr ui::Rect kListArea{3, 4, 79, 23};
 constexpr int kRow25 = 25;
@@ -110,41 +82,23 @@ bool AnyTicketFile(ui::FileSystem& files) {
 void ShowNoTicketFiles(ui::Console& console) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::MessageBox);
   console.beep();
-  ui::OpenFramedPopup(console, kNoFilesBox, ui::FrameStyle::Single, attr);
+  const ui::Popup box = ui::OpenFramedPopup(console, kNoFilesBox, ui::FrameStyle::Single, attr);
   console.screen.write(20, 17, "No Ticket files were found. Use Number", attr);
   console.screen.write(20, 18, "Systems from the Main menu to create a file.", attr);
   console.screen.write(20, 19, "Press any key to return to menu...", attr);
   ui::ReadKeyWithoutCursor(console);
-  console.closePopup();
-}
-
-void ReportPickerUnavailable(Check& check, picker::PickOutcome why) {
-  if (why == picker::PickOutcome::NotEnoughMemory) {
-    frame::NotEnoughMemoryBox(check.console);
-    return;
-  }
-  ui::ErrorBox(check.console, "There was an error reading the", "directory.", kBackToMenu);
 }
 
 // The hint box and the picker; false when no ticket file was taken.
 bool ChooseTicketFile(Check& check) {
-  ui::Console& console = check.console;
-  frame::Program& program = check.program;
-  console.hideCursor();
-  frame::OpenRow25(console);
-  const std::uint8_t box = ui::Colour(console, ui::Role::MessageBox);
-  ui::OpenFramedPopup(console, kHintBox, ui::FrameStyle::Single, box);
-  console.screen.writeCentred(kHintBox, 17, "Highlight the name of the ticket file", box);
-  console.screen.writeCentred(kHintBox, 18, "you wish to check and press ENTER", box);
-  WriteKey(console, 3, "Esc");
-  WriteAction(console, 6, "-Exit ");
-  std::string path = program.platform.files.currentDirectory();
-  const picker::PickResult result =
-      picker::FilePicker(console, program.platform.files, program.platform.memory, program.picker, path, "*.TIK");
-  console.closePopup();
-  frame::CloseRow25(console);
+  check.console.hideCursor();
+  const frame::FileChoice choice{
+      "*.TIK", {"Highlight the name of the ticket file", "you wish to check and press ENTER"}, "-Exit "};
+  const picker::PickResult result = frame::ChooseFile(check.program, choice);
   if (!result.chosen()) {
-    if (result.outcome != picker::PickOutcome::Cancelled) ReportPickerUnavailable(check, result.outcome);
+    if (result.outcome != picker::PickOutcome::Cancelled) {
+      frame::ReportPickerUnavailable(check.console, result.outcome, frame::BoxKind::Error, kBackToMenu);
+    }
     return false;
   }
   check.ticketFileName = result.name;
@@ -159,7 +113,6 @@ void DrawWorkScreen(Check& check) {
 
 void DrawLegend(Check& check) {
   ui::Console& console = check.console;
-  frame::OpenRow25(console);
   frame::ShowKeyLegend(console, frame::Legend::Report);
   WriteKey(console, kDrawnLabelCol, "#'s Drawn:");
   for (int d = 0; d < check.countDrawn; ++d) {
@@ -172,14 +125,14 @@ void ShowHint(ui::Console& console) {
   WriteAction(console, kContinueCol, "-Continue");
 }
 
-void ClearList(ui::Console& console) { console.screen.fill(kListArea, ' ', Listing(console)); }
+void ClearList(ui::Console& console) { console.screen.fill(kListArea, ' ', ui::Colour(console, ui::Role::ReportListing)); }
 
 void ShowTicket(Check& check, const store::Ticket& ticket, int col, int row, int matches) {
   ui::Console& console = check.console;
   const std::string text = TicketText(ticket, check.countDrawn);
-  console.screen.write(col, row, text, Listing(console));
+  console.screen.write(col, row, text, ui::Colour(console, ui::Role::ReportListing));
   console.screen.write(col + static_cast<int>(text.size()), row, "(" + std::to_string(matches) + ")",
-                       Colour(console, WinnersRole::MatchCount));
+                       ui::Colour(console, ui::Role::MatchCount));
 }
 
 enum class ListEnd { Leave, Print, Summary };
@@ -241,7 +194,7 @@ std::string ThreeDigits(int value) {
 
 void ShowSummary(Check& check, const MatchTally& tally) {
   ui::Console& console = check.console;
-  const std::uint8_t attr = Listing(console);
+  const std::uint8_t attr = ui::Colour(console, ui::Role::ReportListing);
   console.screen.write(kSummaryCol, 4, "Total tickets: " + ThreeDigits(tally.tickets), attr);
   for (int m = 0; m <= check.countDrawn; ++m) {
     const std::string label = m == 1 ? " match      : " : " matches    : ";
@@ -250,41 +203,23 @@ void ShowSummary(Check& check, const MatchTally& tally) {
   }
 }
 
-void AnnounceJackpot(ui::Console& console) {
-  ui::GrowBox(console, kJackpotBox.left, kJackpotBox.top, kJackpotBox.right, kJackpotBox.bottom,
-              ui::FrameStyle::Single, Colour(console, WinnersRole::JackpotBox));
+ui::Popup AnnounceJackpot(ui::Console& console) {
+  ui::Popup box = ui::GrowBox(console, kJackpotBox.left, kJackpotBox.top, kJackpotBox.right, kJackpotBox.bottom,
+                              ui::FrameStyle::Single, ui::Colour(console, ui::Role::JackpotBox));
   console.screen.writeCentred(kJackpotBox, 21, "Congratulations, you won the jackpot!!",
-                              Colour(console, WinnersRole::JackpotText));
+                              ui::Colour(console, ui::Role::JackpotText));
   for (int i = 0; i < kJackpotBeeps; ++i) console.beep();
+  return box;
 }
 
 // ---- Print ----
 
-bool WaitForPrinter(Check& check) {
-  ui::Console& console = check.console;
-  ui::Printer& printer = check.program.platform.printer;
-  const std::uint8_t attr = Colour(console, WinnersRole::PrinterBox);
-  while (!printer.ready()) {
-    console.beep();
-    ui::OpenFramedPopup(console, kPrinterBox, ui::FrameStyle::Single, attr);
-    console.screen.writeCentred(kPrinterBox, 18, "Printer not ready", attr);
-    console.screen.writeCentred(kPrinterBox, 20, "Press F10 to try again or ESC to abort..", attr);
-    int key = 0;
-    while (key != kEsc && key != kF10) key = console.readKey();
-    console.closePopup();
-    if (key == kEsc) return false;
-  }
-  return true;
-}
-
-void ReportNotPrinted(ui::Console& console) {
-  ui::NoticeBox(console, kPrinterBox, Colour(console, WinnersRole::PrinterBox),
-                {{18, "The report was not printed"}, {20, "Press any key to continue..."}});
-}
-
 void Print(Check& check) {
-  if (!WaitForPrinter(check)) return;
   frame::Program& program = check.program;
+  if (!frame::WaitForPrinter(check.console, program.platform.printer, "Press F10 to try again or ESC to abort..",
+                             {kF10})) {
+    return;
+  }
   WinnersReport report;
   report.time = program.platform.clock.now();
   report.title = WinnersTitle(check.lotteryName, check.date, kTitleRoom);
@@ -308,7 +243,7 @@ void Print(Check& check) {
   MatchTally tally;
   const std::string text = WinnersReportText(report, tally);
   if (!program.platform.printer.print(text)) {
-    ReportNotPrinted(check.console);
+    frame::NotPrintedBox(check.console, "The report was not printed");
     return;
   }
   if (tally.counts[static_cast<std::size_t>(check.countDrawn)] > 0) {
@@ -331,18 +266,17 @@ void Run(Check& check) {
   }
   if (!ChooseTicketFile(check)) return;
   DrawWorkScreen(check);
+  const ui::Popup legendRow = frame::OpenRow25(console);
   DrawLegend(check);
   MatchTally tally;
   ListEnd end = ListTickets(check, tally);
   if (end == ListEnd::Summary) {
     ShowSummary(check, tally);
-    const bool jackpot = tally.counts[static_cast<std::size_t>(check.countDrawn)] > 0;
-    if (jackpot) AnnounceJackpot(console);
+    std::optional<ui::Popup> jackpotBox;
+    if (tally.counts[static_cast<std::size_t>(check.countDrawn)] > 0) jackpotBox.emplace(AnnounceJackpot(console));
     end = EndOnKey(WaitForEscOrF10(console));
-    if (jackpot) console.closePopup();
   }
   if (end == ListEnd::Print) Print(check);
-  frame::CloseRow25(console);
 }
 
 }  // namespace
@@ -350,7 +284,7 @@ void Run(Check& check) {
 void WinnersCircle(frame::Program& program) {
   if (!frame::PickSizeGuard(program)) return;
   if (!frame::DriveReadyCheck(program, "drive.")) return;
-  frame::TakeOverScreen(program);
+  frame::TakenScreen taken = frame::TakeOverScreen(program);
 
   Check check(program);
   check.countDrawn = program.lottery.config.count;
@@ -366,7 +300,7 @@ void WinnersCircle(frame::Program& program) {
   // The picker follows the user into other directories; the lottery's file is back here.
   if (!directory.empty() && files.currentDirectory() != directory) files.changeDirectory(directory);
   files.clearError();
-  frame::WipeRestore(program);
+  frame::WipeRestore(taken);
   program.console.hideCursor();
 }
 

@@ -85,15 +85,15 @@ TEST(UpdateStatusLine, ShowsEveryDrawingAndTheLatestDateAtColumn57) {
 TEST(Row25, OpensClearedAndGivesBackWhatWasUnderIt) {
   Rig rig;
   SetLottery(rig, 3, "01/02/89");
-  frame::OpenRow25(rig.console);
+  frame::OpenStatusRow(rig.program);
   frame::DrawStatusLine(rig.program);
   const ui::Screen withStatus = rig.console.screen;
-
-  frame::OpenRow25(rig.console);
-  EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), kBlackOnGrey));
-  EXPECT_EQ(rig.console.popupDepth(), 2);
-  frame::ShowKeyLegend(rig.console, frame::Legend::Abort);
-  frame::CloseRow25(rig.console);
+  {
+    const ui::Popup legendRow = frame::OpenRow25(rig.console);
+    EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), kBlackOnGrey));
+    EXPECT_EQ(rig.console.popupDepth(), 2);
+    frame::ShowKeyLegend(rig.console, frame::Legend::Abort);
+  }
   EXPECT_EQ(rig.console.screen, withStatus);
   EXPECT_EQ(rig.console.popupDepth(), 1);
 }
@@ -139,29 +139,34 @@ TEST(ShowKeyLegend, WritesEachLegendAtItsColumnsOnAClearedRow) {
 
 // ---- Editing keys help and forms ----
 
+// The box over columns 18 to 62, rows 16 to 24: a double frame, "Editing Keys" centred, the keys from
+// column 20; F the frame, t the inside.
 void ExpectEditingKeysBox(const ui::Screen& screen, bool colour) {
   const std::uint8_t frame = colour ? Attr(ui::kLightGrey, ui::kGreen) : Attr(ui::kWhite, ui::kBlack);
   const std::uint8_t text = colour ? kWhiteOnGreen : Attr(ui::kLightGrey, ui::kBlack);
-  EXPECT_EQ(screen.at(18, 16), (ui::Cell{201, frame}));  // double frame corners
-  EXPECT_EQ(screen.at(62, 16), (ui::Cell{187, frame}));
-  EXPECT_EQ(screen.at(18, 24), (ui::Cell{200, frame}));
-  EXPECT_EQ(screen.at(62, 24), (ui::Cell{188, frame}));
-  EXPECT_EQ(screen.at(40, 16), (ui::Cell{ui::cp437::kDoubleHorizontal, frame}));
-  // "Editing Keys" centred between 18 and 62: 45 columns, 12 characters.
-  EXPECT_EQ(screen.text(34, 17, 12), "Editing Keys");
-  EXPECT_EQ(screen.at(34, 17).attr, text);
-  const std::vector<std::string> lines = {
-      std::string("Move Up      ") + static_cast<char>(24), std::string("Move Down    ") + static_cast<char>(25),
-      "Insert       Press [Ins] to toggle", "Del Char     [Del]  or  [Backspace]", "Del Field    Alt-D"};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int row = 19 + static_cast<int>(i);
-    for (std::size_t k = 0; k < lines[i].size(); ++k) {
-      const ui::Cell cell = screen.at(20 + static_cast<int>(k), row);
-      EXPECT_EQ(cell.ch, static_cast<std::uint8_t>(lines[i][k])) << "row " << row << " col " << 20 + k;
-      EXPECT_EQ(cell.attr, text) << "row " << row << " col " << 20 + k;
-    }
-  }
-  EXPECT_EQ(screen.at(19, 18), (ui::Cell{' ', text}));  // the inside is blank
+  EXPECT_EQ(testing_support::Picture(screen, frame::kEditingKeysBox), testing_support::Drawn(R"(
+╔═══════════════════════════════════════════╗
+║               Editing Keys                ║
+║                                           ║
+║ Move Up      ↑                            ║
+║ Move Down    ↓                            ║
+║ Insert       Press [Ins] to toggle        ║
+║ Del Char     [Del]  or  [Backspace]       ║
+║ Del Field    Alt-D                        ║
+╚═══════════════════════════════════════════╝
+)"));
+  EXPECT_EQ(testing_support::AttrPicture(screen, frame::kEditingKeysBox, {{'F', frame}, {'t', text}}),
+            testing_support::Drawn(R"(
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FtttttttttttttttttttttttttttttttttttttttttttF
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+)"));
 }
 
 TEST(EditingKeysHelp, OnF1ShowsTheBoxAndHandsOnTheKeyThatClosedIt) {
@@ -340,16 +345,16 @@ TEST(OpenWaitBox, ShowsItsTextCentredAndBlinkingWhereAsked) {
   for (const Case& c : cases) {
     Rig rig(c.colour);
     const ui::Screen before = rig.console.screen;
-    frame::OpenWaitBox(rig.console, 21, "Please Wait - Calculating Values", c.blinkOnMono);
+    ui::Popup box = frame::OpenWaitBox(rig.console, 21, "Please Wait - Calculating Values", c.blinkOnMono);
     const ui::Screen& shown = rig.terminal.shown;  // on the terminal at once: no key is waited for
-    const std::uint8_t box = c.colour ? kWhiteOnGreen : kBlackOnGrey;
-    EXPECT_EQ(shown.at(20, 21), (ui::Cell{218, box}));
-    EXPECT_EQ(shown.at(60, 23), (ui::Cell{217, box}));
+    const std::uint8_t boxAttr = c.colour ? kWhiteOnGreen : kBlackOnGrey;
+    EXPECT_EQ(shown.at(20, 21), (ui::Cell{218, boxAttr}));
+    EXPECT_EQ(shown.at(60, 23), (ui::Cell{217, boxAttr}));
     // 41 columns, 32 characters: from column 24.
     EXPECT_EQ(shown.text(24, 22, 32), "Please Wait - Calculating Values");
     EXPECT_EQ(shown.at(24, 22).attr, c.text);
-    EXPECT_EQ(shown.at(21, 22), (ui::Cell{' ', box}));
-    rig.console.closePopup();
+    EXPECT_EQ(shown.at(21, 22), (ui::Cell{' ', boxAttr}));
+    box.close();
     EXPECT_EQ(rig.console.screen, before);
   }
 }
@@ -361,7 +366,7 @@ void DrawMainScreen(Rig& rig) {
   ui::DrawStandardBackground(rig.console);
   rig.console.screen.write(30, 10, "the main menu stands here", Attr(ui::kWhite, ui::kRed));
   SetLottery(rig, 3, "12/30/89");
-  frame::OpenRow25(rig.console);
+  frame::OpenStatusRow(rig.program);
   frame::DrawStatusLine(rig.program);
 }
 
@@ -369,12 +374,35 @@ TEST(TakeOverScreen, SavesTheScreenWithoutTheStatusLineAndOpensAFreshRow25) {
   Rig rig;
   DrawMainScreen(rig);
   rig.console.showCursor();
-  frame::TakeOverScreen(rig.program);
-  EXPECT_TRUE(rig.console.hasSlot(1));
+  const frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
+  EXPECT_EQ(rig.console.savedScreens(), 1);
   EXPECT_FALSE(rig.console.screen.cursor.visible);
   EXPECT_EQ(rig.console.popupDepth(), 1);
   EXPECT_EQ(rig.text(30, 10, 10), std::string(10, static_cast<char>(176)));
   EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), kBlackOnGrey));
+}
+
+// The end of the function's scope gives the screen back as WipeRestore does, and after a WipeRestore it
+// gives back nothing more: one wipe, one row-25 pop-up.
+TEST(WipeRestore, TheEndOfTheScopeRestoresOnce) {
+  Rig rig;
+  DrawMainScreen(rig);
+  const ui::Screen mainScreen = rig.console.screen;
+  {
+    const frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
+    rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(ui::kYellow, ui::kMagenta));
+  }
+  EXPECT_EQ(rig.console.screen, mainScreen);
+  EXPECT_EQ(rig.console.popupDepth(), 1);
+  EXPECT_EQ(rig.console.savedScreens(), 0);
+
+  {
+    frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
+    frame::WipeRestore(taken);
+    rig.console.screen.write(30, 12, "drawn after the wipe", Attr(ui::kWhite, ui::kRed));
+  }
+  EXPECT_EQ(rig.console.screen.text(30, 12, 20), "drawn after the wipe") << "no second wipe";
+  EXPECT_EQ(rig.console.popupDepth(), 1);
 }
 
 TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn) {
@@ -386,22 +414,22 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
     DrawMainScreen(rig);
     ui::Screen expected = rig.console.screen;
 
-    frame::TakeOverScreen(rig.program);
+    frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
     rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(ui::kYellow, ui::kMagenta));
     frame::ShowKeyLegend(rig.console, frame::Legend::Report);
     // The function's work changed what the StatusLine shows.
     rig.program.lottery.drawingCount = 4;
     rig.program.lottery.latest.date = "01/02/90";
-    frame::WipeRestore(rig.program);
+    frame::WipeRestore(taken);
     (rig.terminal.pauses.empty() ? columnWipes : rowWipes) += 1;
 
     expected.write(3, 25, "4 Drawings on file", kRedOnGrey);
     expected.write(30, 25, "Last drawing: 01/02/90", kRedOnGrey);
     EXPECT_EQ(rig.console.screen, expected) << "seed " << seed;
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
     EXPECT_EQ(rig.console.popupDepth(), 1);
     // Closing the new row-25 pop-up gives back the row as it was under the first StatusLine.
-    frame::CloseRow25(rig.console);
+    frame::CloseStatusRow(rig.program);
     EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), ui::Cell{}.attr));
   }
   EXPECT_GT(rowWipes, 0);

@@ -22,7 +22,7 @@ using testing_support::Drawn;
 using testing_support::Picture;
 using ui::Cell;
 
-constexpr ui::Rect kWholeScreen{1, 1, 80, 25};
+using testing_support::kWholeScreen;
 
 constexpr int kEnter = ui::key::kEnter;
 constexpr int kEsc = ui::key::kEsc;
@@ -594,7 +594,7 @@ TEST(MainMenu, ConfigureLeftWithEscComesBackToTheSameMainScreen) {
     EXPECT_EQ(rig.row(row), menuBefore.rowText(row)) << "row " << row;
   }
   EXPECT_EQ(rig.console.popupDepth(), 1);
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(MainMenu, ALotteryConfiguredFromTheMenuBecomesTheSubtitle) {

@@ -10,8 +10,10 @@
 
 #include "frame/conventions.h"
 #include "lottery_fixture.h"
+#include "support/picture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
+#include "ui/colours.h"
 #include "ui/platform/keys.h"
 
 namespace {
@@ -32,7 +34,7 @@ struct HistoryRig {
     rig.terminal.keepScreensAtKeys = true;
   }
   void run() { app::HistoryMode(rig.program); }
-  std::uint8_t key() const { return frame::Colours(rig.console).key; }
+  std::uint8_t key() const { return ui::Colour(rig.console, ui::Role::KeyName); }
 
   Rig rig;
 };
@@ -123,12 +125,27 @@ TEST(HistoryModePrompt, ShowsTheBoxAndTheFieldWithTheCursorOnIt) {
   ASSERT_EQ(h.rig.terminal.atKey.size(), 1u);
   const ui::Screen& prompt = h.rig.terminal.atKey[0];
   const std::uint8_t box = Attr(ui::kWhite, ui::kGreen);
-  EXPECT_EQ(prompt.at(16, 21).ch, 218);
-  EXPECT_EQ(prompt.at(63, 23).ch, 217);
-  EXPECT_EQ(prompt.at(16, 21).attr, box);
-  EXPECT_TRUE(testing_support::Shows(prompt, 19, 22, "Enter the number of drawings to go back ", box));
-  EXPECT_TRUE(testing_support::Shows(prompt, 59, 22, "5  ", Attr(ui::kWhite, ui::kRed)));
-  EXPECT_EQ(prompt.at(62, 22).ch, ' ');
+  // The box over columns 16 to 63, rows 21 to 23, on the background; the prompt from column 19, the
+  // three-digit field at 59 holding the depth.
+  constexpr ui::Rect kAroundBox{14, 20, 65, 24};
+  EXPECT_EQ(testing_support::Picture(prompt, kAroundBox), testing_support::Drawn(R"(
+░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
+░░┌──────────────────────────────────────────────┐░░
+░░│  Enter the number of drawings to go back 5   │░░
+░░└──────────────────────────────────────────────┘░░
+════════════════════════════════════════════════════
+)"));
+  const testing_support::AttrLegend legend = {{'W', box},
+                                              {'E', Attr(ui::kWhite, ui::kRed)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)},
+                                              {'=', Attr(ui::kLightGrey, ui::kBlue)}};
+  EXPECT_EQ(testing_support::AttrPicture(prompt, kAroundBox, legend), testing_support::Drawn(R"(
+....................................................
+..WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW..
+..WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWEEEWW..
+..WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW..
+====================================================
+)"));
   EXPECT_TRUE(prompt.cursor.visible);
   EXPECT_EQ(prompt.cursor.col, 59);
   EXPECT_EQ(prompt.cursor.row, 22);
@@ -279,7 +296,7 @@ TEST(HistoryModeEmptyLottery, AnyDepthLeavesHistoryModeOff) {
   EXPECT_EQ(rig.program.history.text, "Off      ");
   EXPECT_EQ(frame::CountText(rig.program), "0");
   EXPECT_EQ(rig.program.lottery.currentNumbers, kNoNumbers);
-  EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", frame::Colours(rig.console).key));
+  EXPECT_TRUE(rig.shows(30, 25, "Last drawing:         ", ui::Colour(rig.console, ui::Role::KeyName)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "support/widgets.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "text/numbers.h"
 
@@ -75,8 +76,8 @@ inline void TakeHistoryValues(frame::Program& program, int depth, const std::str
 inline void DrawMainScreen(frame::Program& program) {
   ui::DrawStandardBackground(program.console);
   program.console.screen.write(30, 22, "MAIN MENU STAND-IN", ui::Attr(ui::kWhite, ui::kBlue));
-  program.console.screen.fill(1, 25, 80, 25, ' ', frame::Colours(program.console).row25);
-  frame::OpenRow25(program.console);
+  program.console.screen.fill(1, 25, 80, 25, ' ', ui::Colour(program.console, ui::Role::Row25));
+  frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
 }
 

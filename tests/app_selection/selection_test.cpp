@@ -10,9 +10,11 @@
 #include "app/history_mode.h"
 #include "drawings/update.h"
 #include "lottery_fixture.h"
+#include "support/picture.h"
 #include "support/rig.h"
 #include "support/widgets.h"
 #include "testing/forwarding_file_system.h"
+#include "ui/colours.h"
 #include "ui/platform/keys.h"
 
 namespace {
@@ -57,7 +59,7 @@ struct MenuRig {
   void expectScreenAsBefore(const ui::Screen& before) const {
     EXPECT_TRUE(rig.console.screen == before);
     EXPECT_EQ(rig.console.popupDepth(), 1) << "only the StatusLine pop-up stays open";
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
   }
 
   Rig rig;
@@ -95,20 +97,22 @@ TEST_P(ChoosingTexas, MakesItCurrentWithHistoryModeOff) {
   EXPECT_FALSE(program.stats.summaryReady);
   EXPECT_FALSE(program.data.file.isOpen());
 
-  const std::uint8_t key = frame::Colours(m.rig.console).key;
+  const std::uint8_t key = ui::Colour(m.rig.console, ui::Role::KeyName);
   EXPECT_TRUE(m.rig.shows(3, 25, std::to_string(count) + " Drawings on file", key));
   EXPECT_TRUE(m.rig.shows(30, 25, "Last drawing: " + latest.date, key));
   EXPECT_TRUE(m.rig.shows(63, 25, "History Off      ", key));
   EXPECT_EQ(m.rig.row(25), FreshStatusLineText(m.rig.program));
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(m.rig.row(r), before.rowText(r)) << "row " << r;
   EXPECT_EQ(m.rig.console.popupDepth(), 1);
-  EXPECT_FALSE(m.rig.console.hasSlot(1));
+  EXPECT_EQ(m.rig.console.savedScreens(), 0);
   EXPECT_EQ(m.rig.files.currentDirectory(), m.rig.dir.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, ChoosingTexas,
                          ::testing::Values(ChosenCase{"WithDrawings", 30}, ChosenCase{"WithoutDrawings", 0}),
                          [](const ::testing::TestParamInfo<ChosenCase>& param) { return param.param.label; });
+
+constexpr ui::Rect kBelowThePicker{1, 15, 80, 25};
 
 TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   MenuRig m;
@@ -118,18 +122,40 @@ TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   m.run();
 
   const ui::Screen& picking = m.rig.terminal.atKey.at(0);
-  const frame::Palette palette = frame::Colours(m.rig.console);
-  EXPECT_TRUE(testing_support::Shows(picking, 3, 25, "Esc", palette.key));
-  EXPECT_TRUE(testing_support::Shows(picking, 6, 25, "-Abort", palette.action));
-  EXPECT_EQ(picking.text(12, 25, 69), std::string(69, ' '));
-  const std::uint8_t box = Attr(ui::kWhite, ui::kGreen);
-  EXPECT_EQ(picking.at(20, 16).ch, 218);
-  EXPECT_EQ(picking.at(60, 19).ch, 217);
-  EXPECT_EQ(picking.at(20, 16).attr, box);
-  EXPECT_TRUE(testing_support::Shows(picking, 21, 17, "Highlight the name of the lottery file", box));
-  EXPECT_TRUE(testing_support::Shows(picking, 25, 18, "you wish to use and press ENTER", box));
-  EXPECT_EQ(picking.at(2, 20).ch, ui::cp437::kLightShade) << "the standard background under it";
-  EXPECT_EQ(picking.rowText(22).find("MAIN MENU STAND-IN"), std::string::npos) << "the menu is painted over";
+  // Below the picker's window (whose top edge shows the temporary directory): the standard background
+  // over the main menu, the hint box, and the abort legend alone on row 25.
+  EXPECT_EQ(testing_support::Picture(picking, kBelowThePicker), testing_support::Drawn(R"(
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░┌───────────────────────────────────────┐░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░│Highlight the name of the lottery file │░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░│    you wish to use and press ENTER    │░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░└───────────────────────────────────────┘░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort                                                                     
+)"));
+  // W the hint box, . and = the background and its frame, K and L the key and what it does.
+  const testing_support::AttrLegend legend = {{'W', Attr(ui::kWhite, ui::kGreen)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)},
+                                              {'=', Attr(ui::kLightGrey, ui::kBlue)},
+                                              {'K', ui::Colour(m.rig.console, ui::Role::KeyName)},
+                                              {'L', ui::Colour(m.rig.console, ui::Role::KeyAction)}};
+  EXPECT_EQ(testing_support::AttrPicture(picking, kBelowThePicker, legend), testing_support::Drawn(R"(
+=..............................................................................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..................WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW...................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+=..............................................................................=
+================================================================================
+LLKKKLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
   EXPECT_FALSE(picking.cursor.visible);
 }
 
@@ -390,8 +416,8 @@ TEST(SelectAnotherLottery, TheLoadingBoxBlinksOnColourOnly) {
     app::SelectAnotherLottery(own.program);
 
     EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 27, 17, "Please wait - loading data", scheme.text));
-    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", frame::Colours(own.console).box));
-    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", frame::Colours(own.console).box));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 20, 16, "\xDA", ui::Colour(own.console, ui::Role::MessageBox)));
+    EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 60, 18, "\xD9", ui::Colour(own.console, ui::Role::MessageBox)));
     EXPECT_EQ(own.program.lottery.config.name, "Texas");
   }
 }

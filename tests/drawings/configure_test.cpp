@@ -286,7 +286,7 @@ TEST(ConfigureNewSystem, FromTheMainMenuANewLotteryBecomesCurrentWithNoDrawings)
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing:         ");
   EXPECT_EQ(rig.text(63, 25, 17), "History Off      ");
   EXPECT_EQ(rig.console.popupDepth(), 1);
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(ConfigureNewSystem, EscFromTheMainMenuKeepsTheLotteryAndRedrawsTheStatusLine) {

@@ -41,7 +41,7 @@ inline void StartWith(Rig& rig, const std::string& capitalisedName) {
   program.lottery.historyLast = program.lottery.latest;
   program.lottery.currentNumbers = program.lottery.latest.numbers;
   frame::TurnHistoryOff(program);
-  frame::OpenRow25(rig.console);
+  frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
 }
 

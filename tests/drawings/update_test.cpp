@@ -90,8 +90,7 @@ TEST(UpdateLotteryData, FirstDrawingOfAnEmptyLotteryGrowsTheFileByOneRecord) {
   EXPECT_TRUE(rig.shows(63, 25, "History Off      ", kKeyName));
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_EQ(rig.console.popupDepth(), 1);
-  EXPECT_FALSE(rig.console.hasSlot(1));
-  EXPECT_FALSE(rig.console.hasSlot(2));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(UpdateLotteryData, UpdateMenuLooksLikeTheMainMenuAndRemembersTheLastChoice) {
@@ -717,8 +716,7 @@ TEST(UpdateLotteryData, FailedCorrectionClosesTheFileAndReturnsToTheMainMenu) {
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before);
   EXPECT_TRUE(rig.shows(3, 25, "3 Drawings on file", kKeyName));
-  EXPECT_FALSE(rig.console.hasSlot(1));
-  EXPECT_FALSE(rig.console.hasSlot(2));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(UpdateLotteryData, DriveNotReadyOrFileNotOpenableChangesNothing) {

@@ -206,7 +206,7 @@ void RunScreens(const Input& in, ui::FileSystem& files) {
   program.lottery.config.lowest = 1;
   program.lottery.latest.date = "07/01/89";
   program.lottery.latest.numbers = {"04", "11", "17", "25", "33", "41", "07"};
-  frame::OpenRow25(console);
+  frame::OpenStatusRow(program);
 
   const int letter = 'A' + in.slot;
   terminal.keys({'1', letter, kEnter, ' ', ' ', ' ', kF8, kEnter, kEsc, kEsc, kEsc});

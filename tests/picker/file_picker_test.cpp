@@ -8,6 +8,7 @@
 #include "picker/file_picker.h"
 #include "picker/picker_texts.h"
 #include "picker_rig.h"
+#include "support/picture.h"
 #include "testing/faulty_file_system.h"
 #include "testing/platform_doubles.h"
 #include "ui/platform/keys.h"
@@ -34,6 +35,11 @@ void MakeNumberedFiles(int count) {
   for (int n = 0; n < count; ++n) MakeFile(Numbered("A", n, ".DAT"));
 }
 
+// The window with its shadow and a column of the pattern on either side: rows 5 to 14 (below the top edge,
+// which shows the temporary directory's path), and with the top edge.
+constexpr ui::Rect kAroundWindow{11, 5, 68, 14};
+constexpr ui::Rect kWindowAndTop{11, 4, 68, 14};
+
 void FillWithPattern(ui::Screen& screen) { screen.fill(1, 1, 80, 25, 'x', Attr(ui::kGreen, ui::kMagenta)); }
 
 TEST(FilePickerWindow, FrameShadowTitleEntriesAndInfoLineInBothSchemes) {
@@ -51,35 +57,60 @@ TEST(FilePickerWindow, FrameShadowTitleEntriesAndInfoLineInBothSchemes) {
 
     const ui::Screen& s = rig.atKey(0);
     const std::uint8_t frame = colour ? kFrameColour : kBlackOnGrey;
-    const std::uint8_t directory = colour ? kDirectoryColour : kBlackOnGrey;
     const std::uint8_t highlight = colour ? kHighlightColour : Attr(ui::kWhite, ui::kBlack);
     const std::uint8_t shadow = Attr(ui::kLightGrey, ui::kBlack);
+    // The window from (13, 4) to (67, 13) over the pattern, its shadow one column left and one row down
+    // (stopping two columns short of the right edge), the info line on row 5, the entries from row 6 in
+    // columns 13 apart: a plain file, the highlighted one (its arrows on the cells it shares with its
+    // neighbours), a directory; NOTES.TXT does not match. The top edge holds the path: it is checked below.
+    EXPECT_EQ(testing_support::Picture(s, kAroundWindow), testing_support::Drawn(R"(
+x │              B.DAT  100  7-3-89  9:5                │x
+x │ A.DAT       ►B.DAT       ◄OLD.DAT                   │x
+x │                                                     │x
+x │                                                     │x
+x │                                                     │x
+x │                                                     │x
+x │                                                     │x
+x │                                                     │x
+x └─────────────────────────────────────────────────────┘x
+x                                                      xxx
+)"));
+    // f black on grey (the entries; on monochrome everything but the bar), F frame and title, d directory,
+    // h highlight, i the info line, s shadow, x the pattern.
+    const testing_support::AttrLegend legend = {{'f', kBlackOnGrey}, {'F', kFrameColour}, {'d', kDirectoryColour},
+                                                {'h', highlight},    {'i', kWhiteOnGrey}, {'s', shadow},
+                                                {'x', Attr(ui::kGreen, ui::kMagenta)}};
+    const char* const attributes = colour ? R"(
+xxFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFx
+xsFiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiifFx
+xsFfffffffffffffhhhhhhhhhhhhhhdddddddddddddfffffffffffffFx
+xsFfffffffffffffffffffffffffffffffffffffffffffffffffffffFx
+xsFfffffffffffffffffffffffffffffffffffffffffffffffffffffFx
+xsFfffffffffffffffffffffffffffffffffffffffffffffffffffffFx
+xsFfffffffffffffffffffffffffffffffffffffffffffffffffffffFx
+xsFfffffffffffffffffffffffffffffffffffffffffffffffffffffFx
+xsFfffffffffffffffffffffffffffffffffffffffffffffffffffffFx
+xsFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFx
+xssssssssssssssssssssssssssssssssssssssssssssssssssssssxxx
+)" : R"(
+xxfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsffffffffffffffhhhhhhhhhhhhhhfffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
+xssssssssssssssssssssssssssssssssssssssssssssssssssssssxxx
+)";
+    EXPECT_EQ(testing_support::AttrPicture(s, kWindowAndTop, legend), testing_support::Drawn(attributes));
     EXPECT_EQ(s.at(13, 4), (ui::Cell{218, frame}));
     EXPECT_EQ(s.at(67, 4), (ui::Cell{191, frame}));
-    EXPECT_EQ(s.at(13, 13), (ui::Cell{192, frame}));
-    EXPECT_EQ(s.at(67, 13), (ui::Cell{217, frame}));
-    EXPECT_EQ(s.at(67, 9), (ui::Cell{179, frame}));
-    EXPECT_EQ(s.at(40, 13), (ui::Cell{196, frame}));
-    for (int row = 5; row <= 14; ++row) EXPECT_EQ(s.at(12, row), (ui::Cell{' ', shadow})) << row;
-    for (int col = 13; col <= 65; ++col) EXPECT_EQ(s.at(col, 14), (ui::Cell{' ', shadow})) << col;
-    EXPECT_EQ(s.at(66, 14).ch, 'x') << "the shadow stops two columns short of the right edge";
-    EXPECT_EQ(s.at(12, 4).ch, 'x');
-    EXPECT_EQ(s.at(11, 5).ch, 'x');
-    EXPECT_EQ(s.at(30, 12), (ui::Cell{' ', kBlackOnGrey})) << "cleared inside";
-
     const std::string title = " Directory " + rig.path + "*.DAT ";
     EXPECT_TRUE(testing_support::Shows(s, 14, 4, title, frame));
     EXPECT_TRUE(testing_support::Shows(s, 14 + static_cast<int>(title.size()), 4, "\xc4", frame));
-
-    // The last cell of an entry is the first of the next, here the highlight's arrow.
-    EXPECT_TRUE(testing_support::Shows(s, 14, 6, " A.DAT       ", kBlackOnGrey));
-    EXPECT_TRUE(testing_support::Shows(s, 27, 6, "\x10" "B.DAT       \x11", highlight));
-    EXPECT_TRUE(testing_support::Shows(s, 41, 6, "OLD.DAT      ", directory));
-    EXPECT_EQ(s.text(53, 6, 14), std::string(14, ' ')) << "NOTES.TXT does not match";
-
-    const std::string info = "B.DAT  100  7-3-89  9:5";
-    EXPECT_EQ(InfoLine(s), std::string(14, ' ') + info + std::string(15, ' '));
-    EXPECT_TRUE(testing_support::Shows(s, 28, kInfoRow, info, colour ? kWhiteOnGrey : kBlackOnGrey));
   }
 }
 

@@ -56,7 +56,7 @@ TEST(PickFile, AnythingButYesLeavesWithoutAFile) {
     rig.terminal.keys({answer});
     quickpick::QuickPicks(rig.program);
     EXPECT_EQ(Names(), std::vector<std::string>{"OHIO.DAT"}) << answer;
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
     EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
   }
 }

@@ -12,6 +12,7 @@
 #include "quickpick/layout.h"
 #include "quickpick/quick_pick_screen.h"
 #include "store/lottery_file.h"
+#include "support/picture.h"
 
 namespace quick_test {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 using quickpick::QuickPicks;
 using ui::key::kEnter;
 using ui::key::kEsc;
+
+using testing_support::kWholeScreen;
 
 // Answers the four sources before the favourites with Enter (nothing typed: none of them).
 void NoDrawnSources(Rig& rig) { Answers(rig, {"", "", "", ""}); }
@@ -40,50 +43,79 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
   QuickPicks(rig.program);
 
   const ui::Screen& s = AtKey(rig, 0);
-  EXPECT_EQ(s.at(4, 3), (ui::Cell{218, kBoxText}));
-  EXPECT_EQ(s.at(77, 21), (ui::Cell{217, kBoxText}));
-  EXPECT_EQ(s.at(4, 6), (ui::Cell{195, kBoxText}));
-  EXPECT_EQ(s.at(40, 6), (ui::Cell{196, kBoxText}));
-  EXPECT_EQ(s.at(77, 6), (ui::Cell{180, kBoxText}));
-  EXPECT_EQ(s.at(50, 10), (ui::Cell{' ', kBoxText}));
-  // The shadow: column 3 from row 4 to 22, row 22 from column 4 to 75.
-  const ui::Cell shadow{' ', Attr(ui::kLightGrey, ui::kBlack)};
-  EXPECT_EQ(s.at(3, 4), shadow);
-  EXPECT_EQ(s.at(3, 22), shadow);
-  EXPECT_EQ(s.at(75, 22), shadow);
-  EXPECT_EQ(s.at(3, 3).ch, 176);
-  EXPECT_EQ(s.at(76, 22).ch, 176);
-
-  EXPECT_TRUE(Shows(s, 35, 4, "Quick Picks", kTitle));
-  EXPECT_TRUE(Shows(s, 35, 5, "Ohio Lottery", kTitle));
-  const std::vector<std::pair<int, std::string>> labels = {
-      {8, "Total numbers: "},  {9, "1 to 12 range: "},   {10, "13 to 31 range: "},  {11, "32 to 49 range: "},
-      {12, "Remaining picks: "}, {14, "Cold numbers: "}, {15, "Overdue numbers: "}, {16, "Last weeks draws: "},
-      {17, "Hot numbers: "},   {18, "Favorite numbers: "}, {19, "Random numbers: "}};
-  for (const auto& [row, label] : labels) {
-    EXPECT_TRUE(Shows(s, 6, row, label, kBoxText)) << row;
-    if (row != 8) {
-      EXPECT_TRUE(Shows(s, 24, row, "__", kCount)) << row;
-    }
-  }
-  EXPECT_TRUE(Shows(s, 24, 8, "  ", kEditing));
-  EXPECT_TRUE(Shows(s, 6, 21, "How many numbers do you wish to pick?", kEditing));
+  // The box over columns 4 to 77, rows 3 to 21, with its rule on row 6 and its shadow; the labels from
+  // column 6, the count fields at column 24, the help line on the bottom edge; row 25's legend.
+  EXPECT_EQ(testing_support::Picture(s, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░┌────────────────────────────────────────────────────────────────────────┐░░║
+║░ │                              Quick Picks                               │░░║
+║░ │                              Ohio Lottery                              │░░║
+║░ ├────────────────────────────────────────────────────────────────────────┤░░║
+║░ │                                                                        │░░║
+║░ │ Total numbers:                                                         │░░║
+║░ │ 1 to 12 range:    __                                                   │░░║
+║░ │ 13 to 31 range:   __                                                   │░░║
+║░ │ 32 to 49 range:   __                                                   │░░║
+║░ │ Remaining picks:  __                                                   │░░║
+║░ │                                                                        │░░║
+║░ │ Cold numbers:     __                                                   │░░║
+║░ │ Overdue numbers:  __                                                   │░░║
+║░ │ Last weeks draws: __                                                   │░░║
+║░ │ Hot numbers:      __                                                   │░░║
+║░ │ Favorite numbers: __                                                   │░░║
+║░ │ Random numbers:   __                                                   │░░║
+║░ │                                                                        │░░║
+║░ └─How many numbers do you wish to pick?──────────────────────────────────┘░░║
+║░                                                                         ░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort  F1-Help         Last drawing: 01/12/90           History Off       
+)"));
+  // B box, T title and key names, g light grey on blue (the counts shown outside a prompt, and the
+  // background's frame), E the field being typed and its help, s shadow, . background.
+  const testing_support::AttrLegend legend = {{'B', kBoxText},
+                                              {'T', kTitle},
+                                              {'g', kCount},
+                                              {'E', kEditing},
+                                              {'s', Attr(ui::kLightGrey, ui::kBlack)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)}};
+  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+g..............................................................................g
+g..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss....g
+g..............................................................................g
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+BBTTTBBBBBBBBTTBBBBBBBBBBBBBBTTTTTTTTTTTTTTTTTTTTTTBBBBBBBBBBBTTTTTTTTTTTTTTTTTB
+)"));
   EXPECT_TRUE(s.cursor.visible);
   EXPECT_EQ(s.cursor.col, 24);
   EXPECT_EQ(s.cursor.row, 8);
-
-  EXPECT_TRUE(Shows(s, 3, 25, "Esc", kTitle));
-  EXPECT_TRUE(Shows(s, 6, 25, "-Abort", kBoxText));
-  EXPECT_TRUE(Shows(s, 14, 25, "F1", kTitle));
-  EXPECT_TRUE(Shows(s, 16, 25, "-Help", kBoxText));
-  EXPECT_TRUE(Shows(s, 30, 25, "Last drawing: 01/12/90", kTitle));
-  EXPECT_TRUE(Shows(s, 63, 25, "History Off      ", kTitle));
 
   // Esc at once: no beep, no save question, the main screen and the StatusLine back.
   EXPECT_TRUE(rig.terminal.tones.empty());
   EXPECT_EQ(rig.terminal.atKey.size(), 1u);
   EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
   EXPECT_EQ(rig.console.popupDepth(), 1);
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_FALSE(rig.console.screen.cursor.visible);
@@ -109,7 +141,7 @@ TEST(QuickPicks, TheMomentScreenBlinksWhiteOnBlueOnEitherScheme) {
   for (bool colour : {true, false}) {
     Rig rig(colour);
     ui::DrawStandardBackground(rig.console);
-    quickpick::DrawMomentScreen(rig.console, quickpick::ColoursOf(rig.console));
+    quickpick::DrawMomentScreen(rig.console);
     const std::uint8_t blinking = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
     EXPECT_TRUE(Shows(rig.terminal.shown, 31, 12, "One moment please...", blinking)) << colour;
     EXPECT_EQ(rig.terminal.shown.at(30, 12).ch, 176) << colour;
@@ -174,30 +206,93 @@ TEST(QuickPicks, FavouritesPlacedAsTypedAreSavedInThatOrder) {
   const int question = KeyShowing(rig, 23, 22, "Do you want to save these numbers? (y/n)  ");
   ASSERT_GE(question, 0);
   const ui::Screen& s = AtKey(rig, question);
-  EXPECT_TRUE(Shows(s, 23, 22, "Do you want to save these numbers? (y/n)  ", kNumber));
-  EXPECT_EQ(s.at(22, 21), (ui::Cell{218, kNumber}));
-  EXPECT_EQ(s.at(65, 23), (ui::Cell{217, kNumber}));
+  // The question box over the bottom of the Quick Picks box; each number placed on its range's row and on
+  // the favourites' row in the order typed; the counts as they ended, no picks left for random numbers.
+  EXPECT_EQ(testing_support::Picture(s, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░┌────────────────────────────────────────────────────────────────────────┐░░║
+║░ │                              Quick Picks                               │░░║
+║░ │                              Ohio Lottery                              │░░║
+║░ ├────────────────────────────────────────────────────────────────────────┤░░║
+║░ │                                                                        │░░║
+║░ │ Total numbers:    06                                                   │░░║
+║░ │ 1 to 12 range:    02 07 02                                             │░░║
+║░ │ 13 to 31 range:   02 23 15                                             │░░║
+║░ │ 32 to 49 range:   02 41 38                                             │░░║
+║░ │ Remaining picks:  00                                                   │░░║
+║░ │                                                                        │░░║
+║░ │ Cold numbers:     00                                                   │░░║
+║░ │ Overdue numbers:  00                                                   │░░║
+║░ │ Last weeks draws: 00                                                   │░░║
+║░ │ Hot numbers:      00                                                   │░░║
+║░ │ Favorite numbers: 06 23 07 41 15 02 38                                 │░░║
+║░ │ Random numbers:   __                                                   │░░║
+║░ │                                                                        │░░║
+║░ └─────────────────┌──────────────────────────────────────────┐───────────┘░░║
+║░                   │Do you want to save these numbers? (y/n)  │          ░░░░║
+║░░░░░░░░░░░░░░░░░░░░└──────────────────────────────────────────┘░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+                                                                                
+)"));
+  // B box, T title, g counts (and the background's frame), N placed numbers and the question, s shadow
+  // (and row 25 left as it was under the function's row), . background.
+  const testing_support::AttrLegend legend = {{'B', kBoxText},
+                                              {'T', kTitle},
+                                              {'g', kCount},
+                                              {'E', kEditing},
+                                              {'N', kNumber},
+                                              {'s', Attr(ui::kLightGrey, ui::kBlack)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)}};
+  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+g..............................................................................g
+g..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBTTTTTTTTTTTTBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBNNBNNBNNBNNBNNBNNBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBggBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
+g.sBBBBBBBBBBBBBBBBBBNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNBBBBBBBBBBBB..g
+g.sssssssssssssssssssNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNssssssssss....g
+g....................NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN..............g
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
+)"));
   EXPECT_EQ(s.cursor.col, 64);
   EXPECT_EQ(s.cursor.row, 22);
-  EXPECT_EQ(NumbersOnRow(s, 9), (std::vector<int>{7, 2}));
-  EXPECT_EQ(NumbersOnRow(s, 10), (std::vector<int>{23, 15}));
-  EXPECT_EQ(NumbersOnRow(s, 11), (std::vector<int>{41, 38}));
-  EXPECT_EQ(NumbersOnRow(s, 18), (std::vector<int>{23, 7, 41, 15, 2, 38}));
-  EXPECT_TRUE(Shows(s, 27, 18, "23", kNumber));
-  EXPECT_TRUE(Shows(s, 42, 18, "38", kNumber));
-  for (int row : {14, 15, 16, 17}) EXPECT_TRUE(Shows(s, 24, row, "00", kCount)) << row;
-  EXPECT_TRUE(Shows(s, 24, 8, "06", kCount));
-  EXPECT_TRUE(Shows(s, 24, 11, "02", kCount));
-  EXPECT_TRUE(Shows(s, 24, 12, "00", kCount));
-  EXPECT_TRUE(Shows(s, 24, 18, "06", kCount));
-  EXPECT_TRUE(Shows(s, 24, 19, "__", kCount));  // no picks left for the random numbers
   // The save question is announced by the beep, and the name box shows capitals as they are typed.
   EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
   const int named = KeyShowing(rig, 23, 22, "Save numbers to what file name? ");
   ASSERT_GE(named, 0);
   EXPECT_TRUE(Shows(AtKey(rig, named), 55, 22, "________", kEditing));
-  EXPECT_TRUE(Shows(AtKey(rig, named + 5), 55, 22, "LUCKY___", kEditing));
-  EXPECT_TRUE(Shows(AtKey(rig, named), 23, 22, "Save numbers to what file name? ", kGreenBox));
+  constexpr ui::Rect kAroundNameBox{20, 20, 66, 24};
+  EXPECT_EQ(testing_support::Picture(AtKey(rig, named + 5), kAroundNameBox), testing_support::Drawn(R"(
+                                               
+──┌────────────────────────────────────────┐───
+  │Save numbers to what file name? LUCKY___│   
+░░└────────────────────────────────────────┘░░░
+═══════════════════════════════════════════════
+)"));
+  EXPECT_EQ(testing_support::AttrPicture(AtKey(rig, named + 5), kAroundNameBox, legend), testing_support::Drawn(R"(
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNBBB
+ssNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNEEEEEEEENsss
+..NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...
+ggggggggggggggggggggggggggggggggggggggggggggggg
+)"));
 }
 
 TEST(QuickPicks, WithoutTenVisibleDrawingsColdAndOverdueGiveNothingBack) {
@@ -370,7 +465,7 @@ TEST(QuickPicks, EscOnASecondPassEndsWithoutTheSaveQuestion) {
   EXPECT_TRUE(Shows(AtKey(rig, static_cast<int>(rig.terminal.atKey.size()) - 1), 6, 21,
                     "Enter the number of random numbers", kEditing));
   EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
-  EXPECT_FALSE(rig.console.hasSlot(1));
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(QuickPicks, EscInTheFavouriteEntryOrClosingTheHelpEndsAtOnce) {
@@ -394,7 +489,7 @@ TEST(QuickPicks, EscInTheFavouriteEntryOrClosingTheHelpEndsAtOnce) {
     }
     EXPECT_TRUE(rig.shows(3, 25, "12 Drawings on file", kTitle));
     EXPECT_EQ(rig.console.popupDepth(), 1);
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
   }
 }
 
@@ -578,7 +673,7 @@ TEST(QuickPicks, TheGuardsComeFirst) {
     rig.terminal.keys({' '});
     QuickPicks(rig.program);
     EXPECT_TRUE(Shows(AtKey(rig, 0), 22, 21, "drive.", kGreenBox));
-    EXPECT_FALSE(rig.console.hasSlot(1));
+    EXPECT_EQ(rig.console.savedScreens(), 0);
   }
 }
 

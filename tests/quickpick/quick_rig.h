@@ -72,7 +72,7 @@ inline void StartWith(Rig& rig, const Lottery& lottery) {
   program.lottery.currentNumbers = program.lottery.latest.numbers;
   program.history.depth = 0;
   program.history.text = "Off      ";
-  frame::OpenRow25(rig.console);
+  frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
   rig.terminal.keepScreensAtKeys = true;
   rig.random.seed(20240611u);

@@ -6,6 +6,8 @@
 namespace stats_test {
 namespace {
 
+using testing_support::kWholeScreen;
+
 // n pick-6 drawings, one a day; drawing k (from 0) holds k % 40 + 1 and five others.
 Lottery Drawings(int n, int count = 6) {
   std::vector<std::vector<int>> numbers;
@@ -34,21 +36,96 @@ TEST(DrawingHistory, FortyOneDrawingsFillTwoColumnsThenTheNextPage) {
   RunStatistics(rig, {'1', ' ', kEsc, '7'});
 
   const ui::Screen& first = AtKey(rig, 1);
-  EXPECT_TRUE(Shows(first, 27, 2, "Ohio Lottery Drawing History", kRed));
-  EXPECT_TRUE(Shows(first, 3, 4, "001) 01/01/89  ", kListing));
-  EXPECT_TRUE(Shows(first, 18, 4, "02 05 17 28 33 41 ", kListing));
-  EXPECT_EQ(Text(first, 3, 23, 15), "020) 01/20/89  ");
-  EXPECT_EQ(Text(first, 42, 4, 15), "021) 01/21/89  ");
-  EXPECT_EQ(Text(first, 42, 23, 15), "040) 02/12/89  ");
-  EXPECT_EQ(first.at(40, 12).ch, 179);
-  EXPECT_EQ(first.at(40, 12).attr, kFrame);
-  EXPECT_TRUE(ShowsPagePrompt(first));
+  // The report frame, the centred title and the rule; 20 drawings a column from column 3, then the second
+  // column from 42 beside the divider at 40; the page prompt on row 25. The first drawing's numbers are
+  // listed sorted.
+  EXPECT_EQ(testing_support::Picture(first, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                         Ohio Lottery Drawing History                         ║
+╟──────────────────────────────────────┬───────────────────────────────────────╢
+║ 001) 01/01/89  02 05 17 28 33 41     │ 021) 01/21/89  07 21 28 35 42 49      ║
+║ 002) 01/02/89  02 09 16 23 30 37     │ 022) 01/22/89  01 08 22 29 36 43      ║
+║ 003) 01/03/89  03 10 17 24 31 38     │ 023) 01/23/89  02 09 23 30 37 44      ║
+║ 004) 01/04/89  04 11 18 25 32 39     │ 024) 01/24/89  03 10 24 31 38 45      ║
+║ 005) 01/05/89  05 12 19 26 33 40     │ 025) 01/25/89  04 11 25 32 39 46      ║
+║ 006) 01/06/89  06 13 20 27 34 41     │ 026) 01/26/89  05 12 26 33 40 47      ║
+║ 007) 01/07/89  07 14 21 28 35 42     │ 027) 01/27/89  06 13 27 34 41 48      ║
+║ 008) 01/08/89  08 15 22 29 36 43     │ 028) 01/28/89  07 14 28 35 42 49      ║
+║ 009) 01/09/89  09 16 23 30 37 44     │ 029) 02/01/89  01 08 15 29 36 43      ║
+║ 010) 01/10/89  10 17 24 31 38 45     │ 030) 02/02/89  02 09 16 30 37 44      ║
+║ 011) 01/11/89  11 18 25 32 39 46     │ 031) 02/03/89  03 10 17 31 38 45      ║
+║ 012) 01/12/89  12 19 26 33 40 47     │ 032) 02/04/89  04 11 18 32 39 46      ║
+║ 013) 01/13/89  13 20 27 34 41 48     │ 033) 02/05/89  05 12 19 33 40 47      ║
+║ 014) 01/14/89  14 21 28 35 42 49     │ 034) 02/06/89  06 13 20 34 41 48      ║
+║ 015) 01/15/89  01 15 22 29 36 43     │ 035) 02/07/89  07 14 21 35 42 49      ║
+║ 016) 01/16/89  02 16 23 30 37 44     │ 036) 02/08/89  01 08 15 22 36 43      ║
+║ 017) 01/17/89  03 17 24 31 38 45     │ 037) 02/09/89  02 09 16 23 37 44      ║
+║ 018) 01/18/89  04 18 25 32 39 46     │ 038) 02/10/89  03 10 17 24 38 45      ║
+║ 019) 01/19/89  05 19 26 33 40 47     │ 039) 02/11/89  04 11 18 25 39 46      ║
+║ 020) 01/20/89  06 20 27 34 41 48     │ 040) 02/12/89  05 12 19 26 40 47      ║
+╚══════════════════════════════════════╧═══════════════════════════════════════╝
+  Esc-Exit  F10-Print  Any other key-Continue scan                              
+)"));
+  // L listing and the actions of row 25, R title and key names, b frame, rule and divider.
+  const testing_support::AttrLegend legend = {{'L', kListing}, {'R', kRed}, {'b', kFrame}};
+  EXPECT_EQ(testing_support::AttrPicture(first, kWholeScreen, legend), testing_support::Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRRRRRRRRLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLRRRLLLLLLLRRRLLLLLLLLRRRRRRRRRRRRRLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
 
+  // The 41st on a page of its own, the divider drawn again, the prompt of the page before gone.
   const ui::Screen& second = AtKey(rig, 2);
-  EXPECT_EQ(ColumnLines(second, 3, 36), std::vector<std::string>{"041) 02/13/89  06 13 20 27 41 48"});
-  EXPECT_TRUE(ColumnLines(second, 42, 37).empty());
-  EXPECT_EQ(second.at(40, 12).ch, 179);
-  EXPECT_TRUE(ShowsReportLegend(second));  // the prompt of the page before is gone
+  EXPECT_EQ(testing_support::Picture(second, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                         Ohio Lottery Drawing History                         ║
+╟──────────────────────────────────────┬───────────────────────────────────────╢
+║ 041) 02/13/89  06 13 20 27 41 48     │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+╚══════════════════════════════════════╧═══════════════════════════════════════╝
+  Esc-Exit  F10-Print                                                           
+)"));
+  EXPECT_TRUE(ShowsReportLegend(second));
 
   EXPECT_TRUE(rig.printer.printed.empty());
 }

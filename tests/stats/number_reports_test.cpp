@@ -25,6 +25,14 @@ int CentredCol(const std::string& text) { return 1 + (80 - static_cast<int>(text
 
 std::string Centred(const std::string& line) { return std::string(42 - line.size() / 2, ' ') + line; }
 
+using testing_support::AttrPicture;
+using testing_support::Drawn;
+using testing_support::Picture;
+
+using testing_support::kWholeScreen;
+// L listing and the actions of row 25, R title, key names and notes, b frame, rule and divider, W a message.
+const testing_support::AttrLegend kLegend = {{'L', kListing}, {'R', kRed}, {'b', kFrame}, {'W', kGreenBox}};
+
 std::string PrintedTitle(const std::string& title) {
   return PrintedLines({"", TimeDateLine(), "", Centred(title), ""});
 }
@@ -35,13 +43,62 @@ TEST(NumberFrequency, ListsEveryNumberByTimesDrawnWithMarksOverThreePages) {
   RunStatistics(rig, {'2', ' ', ' ', kEsc, '7'});
 
   const ui::Screen& first = AtKey(rig, 1);
-  const std::string title = "Ohio Lottery Number Frequency For The Last 17 Drawings";
-  EXPECT_TRUE(Shows(first, CentredCol(title), 2, title, kRed));
-  EXPECT_TRUE(Shows(first, 11, 4, "*40 has been drawn 007 times and was last drawn on 01/17/89", kListing));
-  EXPECT_EQ(Text(first, 11, 10, 59), " 10 has been drawn 005 times and was last drawn on 01/05/89");
-  EXPECT_EQ(Text(first, 11, 11, 59), " 01 has been drawn 004 times and was last drawn on 01/04/89");
-  EXPECT_TRUE(ShowsPagePrompt(first));
-  EXPECT_TRUE(Shows(first, 53, 25, "      * = Last drawing", kRed));
+  // The title centred, a number a line from column 11 (the latest drawing's marked), the page prompt and
+  // the mark's note on row 25.
+  EXPECT_EQ(Picture(first, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║            Ohio Lottery Number Frequency For The Last 17 Drawings            ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║         *40 has been drawn 007 times and was last drawn on 01/17/89          ║
+║         *41 has been drawn 007 times and was last drawn on 01/17/89          ║
+║         *42 has been drawn 007 times and was last drawn on 01/17/89          ║
+║         *43 has been drawn 007 times and was last drawn on 01/17/89          ║
+║         *44 has been drawn 007 times and was last drawn on 01/17/89          ║
+║         *45 has been drawn 007 times and was last drawn on 01/17/89          ║
+║          10 has been drawn 005 times and was last drawn on 01/05/89          ║
+║          01 has been drawn 004 times and was last drawn on 01/04/89          ║
+║          02 has been drawn 004 times and was last drawn on 01/04/89          ║
+║          03 has been drawn 004 times and was last drawn on 01/04/89          ║
+║          04 has been drawn 004 times and was last drawn on 01/04/89          ║
+║          11 has been drawn 004 times and was last drawn on 01/04/89          ║
+║          21 has been drawn 002 times and was last drawn on 01/09/89          ║
+║          22 has been drawn 002 times and was last drawn on 01/09/89          ║
+║          23 has been drawn 002 times and was last drawn on 01/09/89          ║
+║          24 has been drawn 002 times and was last drawn on 01/09/89          ║
+║          25 has been drawn 002 times and was last drawn on 01/09/89          ║
+║          26 has been drawn 002 times and was last drawn on 01/09/89          ║
+║          27 has been drawn 002 times and was last drawn on 01/10/89          ║
+║          28 has been drawn 002 times and was last drawn on 01/10/89          ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Exit  F10-Print  Any other key-Continue scan        * = Last drawing      
+)"));
+  EXPECT_EQ(AttrPicture(first, kWholeScreen, kLegend), Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLRRRLLLLLLLRRRLLLLLLLLRRRRRRRRRRRRRLLLLLLLLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRRLLLLLL
+)"));
 
   const ui::Screen& second = AtKey(rig, 2);
   EXPECT_EQ(Text(second, 11, 4, 59), " 29 has been drawn 002 times and was last drawn on 01/10/89");
@@ -98,14 +155,61 @@ TEST(HotNumbers, CountsTheLatestTenInTwoColumnsAndPrintsTheMarkBeforeTheText) {
   StartWith(rig, ColdAndOverdue());
   RunStatistics(rig, {'3', kF10, '7'});
   const ui::Screen& shown = AtKey(rig, 1);
-  EXPECT_TRUE(Shows(shown, 29, 2, "Ohio Lottery Hot Numbers", kRed));
-  EXPECT_TRUE(Shows(shown, 8, 4, "*40 has been drawn 07 times", kListing));
-  EXPECT_EQ(Text(shown, 8, 10, 27), " 21 has been drawn 01 time ");
-  EXPECT_EQ(Text(shown, 8, 23, 3), " 34");
-  EXPECT_EQ(ColumnLines(shown, 47, 33),
-            (std::vector<std::string>{" 35 has been drawn 01 time", " 36 has been drawn 01 time",
-                                      " 37 has been drawn 01 time", " 38 has been drawn 01 time"}));
-  EXPECT_TRUE(Shows(shown, 53, 25, "     * = Last drawing", kRed));
+  // Two columns either side of the divider, the mark's note on row 25.
+  EXPECT_EQ(Picture(shown, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                           Ohio Lottery Hot Numbers                           ║
+╟──────────────────────────────────────┬───────────────────────────────────────╢
+║      *40 has been drawn 07 times     │       35 has been drawn 01 time       ║
+║      *41 has been drawn 07 times     │       36 has been drawn 01 time       ║
+║      *42 has been drawn 07 times     │       37 has been drawn 01 time       ║
+║      *43 has been drawn 07 times     │       38 has been drawn 01 time       ║
+║      *44 has been drawn 07 times     │                                       ║
+║      *45 has been drawn 07 times     │                                       ║
+║       21 has been drawn 01 time      │                                       ║
+║       22 has been drawn 01 time      │                                       ║
+║       23 has been drawn 01 time      │                                       ║
+║       24 has been drawn 01 time      │                                       ║
+║       25 has been drawn 01 time      │                                       ║
+║       26 has been drawn 01 time      │                                       ║
+║       27 has been drawn 01 time      │                                       ║
+║       28 has been drawn 01 time      │                                       ║
+║       29 has been drawn 01 time      │                                       ║
+║       30 has been drawn 01 time      │                                       ║
+║       31 has been drawn 01 time      │                                       ║
+║       32 has been drawn 01 time      │                                       ║
+║       33 has been drawn 01 time      │                                       ║
+║       34 has been drawn 01 time      │                                       ║
+╚══════════════════════════════════════╧═══════════════════════════════════════╝
+  Esc-Exit  F10-Print                                    * = Last drawing       
+)"));
+  EXPECT_EQ(AttrPicture(shown, kWholeScreen, kLegend), Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRRRRLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLRRRLLLLLLLRRRLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRLLLLLLL
+)"));
   ASSERT_EQ(rig.printer.printed.size(), 1u);
   const std::string& printed = rig.printer.printed[0];
   const std::string hot40 = "40 has been drawn 007 Times";
@@ -167,8 +271,61 @@ TEST(ColdNumbers, SaysSoWhenThereAreNone) {
   StartWith(rig, DailyLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
   RunStatistics(rig, {'4', kF10, '7'});
   const ui::Screen& shown = AtKey(rig, 1);
-  EXPECT_TRUE(Shows(shown, 28, 13, "There are no cold numbers", kGreenBox));
-  EXPECT_EQ(shown.at(20, 12).attr, kGreenBox);
+  // The message box over the empty page, the divider whole above and below it.
+  EXPECT_EQ(Picture(shown, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                          Ohio Lottery Cold Numbers                           ║
+╟──────────────────────────────────────┬───────────────────────────────────────╢
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                  ┌───────────────────────────────────────┐                   ║
+║                  │       There are no cold numbers       │                   ║
+║                  └───────────────────────────────────────┘                   ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+║                                      │                                       ║
+╚══════════════════════════════════════╧═══════════════════════════════════════╝
+  Esc-Exit  F10-Print                                                           
+)"));
+  EXPECT_EQ(AttrPicture(shown, kWholeScreen, kLegend), Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRRRRRLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLRRRLLLLLLLRRRLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
   EXPECT_FALSE(rig.terminal.tones.empty());
   ASSERT_EQ(rig.printer.printed.size(), 1u);
   EXPECT_EQ(rig.printer.printed[0], PrintedTitle("Ohio Lottery Cold Numbers (Last Drawing: 01/02/89)") + "\f\r\n");

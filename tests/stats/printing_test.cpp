@@ -113,3 +113,30 @@ TEST(ReportScreen, MonochromeColours) {
 
 }  // namespace
 }  // namespace stats_test
+
+namespace stats_test {
+namespace {
+
+// A report left without close (a path that returns early, or a stack unwound) still gives back its boxes,
+// its legend row and the screen under it, each once.
+TEST(ReportScreen, LeftWithoutCloseGivesEverythingBack) {
+  Rig rig;
+  rig.console.screen.write(5, 5, "under the report", Attr(ui::kWhite, ui::kBlue));
+  const ui::Screen before = rig.console.screen;
+  const int depth = rig.console.popupDepth();
+  {
+    frame::ReportScreen report(rig.console, rig.printer, frame::ReportLayout{});
+    report.open("A Title");
+    report.openLegendRow();
+    report.showWaitBox();
+    report.showMessage("There are no cold numbers");
+    EXPECT_EQ(rig.console.popupDepth(), depth + 3);
+    EXPECT_EQ(rig.console.savedScreens(), 1);
+  }
+  EXPECT_EQ(rig.console.screen, before);
+  EXPECT_EQ(rig.console.popupDepth(), depth);
+  EXPECT_EQ(rig.console.savedScreens(), 0);
+}
+
+}  // namespace
+}  // namespace stats_test

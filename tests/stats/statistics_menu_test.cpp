@@ -26,22 +26,74 @@ TEST(StatisticsMenu, OpensOnTheStatisticsScreenAndEscEnterGivesTheScreenBack) {
   RunStatistics(rig, {kEsc, kEnter});
 
   const ui::Screen& menu = AtKey(rig, 0);
-  EXPECT_NE(ColumnOf(menu, 5, "Statistics Menu"), 0);
-  EXPECT_NE(ColumnOf(menu, 6, "Ohio Lottery"), 0);
-  const char* const items[] = {"1    Drawing history", "2    Number frequency", "3    Hot numbers",
-                               "4    Cold numbers",    "5    Overdue numbers",  "6    Drawing summary",
-                               "7    Quit"};
-  const int col = ColumnOf(menu, 9, items[0]);
+  // The menu box on the statistics screen's own background, title and lottery over the rule, the items
+  // with the first highlighted; the StatusLine on row 25.
+  EXPECT_EQ(testing_support::Picture(menu, testing_support::kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░        Statistics Menu        ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░         Ohio Lottery          ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░───────────────────────────────░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░                               ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     1    Drawing history      ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     2    Number frequency     ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     3    Hot numbers          ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     4    Cold numbers         ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     5    Overdue numbers      ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     6    Drawing summary      ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░     7    Quit                 ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░                               ░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  3 Drawings on file         Last drawing: 01/03/89           History Off       
+)"));
+  // i items (and the background's frame), H highlight, T title, c rule, . background, R and L row 25.
+  const testing_support::AttrLegend legend = {{'i', kMenuItem},
+                                              {'H', kHighlight},
+                                              {'T', kMenuTitle},
+                                              {'c', Attr(ui::kLightCyan, ui::kBlue)},
+                                              {'.', Attr(ui::kBlack, ui::kBlue)},
+                                              {'R', kRed},
+                                              {'L', kListing}};
+  EXPECT_EQ(testing_support::AttrPicture(menu, testing_support::kWholeScreen, legend), testing_support::Drawn(R"(
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i.......................iiiiiiiiTTTTTTTTTTTTTTTiiiiiiii........................i
+i.......................iiiiiiiiiTTTTTTTTTTTTiiiiiiiiii........................i
+i.......................ccccccccccccccccccccccccccccccc........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiHHHHHHHHHHHHHHHHHHHHHiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i.......................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii........................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+LLRRRRRRRRRRRRRRRRRRLLLLLLLLLRRRRRRRRRRRRRRRRRRRRRRLLLLLLLLLLLRRRRRRRRRRRRRRRRRL
+)"));
+  const int col = ColumnOf(menu, 9, "1    Drawing history");
   ASSERT_NE(col, 0);
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_TRUE(Shows(menu, col, 9 + i, items[i], i == 0 ? kHighlight : kMenuItem)) << items[i];
-  }
-  EXPECT_EQ(menu.at(ColumnOf(menu, 5, "Statistics Menu"), 5).attr, kMenuTitle);
-  EXPECT_EQ(menu.at(2, 2).ch, ui::cp437::kLightShade);  // the statistics screen's own background
-  EXPECT_TRUE(Shows(menu, 3, 25, "3 Drawings on file", kRed));
-  EXPECT_TRUE(Shows(menu, 30, 25, "Last drawing: 01/03/89", kRed));
 
-  EXPECT_TRUE(Shows(AtKey(rig, 1), col, 15, items[6], kHighlight));  // Esc only moves to Quit
+  EXPECT_TRUE(Shows(AtKey(rig, 1), col, 15, "7    Quit", kHighlight));  // Esc only moves to Quit
   EXPECT_EQ(rig.console.screen, before);
   EXPECT_FALSE(rig.program.data.file.isOpen());
   EXPECT_EQ(rig.console.popupDepth(), 1);  // the StatusLine's row again

@@ -90,7 +90,7 @@ inline void StartWith(Rig& rig, const Lottery& lottery, int historyDepth = 0,
   program.history.depth = historyDepth;
   program.history.text = historyDepth > 0 ? "On (-" + std::to_string(historyDepth) + ") " : "Off      ";
   ui::DrawStandardBackground(rig.console);
-  frame::OpenRow25(rig.console);
+  frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
   rig.terminal.keepScreensAtKeys = true;
   rig.clock.time = ui::LocalTime{1990, 3, 5, 14, 7, 9, 1};  // Monday March 5, 1990, 2:07:09 p.m.

@@ -19,7 +19,7 @@ Lottery ThirteenDrawings() {
   return DailyLottery(numbers, 5);
 }
 
-const char* const kScreenHeads = "Drawing Date  1 to 12  13 to 31  32 to 49      Hot    Last    Cold   Overdue";
+using testing_support::kWholeScreen;
 const char* const kAverage = " Average:       1.6       1.7       1.7        2.0     1.7     1.0    0.3";
 const char* const kPercent = " Percent:      32.3      33.8      33.8       40.0    33.3    20.0   06.7";
 
@@ -42,23 +42,64 @@ TEST(DrawingSummary, ListsTheRowsUnderTheHeadsWithTheClosingLines) {
   StartWith(rig, ThirteenDrawings());
   RunStatistics(rig, {'6', kEsc, '7'});
   const ui::Screen& shown = AtKey(rig, 1);
-  EXPECT_EQ(Listed(shown, 2, 76), kScreenHeads);
-  EXPECT_EQ(shown.at(3, 2).attr, kRed);
-  EXPECT_EQ(Listed(shown, 4, 71), " 01/01/89       2         2         1          0       0       0      0");
-  EXPECT_EQ(shown.at(4, 4).attr, kListing);
-  EXPECT_EQ(Listed(shown, 14, 71), " 01/11/89       2         2         1          3       2       0      0");
-  EXPECT_EQ(Listed(shown, 15, 71), " 01/12/89       4         0         1          3       1       0      1");
-  EXPECT_EQ(Listed(shown, 16, 71), " 01/13/89       3         1         1          0       2       3      0");
-  EXPECT_TRUE(TrimRight(Listed(shown, 17, 76)).empty());
-  EXPECT_EQ(Listed(shown, 18, 73), kAverage);
-  EXPECT_EQ(Listed(shown, 19, 73), kPercent);
-  for (int col : {15, 24, 34, 46, 54, 62, 70}) {
-    EXPECT_EQ(shown.at(col, 10).ch, 179) << col;
-    EXPECT_EQ(shown.at(col, 10).attr, kFrame) << col;
-    EXPECT_EQ(shown.at(col, 3).ch, 197) << col;
-  }
-  EXPECT_TRUE(Shows(shown, 3, 25, "Esc", kRed));
-  EXPECT_TRUE(Shows(shown, 13, 25, "F10", kRed));
+  // The column heads on row 2 between dividers that hang from the frame, cross the rule and stand on the
+  // bottom edge; a row a drawing, a blank row, the average and the percent rows.
+  EXPECT_EQ(testing_support::Picture(shown, kWholeScreen), testing_support::Drawn(R"(
+╔═════════════╤════════╤═════════╤═══════════╤═══════╤═══════╤═══════╤═════════╗
+║ Drawing Date│ 1 to 12│ 13 to 31│ 32 to 49  │   Hot │  Last │  Cold │ Overdue ║
+╟─────────────┼────────┼─────────┼───────────┼───────┼───────┼───────┼─────────╢
+║  01/01/89   │   2    │    2    │    1      │   0   │   0   │   0   │  0      ║
+║  01/02/89   │   2    │    1    │    2      │   0   │   0   │   0   │  0      ║
+║  01/03/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/04/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/05/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/06/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/07/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/08/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/09/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/10/89   │   1    │    2    │    2      │   0   │   0   │   0   │  0      ║
+║  01/11/89   │   2    │    2    │    1      │   3   │   2   │   0   │  0      ║
+║  01/12/89   │   4    │    0    │    1      │   3   │   1   │   0   │  1      ║
+║  01/13/89   │   3    │    1    │    1      │   0   │   2   │   3   │  0      ║
+║             │        │         │           │       │       │       │         ║
+║  Average:   │   1.6  │    1.7  │    1.7    │   2.0 │   1.7 │   1.0 │  0.3    ║
+║  Percent:   │  32.3  │   33.8  │   33.8    │  40.0 │  33.3 │  20.0 │ 06.7    ║
+║             │        │         │           │       │       │       │         ║
+║             │        │         │           │       │       │       │         ║
+║             │        │         │           │       │       │       │         ║
+║             │        │         │           │       │       │       │         ║
+╚═════════════╧════════╧═════════╧═══════════╧═══════╧═══════╧═══════╧═════════╝
+  Esc-Exit  F10-Print                                                           
+)"));
+  // L listing and the actions of row 25, R heads and key names, b frame, rule and dividers.
+  const testing_support::AttrLegend legend = {{'L', kListing}, {'R', kRed}, {'b', kFrame}};
+  EXPECT_EQ(testing_support::AttrPicture(shown, kWholeScreen, legend), testing_support::Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLRRRRRRRRRRRRbRRRRRRRRbRRRRRRRRRbRRRRRRRRRRRbRRRRRRRbRRRRRRRbRRRRRRRbRRRRRRRRLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bLLLLLLLLLLLLLbLLLLLLLLbLLLLLLLLLbLLLLLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLbLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLRRRLLLLLLLRRRLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
 
   const stats::StatsState& state = rig.program.stats;
   EXPECT_TRUE(state.summaryReady);

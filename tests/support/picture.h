@@ -11,6 +11,9 @@
 
 namespace testing_support {
 
+// All 25 rows of the screen.
+inline constexpr ui::Rect kWholeScreen{1, 1, ui::Screen::kCols, ui::Screen::kRows};
+
 // Each row of the rectangle, its codes shown as the glyphs the terminal draws, followed by a newline.
 std::string Picture(const ui::Grid& grid, const ui::Rect& area);
 

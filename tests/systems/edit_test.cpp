@@ -2,6 +2,7 @@
 // refused positions, the save question and the slot written.
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
 #include "systems/number_systems.h"
 #include "ui/colours.h"
 #include "systems_rig.h"
@@ -15,6 +16,11 @@ using ui::key::kEsc;
 using ui::key::kTab;
 
 const std::uint8_t kActiveField = Attr(ui::kWhite, ui::kRed);
+using testing_support::kWholeScreen;
+// L listing and actions, K title and key names, b frame and rule, W the header box, E the field being typed
+// and the help line, f the other fields.
+const testing_support::AttrLegend kLegend = {{'L', kListing},  {'K', kKeyName},     {'b', Attr(ui::kBlue, ui::kLightGrey)},
+                                             {'W', kGreenBox}, {'E', kActiveField}, {'f', Attr(ui::kLightGrey, ui::kBlue)}};
 
 // Types the header: ticket count, numbers wheeled and the description lines, End to accept.
 void TypeHeader(SystemsRig& rig, const std::string& tickets, const std::string& wheeled,
@@ -50,19 +56,121 @@ TEST(Edit, AnEmptySlotIsFilledAndItsLabelShowsInTheMenuAtOnce) {
 
   // The header form opened on the slot's 0 and 0 and came back after the refusal with a beep.
   const ui::Screen& header = rig.terminal.atKey.at(2);
-  EXPECT_TRUE(Shows(header, 55, 15, "0", kActiveField));
-  EXPECT_EQ(header.text(56, 16, 1), "0");
-  EXPECT_EQ(header.text(23, 15, 29), "Enter the number of tickets: ");
-  EXPECT_EQ(header.text(22, 21, 32), "Enter a number between 1 and 120");
-  EXPECT_NE(header.rowText(2).find("EDIT A NUMBER SYSTEM - " + std::string(23, ' ')), std::string::npos);
+  // The work screen with the slot's empty label, the header box with its two counts (the first being
+  // typed), the help line on the box's bottom edge, row 25's keys.
+  EXPECT_EQ(testing_support::Picture(header, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                EDIT A NUMBER SYSTEM -                                        ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                  ┌───────────────────────────────────────┐                   ║
+║                  │                                       │                   ║
+║                  │  Enter the number of tickets:    0    │                   ║
+║                  │  How many numbers will you wheel: 0   │                   ║
+║                  │                                       │                   ║
+║                  │                                       │                   ║
+║                  │                                       │                   ║
+║                  │                                       │                   ║
+║                  └─Enter a number between 1 and 120──────┘                   ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort  End-Update                                                         
+)"));
+  EXPECT_EQ(testing_support::AttrPicture(header, kWholeScreen, kLegend), testing_support::Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWEEEWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWffWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWfffffffffffffffffffffffffffffffffffWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWfffffffffffffffffffffffffffffffffffWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWfffffffffffffffffffffffffffffffffffWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLWWEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEWWWWWWWLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLKKKLLLLLLLLKKKLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
   EXPECT_EQ(rig.beeps(), 2);  // the refusal and the save question
 
   // The ticket form under the new label, and the question.
   const ui::Screen* tickets = rig.screenShowing(30, 24, "Enter ticket number 1");
   ASSERT_NE(tickets, nullptr);
-  EXPECT_NE(tickets->rowText(2).find("EDIT A NUMBER SYSTEM - 07 NUMBERS, 003 TICKETS"), std::string::npos);
-  EXPECT_TRUE(Shows(*tickets, 3, 4, "000000000000", kActiveField));
-  EXPECT_EQ(tickets->text(3, 6, 12), "000000000000");
+  EXPECT_EQ(testing_support::Picture(*tickets, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                EDIT A NUMBER SYSTEM - 07 NUMBERS, 003 TICKETS                ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║ 000000000000                                                                 ║
+║ 000000000000                                                                 ║
+║ 000000000000                                                                 ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚════════════════════════════Enter ticket number 1═════════════════════════════╝
+  Esc-Abort  End-Update                                                         
+)"));
+  EXPECT_EQ(testing_support::AttrPicture(*tickets, kWholeScreen, kLegend), testing_support::Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLEEEEEEEEEEEELLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLffffffffffffLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLffffffffffffLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbEEEEEEEEEEEEEEEEEEEEEbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLKKKLLLLLLLLKKKLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
   EXPECT_TRUE(rig.everShown(23, 23, "Do you want to save this system? (y/n)  "));
 
   const Bytes after = ReadFileBytes("WHEEL6.SYS");

@@ -2,6 +2,7 @@
 // labels, where the highlight rests and where Esc puts it.
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
 #include "systems/number_systems.h"
 #include "systems_rig.h"
 
@@ -11,6 +12,12 @@ namespace {
 using ui::key::kEnter;
 using ui::key::kEsc;
 
+using testing_support::AttrLegend;
+using testing_support::AttrPicture;
+using testing_support::Drawn;
+using testing_support::Picture;
+
+using testing_support::kWholeScreen;
 const std::uint8_t kItem = Attr(ui::kLightGrey, ui::kBlue);
 const std::uint8_t kHighlight = Attr(ui::kWhite, ui::kRed);
 const std::uint8_t kTitle = Attr(ui::kWhite, ui::kBlue);
@@ -29,21 +36,125 @@ TEST(NumberSystemsMenus, PlacesLabelsAndTheHighlight) {
 
   // The Number Systems menu: a box of 35 columns from column 23, its title on row 8, items from row 12.
   const ui::Screen& menu = at[0];
-  EXPECT_TRUE(Shows(menu, 31, 8, "Number Systems Menu", kTitle));
-  EXPECT_EQ(menu.at(23, 10).ch, 196);
-  EXPECT_TRUE(Shows(menu, 28, 12, "1    Play a number system", kHighlight));
-  EXPECT_TRUE(Shows(menu, 28, 13, "2    Edit a number system", kItem));
-  EXPECT_TRUE(Shows(menu, 28, 14, "3    Quit", kItem));
+  EXPECT_EQ(Picture(menu, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░        Number Systems Menu        ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░                                   ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░───────────────────────────────────░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░                                   ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░     1    Play a number system     ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░     2    Edit a number system     ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░     3    Quit                     ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░                                   ░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+                                                                                
+)"));
+  // i items (and the background's frame), H the highlight, T the title, c the rule, . background,
+  // L row 25 cleared.
+  const AttrLegend legend = {{'i', kItem},
+                             {'H', kHighlight},
+                             {'T', kTitle},
+                             {'c', Attr(ui::kLightCyan, ui::kBlue)},
+                             {'.', Attr(ui::kBlack, ui::kBlue)},
+                             {'L', kListing}};
+  EXPECT_EQ(AttrPicture(menu, kWholeScreen, legend), Drawn(R"(
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i.....................iiiiiiiiTTTTTTTTTTTTTTTTTTTiiiiiiii......................i
+i.....................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii......................i
+i.....................ccccccccccccccccccccccccccccccccccc......................i
+i.....................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii......................i
+i.....................iiiiiHHHHHHHHHHHHHHHHHHHHHHHHHiiiii......................i
+i.....................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii......................i
+i.....................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii......................i
+i.....................iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii......................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
 
   // Play's menu: two columns of 23-character labels from row 8, placed row by row, "Quit" alone last.
   const ui::Screen& play = at[1];
-  EXPECT_TRUE(Shows(play, 28, 4, "Play a Number System Menu", kTitle));
-  EXPECT_TRUE(Shows(play, 13, 8, "A 08 NUMBERS, 002 TICKETS", kHighlight));
-  EXPECT_TRUE(Shows(play, 43, 8, "B " + std::string(23, ' '), kItem));
-  EXPECT_TRUE(Shows(play, 13, 9, "C ", kItem));
-  EXPECT_TRUE(Shows(play, 43, 17, "T 10 NUMBERS, 003 TICKETS", kItem));
-  EXPECT_TRUE(Shows(play, 13, 18, "U Quit", kItem));
-  EXPECT_EQ(play.text(43, 18, 25), std::string(25, ' '));
+  EXPECT_EQ(Picture(play, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░                    Play a Number System Menu                    ░░░░░░░║
+║░░░░░░                                                                 ░░░░░░░║
+║░░░░░░─────────────────────────────────────────────────────────────────░░░░░░░║
+║░░░░░░                                                                 ░░░░░░░║
+║░░░░░░     A 08 NUMBERS, 002 TICKETS     B                             ░░░░░░░║
+║░░░░░░     C                             D                             ░░░░░░░║
+║░░░░░░     E                             F                             ░░░░░░░║
+║░░░░░░     G                             H                             ░░░░░░░║
+║░░░░░░     I                             J                             ░░░░░░░║
+║░░░░░░     K                             L                             ░░░░░░░║
+║░░░░░░     M                             N                             ░░░░░░░║
+║░░░░░░     O                             P                             ░░░░░░░║
+║░░░░░░     Q                             R                             ░░░░░░░║
+║░░░░░░     S                             T 10 NUMBERS, 003 TICKETS     ░░░░░░░║
+║░░░░░░     U Quit                                                      ░░░░░░░║
+║░░░░░░                                                                 ░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║
+╚══════════════════════════════════════════════════════════════════════════════╝
+                                                                                
+)"));
+  EXPECT_EQ(AttrPicture(play, kWholeScreen, legend), Drawn(R"(
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+i..............................................................................i
+i..............................................................................i
+i......iiiiiiiiiiiiiiiiiiiiTTTTTTTTTTTTTTTTTTTTTTTTTiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiHHHHHHHHHHHHHHHHHHHHHHHHHiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i......iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.......i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+i..............................................................................i
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL
+)"));
   // Esc only moves the highlight to "Quit"; Enter then leaves.
   EXPECT_TRUE(Shows(at[2], 13, 18, "U Quit", kHighlight));
   EXPECT_TRUE(Shows(at[2], 13, 8, "A 08 NUMBERS, 002 TICKETS", kItem));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/picture.h"
 #include "systems/number_systems.h"
 #include "systems_rig.h"
 
@@ -16,6 +17,8 @@ using ui::key::kEsc;
 using ui::key::kF10;
 using ui::key::kF8;
 using ui::key::kF9;
+
+using testing_support::kWholeScreen;
 
 // Picks placed in falling order, so position p holds 21 - p.
 const std::vector<int> kFalling = {20, 19, 18, 17, 16, 15, 14, 13, 12, 11};
@@ -49,34 +52,99 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
 
   const ui::Screen* first = rig.screenShowing(53, 25, "Any other key");
   ASSERT_NE(first, nullptr);
-  EXPECT_NE(first->rowText(2).find("PLAY A NUMBER SYSTEM - 10 NUMBERS, 120 TICKETS"), std::string::npos);
-  EXPECT_TRUE(Shows(*first, 3, 4, RollingLine(1), kListing));
-  EXPECT_TRUE(Shows(*first, 3, 23, RollingLine(20), kListing));
-  EXPECT_TRUE(Shows(*first, 29, 4, RollingLine(21), kListing));
-  EXPECT_TRUE(Shows(*first, 55, 23, RollingLine(60), kListing));
-  EXPECT_TRUE(Shows(*first, 53, 25, "Any other key", kKeyName));
-  EXPECT_TRUE(Shows(*first, 66, 25, "-Continue", kAction));
-  for (auto [col, text] : {std::pair{3, "Esc"}, {14, "F8"}, {33, "F9"}, {42, "F10"}}) {
-    EXPECT_TRUE(Shows(*first, col, 25, text, kKeyName)) << text;
-  }
-  for (auto [col, text] : {std::pair{6, "-Abort"}, {16, "-Save and Print"}, {35, "-Save"}, {45, "-Print"}}) {
-    EXPECT_TRUE(Shows(*first, col, 25, text, kAction)) << text;
-  }
-  // The column lines of a pick-6 game, rows 4 to 23 only: the rule above and the frame below stay whole.
-  for (int col : {24, 50}) {
-    for (int row : {4, 23}) EXPECT_EQ(first->at(col, row).ch, 179) << col << "," << row;
-    EXPECT_EQ(first->at(col, 3).ch, 196) << col;
-    EXPECT_EQ(first->at(col, 24).ch, 205) << col;
-  }
+  // The work screen with its title; tickets from columns 3, 29 and 55, 20 a column, between the column lines
+  // of a pick-6 game (rows 4 to 23 only: the rule above and the frame below stay whole); row 25: the keys
+  // and the continue hint.
+  EXPECT_EQ(testing_support::Picture(*first, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                PLAY A NUMBER SYSTEM - 10 NUMBERS, 120 TICKETS                ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║ 15 16 17 18 19 20    │    15 16 17 18 19 20    │    15 16 17 18 19 20        ║
+║ 14 15 16 17 18 19    │    14 15 16 17 18 19    │    14 15 16 17 18 19        ║
+║ 13 14 15 16 17 18    │    13 14 15 16 17 18    │    13 14 15 16 17 18        ║
+║ 12 13 14 15 16 17    │    12 13 14 15 16 17    │    12 13 14 15 16 17        ║
+║ 11 12 13 14 15 16    │    11 12 13 14 15 16    │    11 12 13 14 15 16        ║
+║ 11 12 13 14 15 20    │    11 12 13 14 15 20    │    11 12 13 14 15 20        ║
+║ 11 12 13 14 19 20    │    11 12 13 14 19 20    │    11 12 13 14 19 20        ║
+║ 11 12 13 18 19 20    │    11 12 13 18 19 20    │    11 12 13 18 19 20        ║
+║ 11 12 17 18 19 20    │    11 12 17 18 19 20    │    11 12 17 18 19 20        ║
+║ 11 16 17 18 19 20    │    11 16 17 18 19 20    │    11 16 17 18 19 20        ║
+║ 15 16 17 18 19 20    │    15 16 17 18 19 20    │    15 16 17 18 19 20        ║
+║ 14 15 16 17 18 19    │    14 15 16 17 18 19    │    14 15 16 17 18 19        ║
+║ 13 14 15 16 17 18    │    13 14 15 16 17 18    │    13 14 15 16 17 18        ║
+║ 12 13 14 15 16 17    │    12 13 14 15 16 17    │    12 13 14 15 16 17        ║
+║ 11 12 13 14 15 16    │    11 12 13 14 15 16    │    11 12 13 14 15 16        ║
+║ 11 12 13 14 15 20    │    11 12 13 14 15 20    │    11 12 13 14 15 20        ║
+║ 11 12 13 14 19 20    │    11 12 13 14 19 20    │    11 12 13 14 19 20        ║
+║ 11 12 13 18 19 20    │    11 12 13 18 19 20    │    11 12 13 18 19 20        ║
+║ 11 12 17 18 19 20    │    11 12 17 18 19 20    │    11 12 17 18 19 20        ║
+║ 11 16 17 18 19 20    │    11 16 17 18 19 20    │    11 16 17 18 19 20        ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort  F8-Save and Print  F9-Save  F10-Print  Any other key-Continue      
+)"));
+  // L listing and actions, K title and key names, b frame, rule and column lines.
+  const testing_support::AttrLegend legend = {
+      {'L', kListing}, {'K', kKeyName}, {'b', Attr(ui::kBlue, ui::kLightGrey)}};
+  EXPECT_EQ(testing_support::AttrPicture(*first, kWholeScreen, legend), testing_support::Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLKKKLLLLLLLLKKLLLLLLLLLLLLLLLLLKKLLLLLLLKKKLLLLLLLLKKKKKKKKKKKKKLLLLLLLLLLLLLLL
+)"));
 
   // Page two starts with ticket 61; after it is full a continue key shows an empty page and the end wait.
   const ui::Screen& second = rig.terminal.atKey.at(4);
   EXPECT_TRUE(Shows(second, 3, 4, RollingLine(61), kListing));
   EXPECT_TRUE(Shows(second, 55, 23, RollingLine(120), kListing));
   const ui::Screen& last = rig.terminal.atKey.at(5);
-  EXPECT_EQ(last.text(3, 4, 20), std::string(20, ' '));
-  EXPECT_EQ(last.text(53, 25, 23), std::string(23, ' '));
-  EXPECT_EQ(last.at(24, 4).ch, 179);
+  EXPECT_EQ(testing_support::Picture(last, kWholeScreen), testing_support::Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                PLAY A NUMBER SYSTEM - 10 NUMBERS, 120 TICKETS                ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+║                      │                         │                             ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Abort  F8-Save and Print  F9-Save  F10-Print                              
+)"));
 
   // The name box offers LUCKY; the ticket file holds each ticket's picks in row order, the unused
   // seventh byte the pick file's count (position 0).

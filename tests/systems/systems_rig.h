@@ -150,7 +150,7 @@ struct SystemsRig {
     program.lottery.config.lowest = 1;
     program.lottery.config.highest = static_cast<std::int16_t>(highest);
     program.history.text = "Off      ";
-    frame::OpenRow25(console);
+    frame::OpenStatusRow(program);
     frame::DrawStatusLine(program);
     terminal.keepScreensAtKeys = true;
     clock.time = ui::LocalTime{1989, 7, 3, 9, 5, 7, 1};

@@ -147,7 +147,7 @@ TEST(GrowBox, GrowsFromTheCentreWithPausesAndEndsAsAPopup) {
   DrawPattern(rig.console.screen);
   const ui::Screen before = rig.console.screen;
   const std::uint8_t attr = Attr(ui::kLightGrey, ui::kGreen);
-  ui::GrowBox(rig.console, 21, 20, 60, 22, ui::FrameStyle::Single, attr, 5, 20);
+  ui::Popup box = ui::GrowBox(rig.console, 21, 20, 60, 22, ui::FrameStyle::Single, attr, 5, 20);
 
   EXPECT_EQ(rig.terminal.pauses, (std::vector<int>{20, 20, 20, 20}));
   ASSERT_EQ(rig.terminal.frames.size(), 5u);
@@ -174,14 +174,14 @@ TEST(GrowBox, GrowsFromTheCentreWithPausesAndEndsAsAPopup) {
   EXPECT_EQ(rig.terminal.shown, s) << "the full box is shown";
 
   EXPECT_EQ(rig.console.popupDepth(), 1);
-  rig.console.closePopup();
+  box.close();
   EXPECT_EQ(rig.console.screen, before);
 }
 
 TEST(GrowBox, OneStepOrFewerHasNoPause) {
   for (int steps : {1, 0, -3}) {
     ConsoleRig rig;
-    ui::GrowBox(rig.console, 10, 5, 30, 12, ui::FrameStyle::Double, kBox, steps, 40);
+    const ui::Popup box = ui::GrowBox(rig.console, 10, 5, 30, 12, ui::FrameStyle::Double, kBox, steps, 40);
     EXPECT_TRUE(rig.terminal.pauses.empty()) << steps;
     EXPECT_EQ(rig.console.screen.at(10, 5), (Cell{201, kBox})) << steps;
     EXPECT_EQ(rig.console.screen.at(30, 12), (Cell{188, kBox})) << steps;

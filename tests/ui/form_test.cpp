@@ -387,11 +387,9 @@ TEST(FormHook, HelpPopupKeyGoesOnToTheForm) {
   auto helpHook = [](ui::Console& console) {
     return [&console](int k) {
       if (k != kF1) return k;
-      console.openPopup(18, 16, 62, 24);
+      const ui::Popup help(console, ui::Rect{18, 16, 62, 24});
       console.screen.fill(18, 16, 62, 24, ' ', Attr(ui::kWhite, ui::kGreen));
-      const int closing = console.readKey();
-      console.closePopup();
-      return closing;
+      return console.readKey();
     };
   };
   OneField esc("!!!!", "AB");

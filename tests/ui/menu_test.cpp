@@ -1,6 +1,7 @@
 // The bar menu: layout, label keys, the highlight's moves and the choice kept between runs.
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
 #include "support/widgets.h"
 #include "ui/platform/keys.h"
 #include "ui/menu.h"
@@ -8,7 +9,10 @@
 namespace {
 
 using namespace ui::key;
+using testing_support::AttrPicture;
 using testing_support::ConsoleRig;
+using testing_support::Drawn;
+using testing_support::Picture;
 using testing_support::DrawPattern;
 using testing_support::Filled;
 using testing_support::Shows;
@@ -16,6 +20,10 @@ using ui::Attr;
 
 const ui::MenuColours kColours{Attr(ui::kWhite, ui::kBlue), Attr(ui::kLightGrey, ui::kBlue),
                                Attr(ui::kWhite, ui::kRed), Attr(ui::kLightCyan, ui::kBlue)};
+
+// T title, i items and the box, H the highlight bar, c the rule.
+const testing_support::AttrLegend kLegend = {
+    {'T', kColours.title}, {'i', kColours.item}, {'H', kColours.highlight}, {'c', kColours.rule}};
 
 ui::BarMenu MainMenu() {
   ui::BarMenu menu;
@@ -64,18 +72,41 @@ TEST(MenuLayout, MainMenuBoxTitleRuleItemsAndHighlight) {
   const ui::Screen& s = rig.console.screen;
   // Widest item: "F8" + " " + "   Select Another Lottery" = 28 columns, plus 5 on each side: 38, centred.
   const int left = 22, right = 59;
-  EXPECT_TRUE(Shows(s, 32, 5, "Pickwell Main Menu", kColours.title));
-  EXPECT_TRUE(Shows(s, 35, 6, "Ohio Lottery", kColours.title));
-  EXPECT_TRUE(Filled(s, left, 7, right, 7, 196, kColours.rule));
-  EXPECT_TRUE(Filled(s, left, 8, right, 8, ' ', kColours.item));
-  EXPECT_TRUE(Shows(s, 27, 9, "F1    Update Lottery Data   ", kColours.highlight));
-  EXPECT_EQ(s.at(55, 9), (ui::Cell{' ', kColours.item})) << "the bar stops at the margin";
-  EXPECT_TRUE(Filled(s, left, 9, 26, 17, ' ', kColours.item));
-  EXPECT_TRUE(Shows(s, 27, 10, "F2    Drawing Statistics", kColours.item));
-  EXPECT_TRUE(Shows(s, 27, 16, "F8    Select Another Lottery", kColours.item));
-  EXPECT_TRUE(Shows(s, 27, 17, "F9    Quit", kColours.item));
-  EXPECT_TRUE(Filled(s, left, 18, right, 18, ' ', kColours.item));
-  EXPECT_TRUE(Filled(s, left, 5, 31, 5, ' ', kColours.item)) << "the box is filled in the item colour";
+  // The box from column 22 to 59, rows 5 to 18, filled in the item colour: title and subtitle centred,
+  // the rule, a blank row, the items 5 columns in with their labels, the bar up to the right margin.
+  constexpr ui::Rect kBox{left, 5, right, 18};
+  EXPECT_EQ(Picture(s, kBox), Drawn(R"(
+          Pickwell Main Menu          
+             Ohio Lottery             
+──────────────────────────────────────
+                                      
+     F1    Update Lottery Data        
+     F2    Drawing Statistics         
+     F3    Quick Picks                
+     F4    Number Systems             
+     F5    Winner's Circle            
+     F6    History Mode               
+     F7    Configure New System       
+     F8    Select Another Lottery     
+     F9    Quit                       
+                                      
+)"));
+  EXPECT_EQ(AttrPicture(s, kBox, kLegend), Drawn(R"(
+iiiiiiiiiiTTTTTTTTTTTTTTTTTTiiiiiiiiii
+iiiiiiiiiiiiiTTTTTTTTTTTTiiiiiiiiiiiii
+cccccccccccccccccccccccccccccccccccccc
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiHHHHHHHHHHHHHHHHHHHHHHHHHHHHiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
+)"));
   // Around the box the screen is left alone.
   for (int r = 4; r <= 19; ++r) {
     EXPECT_EQ(s.at(left - 1, r), before.at(left - 1, r)) << r;
@@ -112,15 +143,50 @@ TEST(MenuLayout, TwoColumnsRowByRowWithLetters) {
   ui::DrawMenu(rig.console, menu);
   const ui::Screen& s = rig.console.screen;
   // Two items of 25 columns 5 apart, 5 on each side: 65 wide from column 8.
-  EXPECT_TRUE(Filled(s, 8, 6, 72, 6, 196, kColours.rule));
-  EXPECT_EQ(s.at(7, 6), ui::Cell{});
-  EXPECT_TRUE(Shows(s, 13, 8, "A " + std::string(23, 'a'), kColours.item));
-  EXPECT_TRUE(Shows(s, 43, 8, "B " + std::string(23, 'b'), kColours.highlight));
-  EXPECT_TRUE(Shows(s, 13, 9, "C " + std::string(23, 'c'), kColours.item));
-  EXPECT_TRUE(Shows(s, 43, 17, "T " + std::string(23, 't'), kColours.item));
-  EXPECT_TRUE(Shows(s, 13, 18, "U Quit", kColours.item));
-  EXPECT_TRUE(Filled(s, 8, 19, 72, 19, ' ', kColours.item));
-  EXPECT_EQ(s.at(8, 20), ui::Cell{});
+  // Rows 4 to 19 from column 8 to 72; "-" the untouched screen around it.
+  constexpr ui::Rect kAround{7, 3, 73, 20};
+  EXPECT_EQ(Picture(s, kAround), Drawn(R"(
+                                                                   
+                     Play a Number System Menu                     
+                                                                   
+ ───────────────────────────────────────────────────────────────── 
+                                                                   
+      A aaaaaaaaaaaaaaaaaaaaaaa     B bbbbbbbbbbbbbbbbbbbbbbb      
+      C ccccccccccccccccccccccc     D ddddddddddddddddddddddd      
+      E eeeeeeeeeeeeeeeeeeeeeee     F fffffffffffffffffffffff      
+      G ggggggggggggggggggggggg     H hhhhhhhhhhhhhhhhhhhhhhh      
+      I iiiiiiiiiiiiiiiiiiiiiii     J jjjjjjjjjjjjjjjjjjjjjjj      
+      K kkkkkkkkkkkkkkkkkkkkkkk     L lllllllllllllllllllllll      
+      M mmmmmmmmmmmmmmmmmmmmmmm     N nnnnnnnnnnnnnnnnnnnnnnn      
+      O ooooooooooooooooooooooo     P ppppppppppppppppppppppp      
+      Q qqqqqqqqqqqqqqqqqqqqqqq     R rrrrrrrrrrrrrrrrrrrrrrr      
+      S sssssssssssssssssssssss     T ttttttttttttttttttttttt      
+      U Quit                                                       
+                                                                   
+                                                                   
+)"));
+  testing_support::AttrLegend legend = kLegend;
+  legend.push_back({'-', ui::Cell{}.attr});
+  EXPECT_EQ(AttrPicture(s, kAround, legend), Drawn(R"(
+-------------------------------------------------------------------
+-iiiiiiiiiiiiiiiiiiiiTTTTTTTTTTTTTTTTTTTTTTTTTiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiHHHHHHHHHHHHHHHHHHHHHHHHHiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii-
+-------------------------------------------------------------------
+)"));
 }
 
 struct KeyCase {

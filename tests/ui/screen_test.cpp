@@ -1,4 +1,4 @@
-// The screen grid, pop-ups, save slots and the wipes.
+// The screen grid, pop-ups, saved screens and the wipes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -161,25 +161,49 @@ TEST(Popups, NestAndGiveBackExactlyWhatTheyCovered) {
   Screen& screen = rig.console.screen;
   DrawPattern(screen);
   const Screen original = screen;
-
-  rig.console.openPopup(10, 5, 40, 15);
-  screen.fill(10, 5, 40, 15, ' ', kWhiteOnRed);
-  const Screen withFirst = screen;
-  rig.console.openPopup(30, 10, 60, 20);  // overlaps the first
-  screen.fill(30, 10, 60, 20, '#', Attr(ui::kWhite, ui::kGreen));
-  rig.console.openPopup(1, 25, 80, 25);  // a one-row pop-up on row 25
-  screen.fill(1, 25, 80, 25, ' ', Attr(ui::kBlack, ui::kLightGrey));
-  EXPECT_EQ(rig.console.popupDepth(), 3);
-
-  rig.console.closePopup();
-  rig.console.closePopup();
-  EXPECT_EQ(screen, withFirst);
-  rig.console.closePopup();
+  {
+    const ui::Popup first(rig.console, ui::Rect{10, 5, 40, 15});
+    screen.fill(10, 5, 40, 15, ' ', kWhiteOnRed);
+    const Screen withFirst = screen;
+    {
+      const ui::Popup second(rig.console, ui::Rect{30, 10, 60, 20});  // overlaps the first
+      screen.fill(30, 10, 60, 20, '#', Attr(ui::kWhite, ui::kGreen));
+      const ui::Popup row25(rig.console, ui::Rect{1, 25, 80, 25});  // a one-row pop-up on row 25
+      screen.fill(1, 25, 80, 25, ' ', Attr(ui::kBlack, ui::kLightGrey));
+      EXPECT_EQ(rig.console.popupDepth(), 3);
+    }
+    EXPECT_EQ(screen, withFirst);
+  }
   EXPECT_EQ(screen, original);
   EXPECT_EQ(rig.console.popupDepth(), 0);
+}
 
-  rig.console.closePopup();  // none open: nothing happens
+// Closed early, moved, or both: each pop-up gives its cells back once, and only once.
+TEST(Popups, CloseOnceWhateverPathTheyTake) {
+  ConsoleRig rig;
+  Screen& screen = rig.console.screen;
+  DrawPattern(screen);
+  const Screen original = screen;
+  ui::Popup early(rig.console, ui::Rect{5, 5, 20, 10});
+  screen.fill(5, 5, 20, 10, '@', kWhiteOnRed);
+  early.close();
   EXPECT_EQ(screen, original);
+  screen.fill(5, 5, 20, 10, '%', kWhiteOnRed);  // drawn after the close: a second close must keep it
+  const Screen drawnAfter = screen;
+  early.close();
+  EXPECT_EQ(screen, drawnAfter);
+  EXPECT_FALSE(early.open());
+
+  screen = original;
+  {
+    ui::Popup first(rig.console, ui::Rect{30, 5, 50, 10});
+    screen.fill(30, 5, 50, 10, '&', kWhiteOnRed);
+    const ui::Popup moved(std::move(first));
+    EXPECT_FALSE(first.open());  // NOLINT(bugprone-use-after-move): the moved-from pop-up is spent
+    EXPECT_EQ(rig.console.popupDepth(), 1);
+  }
+  EXPECT_EQ(screen, original);
+  EXPECT_EQ(rig.console.popupDepth(), 0);
 }
 
 TEST(Popups, RowTwentyFivePopupGivesBackTheStatusRowUnderIt) {
@@ -187,16 +211,17 @@ TEST(Popups, RowTwentyFivePopupGivesBackTheStatusRowUnderIt) {
   Screen& screen = rig.console.screen;
   DrawPattern(screen);
   const std::uint8_t row25 = Attr(ui::kBlack, ui::kLightGrey);
-  rig.console.openPopup(1, 25, 80, 25);
+  const ui::Popup status(rig.console, ui::Rect{1, 25, 80, 25});
   screen.fill(1, 25, 80, 25, ' ', row25);
   screen.write(3, 25, "12 Drawings on file", Attr(ui::kRed, ui::kLightGrey));
   const Screen withStatus = screen;
 
-  // A function removes the status row, opens its own row 25 for a legend, then gives it back.
-  rig.console.openPopup(1, 25, 80, 25);
-  screen.fill(1, 25, 80, 25, ' ', row25);
-  screen.write(3, 25, "Esc", Attr(ui::kRed, ui::kLightGrey));
-  rig.console.closePopup();
+  // A function opens its own row 25 for a legend over the status row, then gives it back.
+  {
+    const ui::Popup legend(rig.console, ui::Rect{1, 25, 80, 25});
+    screen.fill(1, 25, 80, 25, ' ', row25);
+    screen.write(3, 25, "Esc", Attr(ui::kRed, ui::kLightGrey));
+  }
   EXPECT_EQ(screen, withStatus);
 }
 
@@ -205,36 +230,53 @@ TEST(Popups, PartlyOffScreenIsClippedAndStillRestored) {
   Screen& screen = rig.console.screen;
   DrawPattern(screen);
   const Screen original = screen;
-  rig.console.openPopup(70, 20, 95, 30);
-  screen.fill(60, 15, 80, 25, '*', kWhiteOnRed);  // draws wider than the pop-up on purpose
-  rig.console.closePopup();
+  {
+    const ui::Popup popup(rig.console, ui::Rect{70, 20, 95, 30});
+    screen.fill(60, 15, 80, 25, '*', kWhiteOnRed);  // draws wider than the pop-up on purpose
+  }
   for (int r = 20; r <= 25; ++r) EXPECT_EQ(screen.text(70, r, 11), original.text(70, r, 11)) << r;
   EXPECT_EQ(screen.at(60, 15), (Cell{'*', kWhiteOnRed})) << "outside the pop-up nothing is given back";
 }
 
-TEST(SaveSlots, RestoreAtOnceKeepsTheCursorAndMissingSlotsDoNothing) {
+TEST(SavedScreens, RestoreAtOnceKeepsTheCursorAndOnlyOnce) {
   ConsoleRig rig;
   Screen& screen = rig.console.screen;
   DrawPattern(screen);
-  rig.console.saveSlot(1);
   const Screen saved = screen;
-  screen.clear();
-  rig.console.showCursor();
-  rig.console.placeCursor(7, 8);
-  rig.console.restoreSlot(1);
-  EXPECT_EQ(screen, saved);
-  EXPECT_TRUE(screen.cursor.visible);
-  EXPECT_EQ(screen.cursor.col, 7);
-  EXPECT_TRUE(rig.console.hasSlot(1));
+  Screen cleared;
+  {
+    ui::SavedScreen picture(rig.console);
+    EXPECT_EQ(rig.console.savedScreens(), 1);
+    screen.clear();
+    rig.console.showCursor();
+    rig.console.placeCursor(7, 8);
+    picture.restore();
+    EXPECT_EQ(screen, saved);
+    EXPECT_TRUE(screen.cursor.visible);
+    EXPECT_EQ(screen.cursor.col, 7);
+    EXPECT_EQ(rig.console.savedScreens(), 0);
 
-  rig.console.freeSlot(1);
-  EXPECT_FALSE(rig.console.hasSlot(1));
-  screen.clear();
-  const Screen cleared = screen;
-  rig.console.restoreSlot(1);
-  rig.console.restoreSlot(2, ui::Wipe::Upward);
-  EXPECT_EQ(screen, cleared);
-  EXPECT_TRUE(rig.terminal.pauses.empty());
+    screen.clear();
+    cleared = screen;
+    picture.restore();
+    picture.restore(ui::Wipe::Upward);
+    EXPECT_EQ(screen, cleared) << "a picture comes back once";
+    EXPECT_TRUE(rig.terminal.pauses.empty());
+  }
+  EXPECT_EQ(screen, cleared) << "nor at the end of its scope";
+}
+
+TEST(SavedScreens, ComeBackAtTheEndOfTheirScope) {
+  ConsoleRig rig;
+  Screen& screen = rig.console.screen;
+  DrawPattern(screen);
+  const Screen saved = screen;
+  {
+    const ui::SavedScreen picture(rig.console);
+    DrawPattern(screen, 2);
+  }
+  EXPECT_EQ(screen, saved);
+  EXPECT_EQ(rig.console.savedScreens(), 0);
 }
 
 TEST(Wipes, EachEndsWithTheSavedScreenAndSlidesInFromItsEdge) {
@@ -257,12 +299,12 @@ TEST(Wipes, EachEndsWithTheSavedScreenAndSlidesInFromItsEdge) {
     ConsoleRig rig;
     Screen& screen = rig.console.screen;
     DrawPattern(screen, 1);
-    rig.console.saveSlot(1);
+    ui::SavedScreen picture(rig.console);
     const Screen saved = screen;
     DrawPattern(screen, 2);
     const Screen before = screen;
 
-    rig.console.restoreSlot(1, c.wipe);
+    picture.restore(c.wipe);
 
     EXPECT_EQ(screen, saved) << c.name;
     EXPECT_EQ(rig.terminal.shown, saved) << c.name << ": the last step must be shown";

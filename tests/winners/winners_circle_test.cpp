@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
 #include "systems/systems_rig.h"
 
 namespace systems_test {
@@ -12,6 +13,12 @@ namespace {
 using ui::key::kEnter;
 using ui::key::kEsc;
 using ui::key::kF10;
+using testing_support::AttrLegend;
+using testing_support::AttrPicture;
+using testing_support::Drawn;
+using testing_support::Picture;
+
+using testing_support::kWholeScreen;
 
 const std::uint8_t kCount = Attr(ui::kBlue, ui::kLightGrey);
 
@@ -31,31 +38,123 @@ TEST_F(Winners, TicketsListedWithTheirCountsThenTheSummaryAndTheJackpot) {
   run();
 
   const ui::Screen& list = rig.terminal.atKey.at(1);
-  EXPECT_NE(list.rowText(2).find("Ohio Lottery Winner's Circle For Drawing On 07/01/89"), std::string::npos);
-  EXPECT_TRUE(Shows(list, 3, 4, "04 11 17 25 33 41 ", kListing));
-  EXPECT_TRUE(Shows(list, 21, 4, "(6)", kCount));
-  EXPECT_TRUE(Shows(list, 3, 5, "01 02 03 04 05 06 ", kListing));
-  EXPECT_TRUE(Shows(list, 21, 5, "(1)", kCount));
-  EXPECT_TRUE(Shows(list, 21, 6, "(2)", kCount));
-  EXPECT_TRUE(Shows(list, 48, 25, "#'s Drawn:", kKeyName));
-  const char* const drawn[] = {"04", "11", "17", "25", "33", "41"};
-  for (int d = 0; d < 6; ++d) EXPECT_TRUE(Shows(list, 59 + 3 * d, 25, drawn[d], kKeyName)) << d;
-  EXPECT_TRUE(Shows(list, 3, 25, "Esc", kKeyName));
-  EXPECT_TRUE(Shows(list, 13, 25, "F10", kKeyName));
-  EXPECT_TRUE(Shows(list, 24, 25, "Any other key", kKeyName));
-  EXPECT_TRUE(Shows(list, 37, 25, "-Continue", kAction));
+  // The report frame with the title and the rule; a ticket a line from column 3 with its match count
+  // after it; row 25: the report keys, the continue hint and the drawn numbers.
+  EXPECT_EQ(Picture(list, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║             Ohio Lottery Winner's Circle For Drawing On 07/01/89             ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║ 04 11 17 25 33 41 (6)                                                        ║
+║ 01 02 03 04 05 06 (1)                                                        ║
+║ 11 17 20 21 22 23 (2)                                                        ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Exit  F10-Print  Any other key-Continue  #'s Drawn: 04 11 17 25 33 41     
+)"));
+  // L listing and actions, K key names and the title, b the frame and the match counts.
+  const AttrLegend legend = {{'L', kListing}, {'K', kKeyName}, {'b', kCount}, {'W', kGreenBox},
+                             {'g', Attr(ui::kLightGrey, ui::kGreen)}};
+  EXPECT_EQ(AttrPicture(list, kWholeScreen, legend), Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLbbbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLbbbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLbbbLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLKKKLLLLLLLKKKLLLLLLLLKKKKKKKKKKKKKLLLLLLLLLLLKKKKKKKKKKLKKLKKLKKLKKLKKLKKLLLLL
+)"));
 
+  // The summary in place of the listing, the hint gone from row 25, and the jackpot box (W its text,
+  // g its frame).
   const ui::Screen& summary = rig.terminal.atKey.at(2);
-  EXPECT_EQ(summary.text(3, 4, 18), "Total tickets: 003");
-  EXPECT_EQ(summary.text(3, 6, 17), "0 matches    : 00");
-  EXPECT_EQ(summary.text(3, 8, 17), "1 match      : 01");
-  EXPECT_EQ(summary.text(3, 10, 17), "2 matches    : 01");
-  EXPECT_EQ(summary.text(3, 18, 17), "6 matches    : 01");
-  EXPECT_EQ(summary.text(3, 20, 17), std::string(17, ' '));
-  EXPECT_EQ(summary.text(24, 25, 22), std::string(22, ' '));
-  EXPECT_TRUE(Shows(summary, 22, 21, "Congratulations, you won the jackpot!!", kGreenBox));
-  EXPECT_EQ(summary.at(21, 20).ch, 0xDA);
-  EXPECT_EQ(summary.at(60, 22).ch, 0xD9);
+  EXPECT_EQ(Picture(summary, kWholeScreen), Drawn(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║             Ohio Lottery Winner's Circle For Drawing On 07/01/89             ║
+╟──────────────────────────────────────────────────────────────────────────────╢
+║ Total tickets: 003                                                           ║
+║                                                                              ║
+║ 0 matches    : 00                                                            ║
+║                                                                              ║
+║ 1 match      : 01                                                            ║
+║                                                                              ║
+║ 2 matches    : 01                                                            ║
+║                                                                              ║
+║ 3 matches    : 00                                                            ║
+║                                                                              ║
+║ 4 matches    : 00                                                            ║
+║                                                                              ║
+║ 5 matches    : 00                                                            ║
+║                                                                              ║
+║ 6 matches    : 01                                                            ║
+║                                                                              ║
+║                   ┌──────────────────────────────────────┐                   ║
+║                   │Congratulations, you won the jackpot!!│                   ║
+║                   └──────────────────────────────────────┘                   ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+  Esc-Exit  F10-Print                          #'s Drawn: 04 11 17 25 33 41     
+)"));
+  EXPECT_EQ(AttrPicture(summary, kWholeScreen, legend), Drawn(R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLggggggggggggggggggggggggggggggggggggggggLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLgWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWgLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLggggggggggggggggggggggggggggggggggggggggLLLLLLLLLLLLLLLLLLLb
+bLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+LLKKKLLLLLLLKKKLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLKKKKKKKKKKLKKLKKLKKLKKLKKLKKLLLLL
+)"));
   EXPECT_EQ(rig.beeps(), 5);
   // Back on the main screen.
   EXPECT_EQ(rig.text(30, 25, 22), "Last drawing: 07/01/89");
