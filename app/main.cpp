@@ -6,9 +6,9 @@
 
 #include "app/shell.h"
 #include "ui/console.h"
-#include "ui/platform/files.h"
-#include "ui/platform/platform.h"
-#include "ui/platform/terminal.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/terminal.h"
 #include "version/version.h"
 
 namespace {
@@ -74,18 +74,18 @@ bool HandledArguments(int argc, char** argv, int& exitCode) {
 }
 
 int Run() {
-  std::unique_ptr<ui::Terminal> terminal = ui::OpenCursesTerminal();
+  std::unique_ptr<platform::Terminal> terminal = platform::OpenCursesTerminal();
   if (!terminal) return 1;
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  ui::SystemClock clock;
-  ui::StdRandom random;
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  platform::SystemClock clock;
+  platform::StdRandom random;
   random.seedFromSystem(clock);
-  ui::SpoolerPrinter printer;
-  ui::SystemMemory memory;
-  ui::Platform platform{*terminal, *files, printer, clock, random, memory};
+  platform::SpoolerPrinter printer;
+  platform::SystemMemory memory;
+  platform::Platform platform{*terminal, *files, printer, clock, random, memory};
 
   const app::RunEnd end = app::RunPickwell(platform);
-  ui::CloseCursesTerminal();
+  platform::CloseCursesTerminal();
   if (end == app::RunEnd::Quit) std::cout << "\nThanks for using Pickwell!\n" << std::flush;
   return 0;
 }
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     return Run();
   } catch (const std::exception& failure) {
     // Nothing is meant to be thrown; if something is (memory running out), leave a usable terminal behind.
-    ui::CloseCursesTerminal();
+    platform::CloseCursesTerminal();
     std::cerr << "pickwell: " << failure.what() << "\n";
     return 1;
   }

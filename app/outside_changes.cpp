@@ -53,9 +53,9 @@ bool LoadAgain(frame::Program& program) {
 
 }  // namespace
 
-std::optional<ui::FileStamp> CurrentLotteryStamp(frame::Program& program) {
-  ui::FileSystem& files = program.platform.files;
-  ui::FileStamp stamp;
+std::optional<platform::FileStamp> CurrentLotteryStamp(frame::Program& program) {
+  platform::FileSystem& files = program.platform.files;
+  platform::FileStamp stamp;
   const bool found = files.stamp(store::LotteryFileName(program.data, program.lottery.config.name), stamp);
   files.clearError();
   if (!found) return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<ui::FileStamp> CurrentLotteryStamp(frame::Program& program) {
 void NoteLotteryValuesTaken(frame::Program& program) { program.shell.lotteryStamp = CurrentLotteryStamp(program); }
 
 OutsideChange FollowOutsideChanges(frame::Program& program) {
-  const std::optional<ui::FileStamp> now = CurrentLotteryStamp(program);
+  const std::optional<platform::FileStamp> now = CurrentLotteryStamp(program);
   if (now == program.shell.lotteryStamp) return OutsideChange::None;
   program.shell.lotteryStamp = now;
   const bool loaded = LoadAgain(program);

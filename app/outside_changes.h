@@ -6,7 +6,7 @@
 namespace app {
 
 // The stamp of the current lottery's file now, or none when it cannot be looked at.
-std::optional<ui::FileStamp> CurrentLotteryStamp(frame::Program& program);
+std::optional<platform::FileStamp> CurrentLotteryStamp(frame::Program& program);
 
 // The values in memory are those of the file as it stands now.
 void NoteLotteryValuesTaken(frame::Program& program);

@@ -67,7 +67,7 @@ void TakeLoadedLottery(frame::Program& program) {
 // The picker leaves the current directory wherever the user went; when nothing was chosen, the current
 // lottery's file must still be found by the functions that open it.
 void ReturnToDirectory(frame::Program& program, const std::string& directory) {
-  ui::FileSystem& files = program.platform.files;
+  platform::FileSystem& files = program.platform.files;
   if (!directory.empty()) files.changeDirectory(directory);
   program.shell.currentDirectory = files.currentDirectory();
 }

@@ -16,7 +16,7 @@
 #include "winners/winners_circle.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace app {
 
@@ -60,18 +60,18 @@ struct DataFiles {
 };
 
 // Regular files only: a directory that happens to be called something.DAT holds no lottery.
-DataFiles FindDataFiles(ui::FileSystem& files) {
-  ui::DirSearch search;
-  const int result = files.findFirst("*.DAT", ui::fattr::kAll, search);
+DataFiles FindDataFiles(platform::FileSystem& files) {
+  platform::DirSearch search;
+  const int result = files.findFirst("*.DAT", platform::fattr::kAll, search);
   files.clearError();
   DataFiles data;
-  if (result == ui::doserr::kDriveNotReady) {
+  if (result == platform::doserr::kDriveNotReady) {
     data.found = Found::Unreadable;
     return data;
   }
   int count = 0;
-  for (const ui::DirEntry& entry : search.entries) {
-    if (entry.isDirectory() || (entry.attr & ui::fattr::kVolume) != 0) continue;
+  for (const platform::DirEntry& entry : search.entries) {
+    if (entry.isDirectory() || (entry.attr & platform::fattr::kVolume) != 0) continue;
     if (count == 0) data.first = entry.name;
     ++count;
   }
@@ -91,7 +91,7 @@ bool SelectFirstLottery(frame::Program& program) {
 }
 
 bool FindStartingLottery(frame::Program& program) {
-  ui::FileSystem& files = program.platform.files;
+  platform::FileSystem& files = program.platform.files;
   const DataFiles data = FindDataFiles(files);
   switch (data.found) {
     case Found::Unreadable:
@@ -243,7 +243,7 @@ RunEnd RunPickwell(frame::Program& program) {
   return RunEnd::Quit;
 }
 
-RunEnd RunPickwell(ui::Platform& platform) {
+RunEnd RunPickwell(platform::Platform& platform) {
   ui::Console console(platform.terminal);
   frame::Program program(platform, console);
   return RunPickwell(program);

@@ -12,7 +12,7 @@ using frame::Program;
 enum class RunEnd { Quit, Early };
 
 // Runs the whole program on a platform.
-RunEnd RunPickwell(ui::Platform& platform);
+RunEnd RunPickwell(platform::Platform& platform);
 // Runs the whole program on a program value made by the caller (tests read its console).
 RunEnd RunPickwell(Program& program);
 

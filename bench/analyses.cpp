@@ -20,7 +20,7 @@
 #include "analysis/history.h"
 #include "bench/bench_support.h"
 #include "data/data_tool.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -50,12 +50,12 @@ void WriteLargestFile() {
   const store::RecordImage headerImage = store::EncodeHeader(header);
   bytes.insert(bytes.end(), headerImage.begin(), headerImage.end());
   for (const store::RecordImage& image : images) bytes.insert(bytes.end(), image.begin(), image.end());
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  if (!ui::WriteFileWhole(*files, kFile, bytes.data(), bytes.size())) std::exit(1);
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  if (!platform::WriteFileWhole(*files, kFile, bytes.data(), bytes.size())) std::exit(1);
 }
 
 void Program(benchmark::State& state, std::vector<std::string> args) {
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
   args.insert(args.begin(), "pickwell-data");
   std::vector<const char*> argv;
   for (const std::string& arg : args) argv.push_back(arg.c_str());

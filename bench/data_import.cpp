@@ -18,8 +18,8 @@
 #include "data/data_files.h"
 #include "data/data_tool.h"
 #include "store/file_image.h"
-#include "ui/platform/files.h"
-#include "ui/platform/resident_memory.h"
+#include "platform/files.h"
+#include "platform/resident_memory.h"
 
 namespace {
 
@@ -93,12 +93,12 @@ std::vector<std::uint8_t> FullLottery() {
   return store::FileBytes(image);
 }
 
-void WriteBytes(ui::FileSystem& files, const std::string& name, const std::string& text) {
+void WriteBytes(platform::FileSystem& files, const std::string& name, const std::string& text) {
   std::string error;
   datatool::WriteWhole(files, name, text, error);
 }
 
-int RunTool(ui::FileSystem& files, std::vector<const char*> argv) {
+int RunTool(platform::FileSystem& files, std::vector<const char*> argv) {
   std::istringstream in;
   std::ostringstream out, err;
   datatool::ToolEnvironment env{files, in, out, err};
@@ -112,7 +112,7 @@ void PerRow(benchmark::State& state, int rows) {
 
 void BM_Import30000Rows(benchmark::State& state) {
   BenchDir dir;
-  auto files = ui::MakePosixFileSystem();
+  auto files = platform::MakePosixFileSystem();
   WriteBytes(*files, "results.csv", ResultsCsv(kImportRows));
   const std::vector<std::uint8_t> empty = EmptyLottery();
   for (auto _ : state) {
@@ -129,7 +129,7 @@ void BM_Import30000Rows(benchmark::State& state) {
 
 void BM_CopyResultsFile(benchmark::State& state) {
   BenchDir dir;
-  auto files = ui::MakePosixFileSystem();
+  auto files = platform::MakePosixFileSystem();
   WriteBytes(*files, "results.csv", ResultsCsv(kImportRows));
   for (auto _ : state) {
     std::vector<std::uint8_t> bytes;
@@ -142,7 +142,7 @@ void BM_CopyResultsFile(benchmark::State& state) {
 
 void BM_Export32766Drawings(benchmark::State& state) {
   BenchDir dir;
-  auto files = ui::MakePosixFileSystem();
+  auto files = platform::MakePosixFileSystem();
   std::string error;
   datatool::WriteWhole(*files, "FULL.DAT", FullLottery(), error);
   for (auto _ : state) {
@@ -155,7 +155,7 @@ void BM_Export32766Drawings(benchmark::State& state) {
 
 void BM_CopyFullDataFile(benchmark::State& state) {
   BenchDir dir;
-  auto files = ui::MakePosixFileSystem();
+  auto files = platform::MakePosixFileSystem();
   std::string error;
   datatool::WriteWhole(*files, "FULL.DAT", FullLottery(), error);
   for (auto _ : state) {
@@ -176,7 +176,7 @@ constexpr const char* kPeakFile = "peak.txt";
 double PeakOfChild(const char* mode, const std::string& file) {
   std::size_t unused = 0;
   std::filesystem::remove(kPeakFile);
-  if (ui::resident_memory::RunForPeak({gSelf, mode, file}, unused) != 0) return -1;
+  if (platform::resident_memory::RunForPeak({gSelf, mode, file}, unused) != 0) return -1;
   std::ifstream in(kPeakFile);
   double peak = -1;
   in >> peak;
@@ -185,7 +185,7 @@ double PeakOfChild(const char* mode, const std::string& file) {
 
 void BM_ImportPeakMemory(benchmark::State& state) {
   BenchDir dir;
-  auto files = ui::MakePosixFileSystem();
+  auto files = platform::MakePosixFileSystem();
   const std::string csv = ResultsCsv(static_cast<int>(state.range(0)));
   WriteBytes(*files, "results.csv", csv);
   const std::vector<std::uint8_t> empty = EmptyLottery();
@@ -209,7 +209,7 @@ void BM_ImportPeakMemory(benchmark::State& state) {
 
 // The child's work: 0 when it was done and its peak written.
 int RunChild(const std::string& mode, const std::string& file) {
-  auto files = ui::MakePosixFileSystem();
+  auto files = platform::MakePosixFileSystem();
   if (mode == kPeakOfImport) {
     // More rows than a data file holds are refused (status 2), after being read like the rest.
     const int status = RunTool(*files, {"pickwell-data", "import", "LOTTO.DAT", file.c_str()});
@@ -220,7 +220,7 @@ int RunChild(const std::string& mode, const std::string& file) {
     datatool::ReadWholeFile(*files, file, bytes, error);
     benchmark::DoNotOptimize(bytes.data());
   }
-  std::ofstream(kPeakFile) << ui::resident_memory::Peak();
+  std::ofstream(kPeakFile) << platform::resident_memory::Peak();
   return 0;
 }
 

@@ -14,7 +14,7 @@
 #include "store/lottery_file.h"
 #include "store/records.h"
 #include "ui/console.h"
-#include "ui/platform/platform.h"
+#include "platform/platform.h"
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 #include "frame/file_messages.h"
@@ -24,11 +24,11 @@ namespace {
 using bench_support::kDrawings;
 
 struct Session {
-  ui::ScriptedTerminal terminal;  // no keys: a message box would end the run
+  platform::ScriptedTerminal terminal;  // no keys: a message box would end the run
   ui::Console console{terminal};
   frame::FileMessages messages{console};
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  ui::LimitedMemory memory;
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  platform::LimitedMemory memory;
   store::LotteryFile data{*files};
   store::LotteryConfig config;
 };

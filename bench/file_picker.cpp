@@ -13,8 +13,8 @@
 #include "bench_support.h"
 #include "picker/file_picker.h"
 #include "ui/console.h"
-#include "ui/platform/files.h"
-#include "ui/platform/keys.h"
+#include "platform/files.h"
+#include "platform/keys.h"
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 
@@ -26,14 +26,14 @@ const char* const kDirectory = "LOTTERIES";
 std::string gDirectory;  // its absolute path: the picker leaves the current directory where it went
 
 void Program(benchmark::State& state) {
-  ui::ScriptedTerminal terminal;
+  platform::ScriptedTerminal terminal;
   ui::Console console{terminal};
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  ui::LimitedMemory memory;
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  platform::LimitedMemory memory;
   const picker::PickerSettings settings;
   for (auto _ : state) {
     std::string path = gDirectory;
-    terminal.keys({ui::key::kEsc});
+    terminal.keys({platform::key::kEsc});
     const picker::PickResult result = picker::FilePicker(console, *files, memory, settings, path, "*.DAT");
     if (result.outcome != picker::PickOutcome::Cancelled) state.SkipWithError("the picker did not run");
   }

@@ -21,8 +21,8 @@
 #include "store/drawing_table.h"
 #include "tests/stats/literal_stats.h"
 #include "ui/console.h"
-#include "ui/platform/files.h"
-#include "ui/platform/platform.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 
@@ -141,7 +141,7 @@ BENCHMARK(GapWalkHalfDrawn<literal::GapWalk>)->Name("literal/GapTally, 50 number
 
 // A program around the table, as the statistics hold it from their entry on.
 struct Held {
-  Held() : files(ui::MakePosixFileSystem()), platform{terminal, *files, printer, clock, random, memory},
+  Held() : files(platform::MakePosixFileSystem()), platform{terminal, *files, printer, clock, random, memory},
            console(terminal), program(platform, console), session(program) {
     program.lottery.config = store::LotteryConfig{"Bench", 99, 1, kCount};
     session.table = Lottery();
@@ -149,13 +149,13 @@ struct Held {
     session.frequencyTally();
     session.overdueThreshold = stats::OverdueThreshold(session.tallies().tallyMax);
   }
-  ui::ScriptedTerminal terminal;
-  std::unique_ptr<ui::FileSystem> files;
-  ui::RecordingPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
-  ui::Platform platform;
+  platform::ScriptedTerminal terminal;
+  std::unique_ptr<platform::FileSystem> files;
+  platform::RecordingPrinter printer;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
+  platform::Platform platform;
   ui::Console console;
   frame::Program program;
   stats::Session session;
@@ -291,7 +291,7 @@ void FirstPage(benchmark::State& state) {
     state.ResumeTiming();
     try {
       reports[report](held.session);
-    } catch (const ui::ScriptExhausted&) {
+    } catch (const platform::ScriptExhausted&) {
     }
   }
   state.SetLabel(kReportNames[report]);

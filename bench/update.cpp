@@ -24,7 +24,7 @@
 #include "store/drawing_table.h"
 #include "store/lottery_file.h"
 #include "ui/console.h"
-#include "ui/platform/platform.h"
+#include "platform/platform.h"
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 
@@ -34,13 +34,13 @@ using bench_support::kDrawings;
 const char* const kName = "BIG";
 
 struct Session {
-  ui::ScriptedTerminal terminal;
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  ui::RecordingPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
-  ui::Platform platform{terminal, *files, printer, clock, random, memory};
+  platform::ScriptedTerminal terminal;
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  platform::RecordingPrinter printer;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
+  platform::Platform platform{terminal, *files, printer, clock, random, memory};
   ui::Console console{terminal};
   frame::Program program{platform, console};
 

@@ -77,8 +77,8 @@ void DrawFormBox(ui::Screen& screen, const ui::Rect& box, int ruleRow, std::uint
   screen.frame(box, ui::FrameStyle::Single, attr);
   screen.shadow(box);
   screen.fill(box.left + 1, ruleRow, box.right - 1, ruleRow, ui::cp437::kHorizontal, attr);
-  screen.put(box.left, ruleRow, ui::Cell{ui::cp437::kTeeRight, attr});
-  screen.put(box.right, ruleRow, ui::Cell{ui::cp437::kTeeLeft, attr});
+  screen.put(box.left, ruleRow, platform::Cell{ui::cp437::kTeeRight, attr});
+  screen.put(box.right, ruleRow, platform::Cell{ui::cp437::kTeeLeft, attr});
 }
 
 void DrawDrawingForm(ui::Console& console, int count) {

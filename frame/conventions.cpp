@@ -5,8 +5,8 @@
 
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/platform/files.h"
-#include "ui/platform/keys.h"
+#include "platform/files.h"
+#include "platform/keys.h"
 
 namespace frame {
 
@@ -110,7 +110,7 @@ void ShowKeyLegend(ui::Console& console, Legend legend) {
 }
 
 int EditingKeysHelp(ui::Console& console, int key) {
-  if (key != ui::key::kF1) return key;
+  if (key != platform::key::kF1) return key;
   const ui::Popup help(console, kEditingKeysBox);
   ShowEditingKeys(console);
   return ui::ReadKeyWithoutCursor(console);
@@ -130,11 +130,11 @@ ui::Form MakeForm(ui::Console& console, int helpCol, int helpRow) {
 }
 
 bool DriveReadyCheck(Program& program, const std::string& secondLine, const std::string& thirdLine) {
-  ui::FileSystem& files = program.platform.files;
-  ui::DirSearch search;
-  const int result = files.findFirst("PICKWELL.EXE", ui::fattr::kAll, search);
+  platform::FileSystem& files = program.platform.files;
+  platform::DirSearch search;
+  const int result = files.findFirst("PICKWELL.EXE", platform::fattr::kAll, search);
   files.clearError();
-  if (result != ui::doserr::kDriveNotReady) return true;
+  if (result != platform::doserr::kDriveNotReady) return true;
   ui::MessageBox(program.console, "There was an error reading the", secondLine, thirdLine);
   files.clearError();
   return false;

@@ -16,11 +16,11 @@
 namespace frame {
 
 struct Program {
-  Program(ui::Platform p, ui::Console& c) : platform(p), console(c), fileMessages(c), data(p.files) {}
+  Program(platform::Platform p, ui::Console& c) : platform(p), console(c), fileMessages(c), data(p.files) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  ui::Platform platform;
+  platform::Platform platform;
   ui::Console& console;
   FileMessages fileMessages;  // shows the data file's problems as they happen
   store::LotteryFile data;  // the one data-file handle

@@ -7,14 +7,14 @@
 #include "frame/conventions.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/time_texts.h"
 
 namespace frame {
 
 namespace {
 
-using ui::Attr;
+using platform::Attr;
 
 constexpr int kRow25 = ui::kRow25.top;
 constexpr int kPageFullRow = kLastListRow + 1;
@@ -37,7 +37,7 @@ constexpr std::uint8_t kDoubleBottomTee = 207;  // a divider standing on the bot
 }  // namespace glyph
 
 void Put(ui::Console& console, int col, int row, std::uint8_t ch, std::uint8_t attr) {
-  console.screen.put(col, row, ui::Cell{ch, attr});
+  console.screen.put(col, row, platform::Cell{ch, attr});
 }
 
 void WriteRow25(ui::Console& console, int col, std::string_view text, std::uint8_t attr) {
@@ -82,7 +82,7 @@ void PauseOnRow25(ui::Console& console, std::string_view text) {
   ui::ReadKeyWithoutCursor(console);
 }
 
-bool IsReportExitKey(int key) { return key == ui::key::kEsc || key == ui::key::kF10; }
+bool IsReportExitKey(int key) { return key == platform::key::kEsc || key == platform::key::kF10; }
 
 namespace {
 
@@ -104,13 +104,13 @@ bool RetryPrinter(ui::Console& console, std::initializer_list<int> retryKeys,
   if (attempt(false)) return true;
   for (;;) {
     const int key = console.readKey();
-    if (key == ui::key::kEsc) return false;
+    if (key == platform::key::kEsc) return false;
     if (std::find(retryKeys.begin(), retryKeys.end(), key) == retryKeys.end()) continue;
     if (attempt(true)) return true;
   }
 }
 
-bool WaitForPrinter(ui::Console& console, ui::Printer& printer, std::string_view prompt,
+bool WaitForPrinter(ui::Console& console, platform::Printer& printer, std::string_view prompt,
                     std::initializer_list<int> retryKeys) {
   const std::uint8_t attr = ui::Colour(console, ui::Role::ReportBox);
   std::optional<ui::Popup> box;
@@ -131,7 +131,7 @@ void NotPrintedBox(ui::Console& console, std::string_view text) {
                 {{kPrinterBox.top + 2, text}, {kPrinterBox.top + 4, "Press any key to continue..."}});
 }
 
-bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::function<std::string()>& text,
+bool PrintRequest(ui::Console& console, platform::Printer& printer, const std::function<std::string()>& text,
                   bool fromPagePrompt) {
   const std::uint8_t alarm = ui::Colour(console, ui::Role::ReportAlarm);
   std::string printout;
@@ -142,7 +142,7 @@ bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::functio
     console.beep();
     return false;
   };
-  return RetryPrinter(console, {ui::key::kF10}, [&](bool again) {
+  return RetryPrinter(console, {platform::key::kF10}, [&](bool again) {
     if (!printer.ready()) return refused(kNotReady);
     if (again || fromPagePrompt) ClearPrompt(console);
     if (!made) {
@@ -156,7 +156,7 @@ bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::functio
 
 // ---- The report screen ----
 
-ReportScreen::ReportScreen(ui::Console& console, ui::Printer& printer, ReportLayout layout)
+ReportScreen::ReportScreen(ui::Console& console, platform::Printer& printer, ReportLayout layout)
     : console_(console), printer_(printer), layout_(layout), col_(layout.firstCol) {}
 
 void ReportScreen::open(std::string_view title) {
@@ -239,7 +239,7 @@ bool ReportScreen::nextLine() {
   redrawLines();
   const int key = console_.readKey();
   if (IsReportExitKey(key)) {
-    if (key == ui::key::kF10) PrintRequest(console_, printer_, printout_, true);
+    if (key == platform::key::kF10) PrintRequest(console_, printer_, printout_, true);
     close();
     return false;
   }
@@ -253,7 +253,7 @@ void ReportScreen::end() {
   // A message box stands over a page that was never cleared, so its lines are whole and must not cross it.
   if (!message_) redrawLines();
   showLegend();
-  if (WaitForExitKey(console_) == ui::key::kF10) PrintRequest(console_, printer_, printout_, false);
+  if (WaitForExitKey(console_) == platform::key::kF10) PrintRequest(console_, printer_, printout_, false);
   close();
 }
 
@@ -289,7 +289,7 @@ void Printout::centred(std::string_view text) { line(CentringBlanks(text.size())
 
 void Printout::formFeedLine() { text_.append("\f\r\n"); }
 
-PagedPrintout::PagedPrintout(const ui::LocalTime& now, std::string title, int firstCount,
+PagedPrintout::PagedPrintout(const platform::LocalTime& now, std::string title, int firstCount,
                              std::function<void(Printout&, bool)> heads)
     : timeLine_(ui::TimeText(now) + std::string(kTimeDateGap, ' ') + ui::DateText(now)),
       title_(std::move(title)),

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "ui/console.h"
-#include "ui/platform/clock.h"
-#include "ui/platform/printer.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
 
 namespace frame {
 
@@ -61,7 +61,7 @@ inline constexpr ui::Rect kPrinterBox{18, 16, 62, 22};
 // True at once when the printer is ready. Otherwise a beep and the box with "Printer not ready" and the
 // prompt (rows 18 and 20, centred), until a retry key finds the printer ready (true: the box closes) or
 // Esc gives up (false); a retry that finds it still not ready beeps again.
-bool WaitForPrinter(ui::Console& console, ui::Printer& printer, std::string_view prompt,
+bool WaitForPrinter(ui::Console& console, platform::Printer& printer, std::string_view prompt,
                     std::initializer_list<int> retryKeys);
 // Beep, the box with the text and "Press any key to continue...", and a wait for any key.
 void NotPrintedBox(ui::Console& console, std::string_view text);
@@ -69,7 +69,7 @@ void NotPrintedBox(ui::Console& console, std::string_view text);
 // Hands the text to the printer once it is ready. When it is not, or when the printer refuses the text,
 // says so on row 25 and retries on F10; Esc gives up and leaves the message until the legend row closes.
 // From a page prompt the prompt is cleared first. True when the report was printed.
-bool PrintRequest(ui::Console& console, ui::Printer& printer, const std::function<std::string()>& text,
+bool PrintRequest(ui::Console& console, platform::Printer& printer, const std::function<std::string()>& text,
                   bool fromPagePrompt);
 
 struct ReportLayout {
@@ -83,7 +83,7 @@ struct ReportLayout {
 // One run of a report: open, list with nextLine, then end; or stopped at a page prompt.
 class ReportScreen {
  public:
-  ReportScreen(ui::Console& console, ui::Printer& printer, ReportLayout layout);
+  ReportScreen(ui::Console& console, platform::Printer& printer, ReportLayout layout);
   ReportScreen(const ReportScreen&) = delete;
   ReportScreen& operator=(const ReportScreen&) = delete;
 
@@ -124,7 +124,7 @@ class ReportScreen {
   void redrawLines();
 
   ui::Console& console_;
-  ui::Printer& printer_;
+  platform::Printer& printer_;
   ReportLayout layout_;
   std::string note_;
   std::function<void()> redraw_;
@@ -163,7 +163,7 @@ class Printout {
 class PagedPrintout {
  public:
   // heads(printout, firstPage) writes the column heads; the counter starts at `firstCount` after them.
-  PagedPrintout(const ui::LocalTime& now, std::string title, int firstCount,
+  PagedPrintout(const platform::LocalTime& now, std::string title, int firstCount,
                 std::function<void(Printout&, bool)> heads = {});
   void line(std::string_view text);          // counted
   void centred(std::string_view text);       // counted

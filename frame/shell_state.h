@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace frame {
 
 struct ShellState {
   std::string currentDirectory;
   int menuChoice = 1;
-  std::optional<ui::FileStamp> lotteryStamp;  // none: no file could be looked at
+  std::optional<platform::FileStamp> lotteryStamp;  // none: no file could be looked at
 };
 
 }  // namespace frame

@@ -6,7 +6,7 @@
 #include "picker/picker_moves.h"
 #include "picker/picker_texts.h"
 #include "ui/colours.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace picker {
 
@@ -26,13 +26,13 @@ struct Window {
 // Everything one run of the picker works on.
 struct Run {
   ui::Console& console;
-  ui::FileSystem& files;
+  platform::FileSystem& files;
   const PickerSettings settings;  // normalised
   const Window window;
   std::string& path;
   std::string mask;
-  std::vector<ui::DirEntry> entries;  // the page
-  ui::DirSearch search;
+  std::vector<platform::DirEntry> entries;  // the page
+  platform::DirSearch search;
   int highlighted = 0;
   int page = 1;
   bool more = false;
@@ -102,7 +102,7 @@ int EntryY(const Run& run, int entry) {
   return run.window.top + EntryRow(entry, run.settings.columns) + (run.settings.infoLine ? 1 : 0);
 }
 
-const ui::DirEntry& EntryAt(const Run& run, int entry) { return run.entries[static_cast<std::size_t>(entry - 1)]; }
+const platform::DirEntry& EntryAt(const Run& run, int entry) { return run.entries[static_cast<std::size_t>(entry - 1)]; }
 
 bool OnPage(const Run& run, int entry) { return entry >= 1 && entry <= Count(run); }
 
@@ -123,14 +123,14 @@ int EntryOnCell(const Run& run, int col, int row) {
 
 void DrawPlainEntry(Run& run, int entry) {
   if (!OnPage(run, entry)) return;
-  const ui::DirEntry& e = EntryAt(run, entry);
+  const platform::DirEntry& e = EntryAt(run, entry);
   const ui::Role role = e.isDirectory() ? ui::Role::PickerDirectory : ui::Role::PickerFile;
   run.console.screen.write(EntryX(run, entry), EntryY(run, entry), PlainEntryText(e.name), Colour(run, role));
 }
 
 void DrawHighlightedEntry(Run& run, int entry) {
   if (!OnPage(run, entry)) return;
-  const ui::DirEntry& e = EntryAt(run, entry);
+  const platform::DirEntry& e = EntryAt(run, entry);
   const ui::Role role = e.isDirectory() ? ui::Role::PickerHighlightDirectory : ui::Role::PickerHighlight;
   run.console.screen.write(EntryX(run, entry), EntryY(run, entry), HighlightedEntryText(e.name), Colour(run, role));
 }
@@ -141,7 +141,7 @@ void DrawInfoLine(Run& run) {
   std::string text = kNoFilesText;
   ui::Role role = ui::Role::PickerInfoEmpty;
   if (OnPage(run, run.highlighted)) {
-    const ui::DirEntry& e = EntryAt(run, run.highlighted);
+    const platform::DirEntry& e = EntryAt(run, run.highlighted);
     text = EntryInfoText(e, run.path);
     role = e.isDirectory() ? ui::Role::PickerDirectory : ui::Role::PickerInfoFile;
   }
@@ -211,15 +211,15 @@ void MoveHighlight(Run& run, int key) { HighlightEntry(run, MovedBy(key, run.hig
 // an empty page that only lets the user cancel, so it counts as one that cannot be entered: the search
 // of the page on screen is kept then.
 bool ListedForFirstPage(Run& run) {
-  ui::DirSearch listing;
-  if (run.files.findFirst(kEveryName, run.settings.attributes, listing) == ui::doserr::kDriveNotReady) return false;
+  platform::DirSearch listing;
+  if (run.files.findFirst(kEveryName, run.settings.attributes, listing) == platform::doserr::kDriveNotReady) return false;
   run.search = std::move(listing);
   run.listed = true;
   return true;
 }
 
 // A directory that cannot be entered leaves the picker where it is, with the error beep.
-void StepInto(Run& run, const ui::DirEntry& directory) {
+void StepInto(Run& run, const platform::DirEntry& directory) {
   const std::string before = run.path;
   if (!run.files.changeDirectory(directory.name)) {
     run.console.beep();
@@ -241,9 +241,9 @@ void StepInto(Run& run, const ui::DirEntry& directory) {
   ReadPage(run, 1);
 }
 
-bool IsTakeKey(int key) { return key == ui::key::kEnter || key == ui::key::kLeftButton; }
+bool IsTakeKey(int key) { return key == platform::key::kEnter || key == platform::key::kLeftButton; }
 bool IsCancelKey(const Run& run, int key) {
-  return run.settings.escAllowed && (key == ui::key::kEsc || key == ui::key::kRightButton);
+  return run.settings.escAllowed && (key == platform::key::kEsc || key == platform::key::kRightButton);
 }
 
 // What a left click means: the entry to take, or 0 when the click only moves the highlight or misses
@@ -260,8 +260,8 @@ int EntryToTakeOnClick(Run& run) {
 
 // The entry the key takes, 0 for none.
 int EntryToTake(Run& run, int key) {
-  if (key == ui::key::kLeftButton) return EntryToTakeOnClick(run);
-  return key == ui::key::kEnter ? run.highlighted : 0;
+  if (key == platform::key::kLeftButton) return EntryToTakeOnClick(run);
+  return key == platform::key::kEnter ? run.highlighted : 0;
 }
 
 PickResult KeyLoop(Run& run) {
@@ -275,12 +275,12 @@ PickResult KeyLoop(Run& run) {
     if (IsCancelKey(run, key)) return PickResult{PickOutcome::Cancelled, ""};
     if (IsMoveKey(key)) {
       MoveHighlight(run, key);
-    } else if (key == ui::key::kPgUp) {
+    } else if (key == platform::key::kPgUp) {
       if (run.page > 1) ReadPage(run, run.page - 1);
-    } else if (key == ui::key::kPgDn) {
+    } else if (key == platform::key::kPgDn) {
       if (run.more) ReadPage(run, run.page + 1);
     } else if (const int taken = EntryToTake(run, key); taken != 0) {
-      const ui::DirEntry entry = EntryAt(run, taken);
+      const platform::DirEntry entry = EntryAt(run, taken);
       if (!entry.isDirectory()) return PickResult{PickOutcome::Chosen, entry.name};
       StepInto(run, entry);
     }
@@ -319,7 +319,7 @@ PickerSettings NormalisedSettings(const PickerSettings& settings) {
   return s;
 }
 
-PickResult FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
+PickResult FilePicker(ui::Console& console, platform::FileSystem& files, platform::Memory& memory,
                       const PickerSettings& settings, std::string& path, const std::string& mask) {
   EndWithSlash(path);
   if (!files.changeDirectory(DirectoryOf(path))) return PickResult{PickOutcome::DirectoryUnavailable, ""};

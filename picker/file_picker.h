@@ -5,7 +5,7 @@
 
 #include "picker/picker_state.h"
 #include "ui/console.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace picker {
 
@@ -30,7 +30,7 @@ struct PickResult {
 // Lists path + mask and lets the user choose. path is updated (ending in "/") as the user steps into
 // directories, and the current directory follows it. When the picker started, its window stays on the
 // screen for the caller to close; when it could not start, nothing was drawn.
-PickResult FilePicker(ui::Console& console, ui::FileSystem& files, ui::Memory& memory,
+PickResult FilePicker(ui::Console& console, platform::FileSystem& files, platform::Memory& memory,
                        const PickerSettings& settings, std::string& path, const std::string& mask);
 
 }  // namespace picker

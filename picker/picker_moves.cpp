@@ -1,6 +1,6 @@
 #include "picker/picker_moves.h"
 
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace picker {
 
@@ -71,28 +71,28 @@ int MouseRight(int entry, int count, PageShape shape) {
 
 bool IsMoveKey(int key) {
   switch (key) {
-    case ui::key::kUp:
-    case ui::key::kDown:
-    case ui::key::kLeft:
-    case ui::key::kRight:
-    case ui::key::kMouseUp:
-    case ui::key::kMouseDown:
-    case ui::key::kMouseLeft:
-    case ui::key::kMouseRight: return true;
+    case platform::key::kUp:
+    case platform::key::kDown:
+    case platform::key::kLeft:
+    case platform::key::kRight:
+    case platform::key::kMouseUp:
+    case platform::key::kMouseDown:
+    case platform::key::kMouseLeft:
+    case platform::key::kMouseRight: return true;
     default: return false;
   }
 }
 
 int MovedBy(int key, int entry, int count, PageShape shape) {
   switch (key) {
-    case ui::key::kUp: return MoveUp(entry, count, shape);
-    case ui::key::kDown: return MoveDown(entry, count, shape);
-    case ui::key::kLeft: return MoveLeft(entry, count);
-    case ui::key::kRight: return MoveRight(entry, count);
-    case ui::key::kMouseUp: return MouseUp(entry, count, shape);
-    case ui::key::kMouseDown: return MouseDown(entry, count, shape);
-    case ui::key::kMouseLeft: return MouseLeft(entry, count, shape);
-    case ui::key::kMouseRight: return MouseRight(entry, count, shape);
+    case platform::key::kUp: return MoveUp(entry, count, shape);
+    case platform::key::kDown: return MoveDown(entry, count, shape);
+    case platform::key::kLeft: return MoveLeft(entry, count);
+    case platform::key::kRight: return MoveRight(entry, count);
+    case platform::key::kMouseUp: return MouseUp(entry, count, shape);
+    case platform::key::kMouseDown: return MouseDown(entry, count, shape);
+    case platform::key::kMouseLeft: return MouseLeft(entry, count, shape);
+    case platform::key::kMouseRight: return MouseRight(entry, count, shape);
     default: return entry;
   }
 }

@@ -1,6 +1,6 @@
 #include "picker/picker_texts.h"
 
-#include "ui/platform/clock.h"
+#include "platform/clock.h"
 #include "ui/screen.h"
 
 namespace picker {
@@ -35,17 +35,17 @@ std::string ParentDirectory(const std::string& path) {
   return trimmed.substr(0, slash);
 }
 
-std::string FileInfoText(const std::string& name, std::uint64_t size, const ui::LocalTime& time) {
+std::string FileInfoText(const std::string& name, std::uint64_t size, const platform::LocalTime& time) {
   const int year = ((time.year % 100) + 100) % 100;
   return Printable(name) + "  " + std::to_string(size) + "  " + std::to_string(time.month) + "-" +
          std::to_string(time.day) + "-" + std::to_string(year) + "  " + std::to_string(time.hour) + ":" +
          std::to_string(time.minute);
 }
 
-std::string EntryInfoText(const ui::DirEntry& entry, const std::string& path) {
+std::string EntryInfoText(const platform::DirEntry& entry, const std::string& path) {
   if (entry.name == "..") return "Directory " + Printable(ParentDirectory(path));
   if (entry.isDirectory()) return "Directory " + Printable(path + entry.name);
-  return FileInfoText(entry.name, entry.size, ui::ToLocalTime(entry.modified));
+  return FileInfoText(entry.name, entry.size, platform::ToLocalTime(entry.modified));
 }
 
 std::string CentredKeepingMiddle(const std::string& text, int width) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/platform/files.h"
-#include "ui/platform/platform.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "ui/screen.h"
 
 namespace picker {
@@ -27,9 +27,9 @@ std::string TitleText(const std::string& path, const std::string& mask, int widt
 std::string ParentDirectory(const std::string& path);
 
 // name, size, month-day-year and hour:minute, two blanks apart, numbers without leading zeros.
-std::string FileInfoText(const std::string& name, std::uint64_t size, const ui::LocalTime& time);
+std::string FileInfoText(const std::string& name, std::uint64_t size, const platform::LocalTime& time);
 // What the info line says of a highlighted entry in the directory path.
-std::string EntryInfoText(const ui::DirEntry& entry, const std::string& path);
+std::string EntryInfoText(const platform::DirEntry& entry, const std::string& path);
 inline const std::string kNoFilesText = "No File(s)";
 
 // A text centred in width cells with blanks around it; a longer text keeps its middle part.

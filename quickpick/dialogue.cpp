@@ -28,7 +28,7 @@ constexpr const char* kRangeHelp = "How many numbers in this range do you wish t
 
 class Dialogue {
  public:
-  Dialogue(ui::Console& console, PickBuilder& builder, ui::Random& random,
+  Dialogue(ui::Console& console, PickBuilder& builder, platform::Random& random,
            const DialogueSettings& settings)
       : console_(console), builder_(builder), random_(random), settings_(settings),
         ranges_(builder.ranges()) {}
@@ -189,7 +189,7 @@ class Dialogue {
 
   ui::Console& console_;
   PickBuilder& builder_;
-  ui::Random& random_;
+  platform::Random& random_;
   const DialogueSettings& settings_;
   const NumberRanges ranges_;
   int total_ = 0;
@@ -203,7 +203,7 @@ class Dialogue {
 
 }  // namespace
 
-bool RunDialogue(ui::Console& console, PickBuilder& builder, ui::Random& random,
+bool RunDialogue(ui::Console& console, PickBuilder& builder, platform::Random& random,
                  const DialogueSettings& settings) {
   return Dialogue(console, builder, random, settings).run();
 }

@@ -15,7 +15,7 @@ struct DialogueSettings {
 };
 
 // Runs on the Quick Picks screen. True when the whole total was placed, false when the user left with Esc.
-bool RunDialogue(ui::Console& console, PickBuilder& builder, ui::Random& random,
+bool RunDialogue(ui::Console& console, PickBuilder& builder, platform::Random& random,
                  const DialogueSettings& settings);
 
 }  // namespace quickpick

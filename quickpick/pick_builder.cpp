@@ -26,19 +26,19 @@ bool Contains(const std::vector<int>& list, int number) {
   return std::find(list.begin(), list.end(), number) != list.end();
 }
 
-int EntryOf(const std::vector<int>& list, ui::Random& random) {
+int EntryOf(const std::vector<int>& list, platform::Random& random) {
   const int k = static_cast<int>(list.size());
   return k == 0 ? 0 : list[static_cast<std::size_t>(RandomBelow(random, k))];
 }
 
 }  // namespace
 
-int RandomBelow(ui::Random& random, int k) { return k < 1 ? 0 : random.uniform(0, k - 1); }
+int RandomBelow(platform::Random& random, int k) { return k < 1 ? 0 : random.uniform(0, k - 1); }
 
 PickBuilder::PickBuilder(NumberRanges ranges, Candidates candidates, std::vector<int> latestDrawing)
     : ranges_(ranges), candidates_(std::move(candidates)), latest_(std::move(latestDrawing)) {}
 
-int PickBuilder::drawCandidate(Source source, ui::Random& random) const {
+int PickBuilder::drawCandidate(Source source, platform::Random& random) const {
   switch (source) {
     case Source::Cold: return EntryOf(candidates_.cold, random);
     case Source::Overdue: return EntryOf(candidates_.overdue, random);
@@ -87,7 +87,7 @@ Placement PickBuilder::place(Source source, int number) {
   return placement;
 }
 
-std::vector<Placement> PickBuilder::draw(Source source, int target, ui::Random& random) {
+std::vector<Placement> PickBuilder::draw(Source source, int target, platform::Random& random) {
   std::vector<Placement> placed;
   if (source == Source::Favourite) return placed;
   const int batches = source == Source::Random ? kRandomBatches : 1;

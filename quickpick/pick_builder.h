@@ -7,7 +7,7 @@
 
 #include "quickpick/number_ranges.h"
 #include "quickpick/sources.h"
-#include "ui/platform/random.h"
+#include "platform/random.h"
 
 namespace quickpick {
 
@@ -39,7 +39,7 @@ class PickBuilder {
 
   // Draws numbers of the source (not the favourites) until it holds `target` numbers or its draw limit
   // is reached. Returns what was placed, in order.
-  std::vector<Placement> draw(Source source, int target, ui::Random& random);
+  std::vector<Placement> draw(Source source, int target, platform::Random& random);
 
   FavouriteRefusal judgeFavourite(int number) const;
   // Places a favourite that judgeFavourite accepted.
@@ -52,7 +52,7 @@ class PickBuilder {
   const Candidates& candidates() const { return candidates_; }
 
  private:
-  int drawCandidate(Source source, ui::Random& random) const;
+  int drawCandidate(Source source, platform::Random& random) const;
   // An extra reason of the source's own to leave a candidate out.
   bool refusedBySource(Source source, int number) const;
   bool inSet(int number) const;
@@ -71,6 +71,6 @@ class PickBuilder {
 };
 
 // A uniform integer in [0, k - 1], and 0 for k below 1.
-int RandomBelow(ui::Random& random, int k);
+int RandomBelow(platform::Random& random, int k);
 
 }  // namespace quickpick

@@ -4,7 +4,7 @@
 #include "ui/boxes.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 #include "ui/screen.h"
 
 namespace quickpick {
@@ -57,10 +57,10 @@ bool NameUsable(ui::Console& console, const std::string& typed) {
 }
 
 bool WritePickFile(frame::Program& program, const std::string& name, const std::vector<int>& numbers) {
-  ui::FileSystem& files = program.platform.files;
+  platform::FileSystem& files = program.platform.files;
   const store::PickFileImage record = RecordOf(numbers);
-  const ui::WholeWrite written = ui::WriteFileWhole(files, name, record.data(), record.size());
-  const bool diskFull = files.error() == ui::doserr::kDiskFull;
+  const platform::WholeWrite written = platform::WriteFileWhole(files, name, record.data(), record.size());
+  const bool diskFull = files.error() == platform::doserr::kDiskFull;
   files.clearError();
   if (written && !written.confirmed()) {
     ui::MessageBox(program.console, "The pick file was saved, but the", "disk did not confirm it was written.",

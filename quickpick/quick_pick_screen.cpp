@@ -4,7 +4,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/screen.h"
 #include "text/numbers.h"
 
@@ -114,7 +114,7 @@ bool AskTwoDigits(ui::Console& console, int col, int row, int helpCol, int helpR
   field.text = &text;
   field.help = help;
   form.fields = {field};
-  return ui::RunForm(console, form) != ui::key::kEsc;
+  return ui::RunForm(console, form) != platform::key::kEsc;
 }
 
 }  // namespace quickpick

@@ -9,7 +9,7 @@
 #include "ui/screen.h"
 #include "stats/tallies.h"
 #include "store/drawing_table.h"
-#include "ui/platform/clock.h"
+#include "platform/clock.h"
 
 namespace stats {
 
@@ -56,7 +56,7 @@ struct Session {
   // ("... Lottery Number Frequency For The Last 32767 Drawings") still fits the screen.
   std::string lotteryName() const { return ui::ShownName(program.lottery.config.name, kShownNameRoom); }
   static constexpr std::size_t kShownNameRoom = 20;
-  ui::LocalTime now() const { return program.platform.clock.now(); }
+  platform::LocalTime now() const { return program.platform.clock.now(); }
 };
 
 // A value in at least `width` characters, padded on the left with "0"; longer values are written in full.

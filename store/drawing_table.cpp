@@ -83,7 +83,7 @@ void ReadInUseDrawings(FileReports& reports, LotteryFile& data, std::vector<Draw
   KeepInUse(drawings);
 }
 
-bool LoadDrawingTable(FileReports& reports, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
+bool LoadDrawingTable(FileReports& reports, platform::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount) {
   const int recordCount = std::max<int>(data.header.recordCount, 1);
   if (!memory.canAllocate(static_cast<std::size_t>(recordCount) * kRecordSize)) {

@@ -5,7 +5,7 @@
 #include "store/lottery_file.h"
 #include "store/lottery_state.h"
 #include "store/records.h"
-#include "ui/platform/memory.h"
+#include "platform/memory.h"
 
 namespace store {
 
@@ -22,7 +22,7 @@ void ReadInUseDrawings(FileReports& reports, LotteryFile& data, std::vector<Draw
 // that fails are they read one by one, each unreadable record getting ReadRecord's reason and left out.
 // When the memory cannot be had, reports NotEnoughMemory and returns false with nothing loaded and
 // drawingCount unchanged.
-bool LoadDrawingTable(FileReports& reports, ui::Memory& memory, LotteryFile& data, DrawingTable& table,
+bool LoadDrawingTable(FileReports& reports, platform::Memory& memory, LotteryFile& data, DrawingTable& table,
                       int& drawingCount);
 enum class SortOrder { Ascending, Descending };
 // By SortKey (the full date), stable: equal dates keep file order in both directions.

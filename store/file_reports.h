@@ -24,7 +24,7 @@ enum class FileProblem {
 struct FileReason {
   FileProblem problem;
   int record = -1;  // the record concerned; -1 for the file as a whole
-  int error = 0;    // the file system's error code (ui::doserr), 0 when there is none
+  int error = 0;    // the file system's error code (platform::doserr), 0 when there is none
   friend bool operator==(const FileReason&, const FileReason&) = default;
 };
 

@@ -163,16 +163,16 @@ bool OpenForUse(FileReports& reports, LotteryFile& data, LotteryConfig& config, 
 // Another writer may put a new file in place of this one between the open and the lock: a second handle of
 // the same file cannot take the lock, one of a new file can, and then the name is opened afresh. A file
 // system that cannot lock at all still serves a single program.
-Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name) {
+Claim OpenAndLock(platform::FileSystem& fs, platform::RecordFile& file, const std::string& name) {
   constexpr int kAttempts = 8;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (!file.open(name)) return Claim::NotOpened;
     if (!file.lock()) {
-      if (file.error() != ui::doserr::kLockViolation) return Claim::Held;
+      if (file.error() != platform::doserr::kLockViolation) return Claim::Held;
       file.close();
       return Claim::InUse;
     }
-    ui::RecordFile probe(fs, kRecordSize);
+    platform::RecordFile probe(fs, kRecordSize);
     if (!probe.open(name) || !probe.lock()) return Claim::Held;
     probe.close();
     file.close();
@@ -180,7 +180,7 @@ Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& n
   return Claim::InUse;  // replaced again and again: another program is busy with it
 }
 
-bool ReadDataFileBytes(ui::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length) {
+bool ReadDataFileBytes(platform::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length) {
   bytes.clear();
   length = bytesOfFile.recordSize() == 1 ? bytesOfFile.sizeInBytes() : -1;
   if (length < 0) return false;
@@ -210,7 +210,7 @@ bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::strin
   if (data.file.isOpen()) data.file.close();
   const std::string name = upperName + ".DAT";
   // The lock of a file about to be replaced is held until it is, so no other program is changing it.
-  ui::RecordFile replaced(data.fs, kRecordSize);
+  platform::RecordFile replaced(data.fs, kRecordSize);
   const bool replacing = data.fs.exists(name);
   if (replacing && OpenAndLock(data.fs, replaced, name) == Claim::InUse) {
     Tell(reports, FileProblem::InUse);
@@ -226,12 +226,12 @@ bool CreateLotteryFile(FileReports& reports, LotteryFile& data, const std::strin
   header.count = static_cast<std::uint8_t>(config.count);
   const RecordImage image = EncodeHeader(header);
   // A new file takes the name only if no other program made one of it meanwhile.
-  const ui::WholeWrite written = replacing ? ui::WriteFileWhole(data.fs, name, image.data(), image.size())
-                                           : ui::CreateFileWhole(data.fs, name, image.data(), image.size());
+  const platform::WholeWrite written = replacing ? platform::WriteFileWhole(data.fs, name, image.data(), image.size())
+                                           : platform::CreateFileWhole(data.fs, name, image.data(), image.size());
   const int error = data.fs.error();
   if (replaced.isOpen()) replaced.close();  // only read from
   if (!written) {
-    Tell(reports, error == ui::doserr::kFileExists ? FileProblem::InUse : FileProblem::CreateFailed, -1, error);
+    Tell(reports, error == platform::doserr::kFileExists ? FileProblem::InUse : FileProblem::CreateFailed, -1, error);
     return false;
   }
   if (!written.confirmed()) Tell(reports, FileProblem::NotConfirmed, -1, error);

@@ -10,14 +10,14 @@
 
 #include "store/file_reports.h"
 #include "store/records.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace store {
 
 struct LotteryFile {
-  explicit LotteryFile(ui::FileSystem& files) : fs(files), file(files, kRecordSize) {}
-  ui::FileSystem& fs;
-  ui::RecordFile file;
+  explicit LotteryFile(platform::FileSystem& files) : fs(files), file(files, kRecordSize) {}
+  platform::FileSystem& fs;
+  platform::RecordFile file;
   HeaderRecord header;  // the authority for the free-list head and record count while open
   // Free records whose link on disk is not the one the FreeList needs (after a crash, or a damaged
   // list): record number -> link. Written, before the header, by the next WriteHeader.
@@ -70,14 +70,14 @@ bool TakeFreeRecord(FileReports& reports, LotteryFile& data, RecordImage& image,
 enum class Claim { Held, NotOpened, InUse };
 // Opens `name` in `file` and takes its lock, making sure the lock is that of the file the name holds now
 // (see the program's two writers): the one open/lock/probe loop of every writer of a data file.
-Claim OpenAndLock(ui::FileSystem& fs, ui::RecordFile& file, const std::string& name);
+Claim OpenAndLock(platform::FileSystem& fs, platform::RecordFile& file, const std::string& name);
 
 // The most of a data file that can count: the header and 32,767 records. Longer files are damaged or
 // foreign, and their bytes past this are never read.
 constexpr std::int64_t kMostCountableBytes = std::int64_t{kMaxRecords + 1} * static_cast<std::int64_t>(kRecordSize);
 // The bytes of a file opened with records of one byte, up to kMostCountableBytes; `length` is the file's
 // whole length. False when the length or the bytes cannot be read.
-bool ReadDataFileBytes(ui::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length);
+bool ReadDataFileBytes(platform::RecordFile& bytesOfFile, std::vector<std::uint8_t>& bytes, std::int64_t& length);
 
 // What keeps the program from serving a file of this header and length (in whole records), or nothing:
 // the test every open makes.

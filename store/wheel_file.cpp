@@ -75,7 +75,7 @@ std::string SystemLabel(const NumberSystem& system) {
 namespace {
 
 // The bytes from `from` to `end` of the open file `source`, appended to `target` in pieces.
-bool CopyTail(ui::FileSystem& files, int source, std::uint64_t from, std::uint64_t end, int target) {
+bool CopyTail(platform::FileSystem& files, int source, std::uint64_t from, std::uint64_t end, int target) {
   std::vector<std::uint8_t> piece(kCopyPiece);
   for (std::uint64_t at = from; at < end;) {
     const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyPiece, end - at));
@@ -87,7 +87,7 @@ bool CopyTail(ui::FileSystem& files, int source, std::uint64_t from, std::uint64
 
 }  // namespace
 
-SlotWrite WriteSystemSlot(ui::FileSystem& files, const std::string& name, int slot, const NumberSystem& system) {
+SlotWrite WriteSystemSlot(platform::FileSystem& files, const std::string& name, int slot, const NumberSystem& system) {
   if (slot < 0 || slot >= kSystemSlots) return SlotWrite::CannotWrite;
   const int source = files.open(name);
   if (source < 0) return SlotWrite::CannotOpen;
@@ -109,7 +109,7 @@ SlotWrite WriteSystemSlot(ui::FileSystem& files, const std::string& name, int sl
   }
   const NumberSystemImage image = EncodeNumberSystem(system);
   std::copy(image.begin(), image.end(), slots.begin() + static_cast<std::ptrdiff_t>(slot * kNumberSystemSize));
-  const ui::WholeWrite written = ui::WriteFileWhole(files, name, [&](ui::FileSystem& fs, int target) {
+  const platform::WholeWrite written = platform::WriteFileWhole(files, name, [&](platform::FileSystem& fs, int target) {
     const bool copied = fs.write(target, slots.data(), slots.size()) &&
                         CopyTail(fs, source, kSlotsBytes, static_cast<std::uint64_t>(size), target);
     // The old file is closed before the new one is put in its place, so what the replace reports (a
@@ -119,9 +119,9 @@ SlotWrite WriteSystemSlot(ui::FileSystem& files, const std::string& name, int sl
   });
   closeSource();
   switch (written.outcome) {
-    case ui::WholeWrite::Outcome::Written: return SlotWrite::Written;
-    case ui::WholeWrite::Outcome::NotConfirmed: return SlotWrite::NotConfirmed;
-    case ui::WholeWrite::Outcome::NotWritten: break;
+    case platform::WholeWrite::Outcome::Written: return SlotWrite::Written;
+    case platform::WholeWrite::Outcome::NotConfirmed: return SlotWrite::NotConfirmed;
+    case platform::WholeWrite::Outcome::NotWritten: break;
   }
   return SlotWrite::CannotWrite;
 }

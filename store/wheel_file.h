@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace store {
 
@@ -45,9 +45,9 @@ enum class SlotWrite {
 };
 
 // The one way a slot is saved (Edit and pickwell-wheels): the file is replaced by one with slot 0..19
-// changed and every other byte as it was, through ui::WriteFileWhole. Bytes past the 20 systems are copied
+// changed and every other byte as it was, through platform::WriteFileWhole. Bytes past the 20 systems are copied
 // in pieces, never held in memory whole.
-SlotWrite WriteSystemSlot(ui::FileSystem& files, const std::string& name, int slot, const NumberSystem& system);
+SlotWrite WriteSystemSlot(platform::FileSystem& files, const std::string& name, int slot, const NumberSystem& system);
 
 // "WHEEL5.SYS", "WHEEL6.SYS" or "WHEEL7.SYS" by the count of numbers drawn.
 std::string WheelFileName(int countDrawn);

@@ -14,7 +14,7 @@
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "text/numbers.h"
 
 namespace systems {
@@ -244,12 +244,12 @@ void Run(Session& session) {
     const bool save = AskToSave(console);
     std::copy_n(rows.begin(), session.current.ticketCount, session.current.rows.begin());
     if (save) {
-      ui::FileSystem& files = session.program.platform.files;
+      platform::FileSystem& files = session.program.platform.files;
       if (WriteSlot(files, session.wheelFile, item - 1, session.current)) {
         // The file holds the new system from the rename on: the label follows it even when the disk
         // did not confirm the write.
         session.labels[item - 1] = label;
-        if (files.error() == ui::doserr::kNotConfirmed) {
+        if (files.error() == platform::doserr::kNotConfirmed) {
           files.clearError();
           ShowError(session, "The number system was saved, but the", "disk did not confirm it was written.");
         }

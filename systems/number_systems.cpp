@@ -23,7 +23,7 @@ void ShowOneMomentPlease(ui::Console& console) {
 
 // The wheel file of the lottery's kind, found or copied in, and its 20 labels.
 bool LoadLabels(Session& session) {
-  ui::FileSystem& files = session.program.platform.files;
+  platform::FileSystem& files = session.program.platform.files;
   const WheelFileFound found = FindWheelFile(files, session.countDrawn, session.wheelFile);
   if (found == WheelFileFound::CopyFailed) {
     ShowError(session, "There was an error writing to the", "number systems file.");
@@ -99,7 +99,7 @@ SubFunctionScreen::SubFunctionScreen(Session& session) : session_(session), save
 SubFunctionScreen::~SubFunctionScreen() {
   ui::Console& console = session_.program.console;
   // The picker follows the user into other directories; the wheel and lottery files are back here.
-  ui::FileSystem& files = session_.program.platform.files;
+  platform::FileSystem& files = session_.program.platform.files;
   if (!session_.directory.empty() && files.currentDirectory() != session_.directory) {
     files.changeDirectory(session_.directory);
   }

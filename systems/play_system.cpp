@@ -14,16 +14,16 @@
 #include "ui/boxes.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace systems {
 
 namespace {
 
-using ui::key::kEsc;
-using ui::key::kF10;
-using ui::key::kF8;
-using ui::key::kF9;
+using platform::key::kEsc;
+using platform::key::kF10;
+using platform::key::kF8;
+using platform::key::kF9;
 
 constexpr int kListColumns[] = {3, 29, 55};
 constexpr int kHintCol = 53;
@@ -47,11 +47,11 @@ void WriteAction(ui::Console& console, int col, const char* text) {
   console.screen.write(col, kRow25, text, ui::Colour(console, ui::Role::KeyAction));
 }
 
-bool AnyPickFile(ui::FileSystem& files) {
-  ui::DirSearch search;
-  const int result = files.findFirst("*.PIK", ui::fattr::kArchive | ui::fattr::kReadOnly, search);
+bool AnyPickFile(platform::FileSystem& files) {
+  platform::DirSearch search;
+  const int result = files.findFirst("*.PIK", platform::fattr::kArchive | platform::fattr::kReadOnly, search);
   files.clearError();
-  return result == ui::doserr::kNone;
+  return result == platform::doserr::kNone;
 }
 
 // The hint box and the picker; false when no pick file was taken.
@@ -75,7 +75,7 @@ bool ChoosePickFile(Play& play) {
 // The first record of the chosen file; false after the message when it cannot be read or holds too few
 // numbers for the system.
 bool ReadPickFile(Play& play) {
-  ui::FileSystem& files = play.session.program.platform.files;
+  platform::FileSystem& files = play.session.program.platform.files;
   const bool read = ReadPickRecord(files, play.pickFileName, play.pickRecord) &&
                     store::DecodePickFile(play.pickRecord.data(), play.pickRecord.size(), play.picks);
   if (!read) {
@@ -170,7 +170,7 @@ ui::LineReader TicketNameReader(const ui::Console& console) {
 // False when the user left with Esc; true once the ticket file is written.
 bool SaveTickets(Play& play) {
   ui::Console& console = play.console;
-  ui::FileSystem& files = play.session.program.platform.files;
+  platform::FileSystem& files = play.session.program.platform.files;
   const ui::LineReader reader = TicketNameReader(console);
   std::string text = DefaultTicketName(play.pickFileName);
   for (;;) {
@@ -185,7 +185,7 @@ bool SaveTickets(Play& play) {
     }
     // A file whose name differs only in case is the one replaced, so no two ticket files differ by case.
     const std::vector<std::uint8_t> bytes = store::EncodeTickets(play.tickets);
-    const ui::WholeWrite written = ui::WriteFileWhole(files, text + ".TIK", bytes.data(), bytes.size());
+    const platform::WholeWrite written = platform::WriteFileWhole(files, text + ".TIK", bytes.data(), bytes.size());
     files.clearError();
     if (written && !written.confirmed()) {
       ui::ErrorBox(console, "The ticket file was saved, but the", "disk did not confirm it was written.",
@@ -239,7 +239,7 @@ bool Playable(Session& session) {
 }
 
 void Run(Session& session) {
-  ui::FileSystem& files = session.program.platform.files;
+  platform::FileSystem& files = session.program.platform.files;
   if (!AnyPickFile(files)) {
     ShowError(session, "No pick files were found. Use Quick Pick", "from the Main Menu to create a pick file.");
     return;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "ui/platform/installation.h"
+#include "platform/installation.h"
 
 namespace systems {
 
@@ -19,8 +19,8 @@ constexpr std::size_t kLargestShippedFile = 1u << 20;
 bool FindShippedFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
   for (const std::string& directory : ShippedDataDirectories()) {
     if (directory.empty()) continue;
-    for (const std::string& name : ui::InstalledFileNames(directory)) {
-      if (ui::MaskMatches(fileName, name) && ui::ReadInstalledFile(directory + "/" + name, kLargestShippedFile, bytes) &&
+    for (const std::string& name : platform::InstalledFileNames(directory)) {
+      if (platform::MaskMatches(fileName, name) && platform::ReadInstalledFile(directory + "/" + name, kLargestShippedFile, bytes) &&
           bytes.size() >= kSlotsBytes) {
         return true;
       }
@@ -35,34 +35,34 @@ bool FindShippedFile(const std::string& fileName, std::vector<std::uint8_t>& byt
 // no path of the source or build tree is compiled into the program.
 std::vector<std::string> ShippedDataDirectories() {
   if (const char* forTests = std::getenv("PICKWELL_DATA_DIR"); forTests != nullptr) return {forTests};
-  const std::string program = ui::ProgramDirectory();
+  const std::string program = platform::ProgramDirectory();
   if (program.empty()) return {};
   return {program + "/../share/pickwell"};
 }
 
-std::string NameInDirectory(ui::FileSystem& files, const std::string& name) {
-  ui::DirSearch search;
-  const int result = files.findFirst(name, ui::fattr::kArchive | ui::fattr::kReadOnly, search);
+std::string NameInDirectory(platform::FileSystem& files, const std::string& name) {
+  platform::DirSearch search;
+  const int result = files.findFirst(name, platform::fattr::kArchive | platform::fattr::kReadOnly, search);
   files.clearError();
-  if (result != ui::doserr::kNone) return {};
-  for (const ui::DirEntry& entry : search.entries) {
+  if (result != platform::doserr::kNone) return {};
+  for (const platform::DirEntry& entry : search.entries) {
     if (entry.name == name) return entry.name;
   }
   return search.entries.front().name;
 }
 
-WheelFileFound FindWheelFile(ui::FileSystem& files, int countDrawn, std::string& name) {
+WheelFileFound FindWheelFile(platform::FileSystem& files, int countDrawn, std::string& name) {
   const std::string wanted = store::WheelFileName(countDrawn);
   name = NameInDirectory(files, wanted);
   if (!name.empty()) return WheelFileFound::InDirectory;
   std::vector<std::uint8_t> shipped;
   if (!FindShippedFile(wanted, shipped)) return WheelFileFound::Missing;
-  if (!ui::WriteFileWhole(files, wanted, shipped.data(), shipped.size())) return WheelFileFound::CopyFailed;
+  if (!platform::WriteFileWhole(files, wanted, shipped.data(), shipped.size())) return WheelFileFound::CopyFailed;
   name = wanted;
   return WheelFileFound::Copied;
 }
 
-bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes) {
+bool ReadWholeFile(platform::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes) {
   const int handle = files.open(name);
   if (handle < 0) return false;
   const std::int64_t size = files.size(handle);
@@ -77,8 +77,8 @@ bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<s
   return ok;
 }
 
-bool ReadPickRecord(ui::FileSystem& files, const std::string& name, store::PickFileImage& record) {
-  ui::RecordFile file(files, store::kPickFileSize);
+bool ReadPickRecord(platform::FileSystem& files, const std::string& name, store::PickFileImage& record) {
+  platform::RecordFile file(files, store::kPickFileSize);
   const bool read = file.open(name) && file.read(record.data());
   // Only read from: a failed close loses nothing.
   file.close();
@@ -86,8 +86,8 @@ bool ReadPickRecord(ui::FileSystem& files, const std::string& name, store::PickF
   return read;
 }
 
-bool ReadSlots(ui::FileSystem& files, const std::string& name, Slots& slots) {
-  ui::RecordFile file(files, store::kNumberSystemSize);
+bool ReadSlots(platform::FileSystem& files, const std::string& name, Slots& slots) {
+  platform::RecordFile file(files, store::kNumberSystemSize);
   if (!file.open(name)) return false;
   bool ok = true;
   for (int slot = 0; slot < store::kSystemSlots && ok; ++slot) {
@@ -100,9 +100,9 @@ bool ReadSlots(ui::FileSystem& files, const std::string& name, Slots& slots) {
   return ok;
 }
 
-bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::NumberSystem& system) {
+bool ReadSlot(platform::FileSystem& files, const std::string& name, int slot, store::NumberSystem& system) {
   if (slot < 0 || slot >= store::kSystemSlots) return false;
-  ui::RecordFile file(files, store::kNumberSystemSize);
+  platform::RecordFile file(files, store::kNumberSystemSize);
   if (!file.open(name)) return false;
   store::NumberSystemImage image{};
   const bool ok = file.seek(slot) && file.read(image.data());
@@ -112,7 +112,7 @@ bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::N
   return ok;
 }
 
-bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system) {
+bool WriteSlot(platform::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system) {
   const store::SlotWrite written = store::WriteSystemSlot(files, name, slot, system);
   return written == store::SlotWrite::Written || written == store::SlotWrite::NotConfirmed;
 }

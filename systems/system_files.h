@@ -15,7 +15,7 @@
 
 #include "store/pick_file.h"
 #include "store/wheel_file.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace systems {
 
@@ -25,24 +25,24 @@ std::vector<std::string> ShippedDataDirectories();
 
 enum class WheelFileFound { InDirectory, Copied, Missing, CopyFailed };
 // Finds the wheel file for the count of numbers drawn; name is its name in the current directory.
-WheelFileFound FindWheelFile(ui::FileSystem& files, int countDrawn, std::string& name);
+WheelFileFound FindWheelFile(platform::FileSystem& files, int countDrawn, std::string& name);
 
 // The name of the file in the current directory: the exact name when it is there, else the first that
 // differs only in case, else "" (found only among plain files).
-std::string NameInDirectory(ui::FileSystem& files, const std::string& name);
+std::string NameInDirectory(platform::FileSystem& files, const std::string& name);
 
 // False when the file cannot be opened or holds fewer than 20 whole slots.
-bool ReadSlots(ui::FileSystem& files, const std::string& name, Slots& slots);
+bool ReadSlots(platform::FileSystem& files, const std::string& name, Slots& slots);
 // Slot 0 to 19; false when the file cannot be opened or does not hold that slot.
-bool ReadSlot(ui::FileSystem& files, const std::string& name, int slot, store::NumberSystem& system);
+bool ReadSlot(platform::FileSystem& files, const std::string& name, int slot, store::NumberSystem& system);
 // Replaces the file by one with this slot changed and every other byte as it was; false leaves the file
 // as it was.
-bool WriteSlot(ui::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system);
+bool WriteSlot(platform::FileSystem& files, const std::string& name, int slot, const store::NumberSystem& system);
 
 // The first record of a pick file; false when the file cannot be opened or is shorter than a record.
-bool ReadPickRecord(ui::FileSystem& files, const std::string& name, store::PickFileImage& record);
+bool ReadPickRecord(platform::FileSystem& files, const std::string& name, store::PickFileImage& record);
 
 // Reads a whole file of the current directory; false when it cannot be opened or read.
-bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes);
+bool ReadWholeFile(platform::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes);
 
 }  // namespace systems

@@ -7,7 +7,7 @@ namespace systems {
 void DrawListingLine(ui::Console& console, int col) {
   constexpr std::uint8_t kVertical = 179;
   const std::uint8_t attr = ui::Colour(console, ui::Role::ReportFrame);
-  for (int row = kListArea.top; row <= kListArea.bottom; ++row) console.screen.put(col, row, ui::Cell{kVertical, attr});
+  for (int row = kListArea.top; row <= kListArea.bottom; ++row) console.screen.put(col, row, platform::Cell{kVertical, attr});
 }
 
 // The title row is cleared first: a shorter title replaces a longer one.

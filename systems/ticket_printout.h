@@ -7,12 +7,12 @@
 
 #include "store/ticket_file.h"
 #include "store/wheel_file.h"
-#include "ui/platform/clock.h"
+#include "platform/clock.h"
 
 namespace systems {
 
 struct TicketPrintout {
-  ui::LocalTime time;
+  platform::LocalTime time;
   std::string lotteryName;              // the capitalised name; printed in capitals
   std::string label;                    // the slot's SystemLabel
   std::string pickFileName;             // the file's own name, without a directory

@@ -4,7 +4,7 @@
 #include <limits>
 #include <map>
 
-namespace ui {
+namespace platform {
 
 namespace {
 
@@ -272,4 +272,4 @@ bool FaultyFileSystem::lock(int handle) {
   return ForwardingFileSystem::lock(handle);
 }
 
-}  // namespace ui
+}  // namespace platform

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "testing/forwarding_file_system.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
-namespace ui {
+namespace platform {
 
 // Wraps another file system and makes chosen calls fail, for tests of every error path.
 class FaultyFileSystem : public ForwardingFileSystem {
@@ -75,4 +75,4 @@ class FaultyFileSystem : public ForwardingFileSystem {
   std::vector<Span> unreadable_;
 };
 
-}  // namespace ui
+}  // namespace platform

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
-namespace ui {
+namespace platform {
 
 // Every file call fails; a double derives from it and gives the directory calls. It keeps the defaults of
 // the optional calls, so it also stands for a file system that cannot take the steps of a safe replace.
@@ -21,4 +21,4 @@ class FilelessFileSystem : public FileSystem {
   bool close(int) override { return false; }
 };
 
-}  // namespace ui
+}  // namespace platform

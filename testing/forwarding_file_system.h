@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
-namespace ui {
+namespace platform {
 
 // Passes each call on to the inner file system and leaves its error code here; a double derives from it
 // and overrides only the calls it changes.
@@ -64,4 +64,4 @@ class ForwardingFileSystem : public FileSystem {
   FileSystem& inner_;
 };
 
-}  // namespace ui
+}  // namespace platform

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/clock.h"
-#include "ui/platform/memory.h"
-#include "ui/platform/printer.h"
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "platform/printer.h"
 
-namespace ui {
+namespace platform {
 
 class FixedClock : public Clock {
  public:
@@ -39,4 +39,4 @@ class LimitedMemory : public Memory {
   bool canAllocate(std::size_t bytes) const override { return bytes <= largestBlock; }
 };
 
-}  // namespace ui
+}  // namespace platform

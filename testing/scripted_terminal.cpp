@@ -1,6 +1,6 @@
 #include "testing/scripted_terminal.h"
 
-namespace ui {
+namespace platform {
 
 void ScriptedTerminal::present(const Grid& grid) {
   static_cast<Grid&>(shown) = grid;
@@ -53,4 +53,4 @@ ScriptedTerminal& ScriptedTerminal::click(int col, int row, int button) {
   return *this;
 }
 
-}  // namespace ui
+}  // namespace platform

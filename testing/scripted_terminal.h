@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/platform/keys.h"
-#include "ui/platform/terminal.h"
+#include "platform/keys.h"
+#include "platform/terminal.h"
 #include "ui/screen.h"
 
-namespace ui {
+namespace platform {
 
 // Thrown when a test's flow asks for a key the script does not have: the test fails at once instead of hanging.
 struct ScriptExhausted : std::runtime_error {
@@ -44,8 +44,8 @@ class ScriptedTerminal : public Terminal {
   std::size_t pendingKeys() const;
 
   // What the program showed: the last presented grid, and the grid at the moment of every key read.
-  Screen shown;
-  std::vector<Screen> atKey;
+  ui::Screen shown;
+  std::vector<ui::Screen> atKey;
   bool keepScreensAtKeys = false;
   std::vector<std::pair<int, int>> tones;
   std::vector<int> pauses;
@@ -68,4 +68,4 @@ class ScriptedTerminal : public Terminal {
   Scripted last_{0, false, 0, 0, {}};
 };
 
-}  // namespace ui
+}  // namespace platform

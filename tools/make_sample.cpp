@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/records.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 #include "text/numbers.h"
 #include "version/version.h"
 
@@ -32,7 +32,7 @@ bool HoldsDataFile(const fs::path& dir, std::string& found) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && ui::MaskMatches("*.DAT", name)) {
+    if (entry.is_regular_file(ec) && platform::MaskMatches("*.DAT", name)) {
       found = name;
       return true;
     }
@@ -117,8 +117,8 @@ std::vector<store::RecordImage> SampleRecords() {
 bool WriteRecords(const fs::path& dir, const std::string& name, const std::vector<store::RecordImage>& records) {
   std::vector<std::uint8_t> bytes;
   for (const store::RecordImage& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
-  const std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  return files->changeDirectory(dir.string()) && ui::CreateFileWhole(*files, name, bytes.data(), bytes.size());
+  const std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  return files->changeDirectory(dir.string()) && platform::CreateFileWhole(*files, name, bytes.data(), bytes.size());
 }
 
 constexpr int kFailed = 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace ui {
 
@@ -39,14 +39,14 @@ bool ReadLine(Console& console, const LineReader& reader, std::string& text) {
   for (;;) {
     DrawLineField(console, reader, line);
     const int key = console.readKey();
-    if (key == key::kEnter) {
+    if (key == platform::key::kEnter) {
       text = line;
       return true;
     }
-    if (key == key::kEsc) return false;
-    if (key == key::kBackspace) {
+    if (key == platform::key::kEsc) return false;
+    if (key == platform::key::kBackspace) {
       if (!line.empty()) line.pop_back();
-    } else if (key::IsPrintable(key) && line.size() < width) {
+    } else if (platform::key::IsPrintable(key) && line.size() < width) {
       line.push_back(TypedChar(reader, key));
     }
   }

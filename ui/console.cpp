@@ -5,7 +5,7 @@
 
 namespace ui {
 
-Console::Console(Terminal& terminal) : terminal_(terminal), colour_(terminal.hasColour()) {}
+Console::Console(platform::Terminal& terminal) : terminal_(terminal), colour_(terminal.hasColour()) {}
 
 void Console::present() { terminal_.present(screen); }
 
@@ -54,7 +54,7 @@ void SavedScreen::release() {
 
 void SavedScreen::restore() {
   if (restored_) return;
-  const Cursor cursor = console_.screen.cursor;
+  const platform::Cursor cursor = console_.screen.cursor;
   console_.screen = picture_;
   console_.screen.cursor = cursor;
   release();
@@ -96,7 +96,7 @@ void Console::wipeIn(const Screen& saved, Wipe wipe) {
   }
 }
 
-Wipe RandomWipe(Random& random) {
+Wipe RandomWipe(platform::Random& random) {
   switch (random.uniform(0, 3)) {
     case 0: return Wipe::Upward;
     case 1: return Wipe::Downward;

@@ -2,10 +2,10 @@
 // The console: the screen grid, the colour scheme, key reading, and the scoped pop-ups and saved screens.
 #include <vector>
 
-#include "ui/platform/clock.h"
-#include "ui/platform/platform.h"
-#include "ui/platform/random.h"
-#include "ui/platform/terminal.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/terminal.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -15,11 +15,11 @@ enum class Wipe { Upward, Downward, FromRight, FromLeft };
 class Console {
  public:
   // The colour scheme is chosen here, once, from whether the terminal has colours.
-  explicit Console(Terminal& terminal);
+  explicit Console(platform::Terminal& terminal);
 
   Screen screen;
 
-  Terminal& terminal() { return terminal_; }
+  platform::Terminal& terminal() { return terminal_; }
   bool colour() const { return colour_; }
   // One of two attributes by the colour scheme.
   std::uint8_t pick(std::uint8_t colourAttr, std::uint8_t monoAttr) const { return colour_ ? colourAttr : monoAttr; }
@@ -51,7 +51,7 @@ class Console {
   friend class Popup;
   friend class SavedScreen;
 
-  Terminal& terminal_;
+  platform::Terminal& terminal_;
   bool colour_;
   int popups_ = 0;
   int savedScreens_ = 0;
@@ -75,7 +75,7 @@ class [[nodiscard]] Popup {
  private:
   Console* console_;
   Rect area_;
-  std::vector<Cell> saved_;
+  std::vector<platform::Cell> saved_;
 };
 
 // The whole screen saved, to be put back at once or with a wipe; put back at once at the end of its scope
@@ -102,6 +102,6 @@ class [[nodiscard]] SavedScreen {
 // Chooses one of the four wipes with equal chance. The generator goes on from where it stands: it is
 // seeded once at start-up, and seeding it again from the clock here would make the next numbers drawn
 // repeat those of any other draw made within the same second.
-Wipe RandomWipe(Random& random);
+Wipe RandomWipe(platform::Random& random);
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace ui {
 
@@ -17,7 +17,7 @@ std::size_t Width(const FormField& field) { return field.picture.size(); }
 
 // Whether a character may stand at a place of a picture, and how it is stored there.
 bool AcceptsChar(char place, int key) {
-  if (!key::IsPrintable(key)) return false;
+  if (!platform::key::IsPrintable(key)) return false;
   if (place == '#') return (key >= '0' && key <= '9') || key == '-' || key == '.' || key == 'E' || key == 'e';
   return true;
 }
@@ -32,7 +32,7 @@ char StoredChar(char place, int key) {
 // the form give them back.
 struct HelpArea {
   int col, row;
-  std::vector<Cell> saved;
+  std::vector<platform::Cell> saved;
 
   void save(const Screen& screen, const Form& form) {
     std::size_t longest = 0;
@@ -205,34 +205,34 @@ class FormRun {
   }
 
   bool handle(int key) {
-    if (key::IsPrintable(key)) {
+    if (platform::key::IsPrintable(key)) {
       typeChar(key);
       return true;
     }
     switch (key) {
-      case key::kEnd: end(key); return true;
-      case key::kEsc:
+      case platform::key::kEnd: end(key); return true;
+      case platform::key::kEsc:
         if (!form_.escAllowed) return false;
         end(key);
         return true;
-      case key::kTab:
-      case key::kEnter:
+      case platform::key::kTab:
+      case platform::key::kEnter:
         if (ValidLink(form_, field().forward) == 0) {
           end(key);
         } else {
           enter(field().forward);
         }
         return true;
-      case key::kShiftTab: follow(field().back); return true;
-      case key::kUp: follow(field().up); return true;
-      case key::kDown: follow(field().down); return true;
-      case key::kHome: edited(); pos_ = 0; return true;
-      case key::kLeft: moveLeft(); return true;
-      case key::kRight: moveRight(); return true;
-      case key::kIns: edited(); form_.insertMode = !form_.insertMode; return true;
-      case key::kDel: deleteChar(); return true;
-      case key::kBackspace: backspace(); return true;
-      case key::kAltD: edited(); text().clear(); pos_ = 0; return true;
+      case platform::key::kShiftTab: follow(field().back); return true;
+      case platform::key::kUp: follow(field().up); return true;
+      case platform::key::kDown: follow(field().down); return true;
+      case platform::key::kHome: edited(); pos_ = 0; return true;
+      case platform::key::kLeft: moveLeft(); return true;
+      case platform::key::kRight: moveRight(); return true;
+      case platform::key::kIns: edited(); form_.insertMode = !form_.insertMode; return true;
+      case platform::key::kDel: deleteChar(); return true;
+      case platform::key::kBackspace: backspace(); return true;
+      case platform::key::kAltD: edited(); text().clear(); pos_ = 0; return true;
       default: return false;
     }
   }
@@ -252,7 +252,7 @@ class FormRun {
 }  // namespace
 
 int RunForm(Console& console, Form& form, int startField) {
-  if (form.fields.empty()) return key::kEnd;
+  if (form.fields.empty()) return platform::key::kEnd;
   FormRun run(console, form);
   return run.run(startField);
 }

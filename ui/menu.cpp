@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace ui {
 
@@ -107,7 +107,7 @@ int ItemOfLabelKey(const BarMenu& menu, int key) {
   int item = 0;
   switch (menu.labels) {
     case MenuLabels::FunctionKeys:
-      if (key >= key::kF1 && key <= key::kF10) item = key - key::kF1 + 1;
+      if (key >= platform::key::kF1 && key <= platform::key::kF10) item = key - platform::key::kF1 + 1;
       break;
     case MenuLabels::Digits:
       if (key >= '1' && key <= '9') item = key - '0';
@@ -162,14 +162,14 @@ int RunMenu(Console& console, BarMenu& menu) {
       return item;
     }
     switch (key) {
-      case key::kEnter: return menu.choice;
-      case key::kEsc: menu.choice = count; break;
-      case key::kHome: menu.choice = 1; break;
-      case key::kEnd: menu.choice = count; break;
-      case key::kUp: menu.choice = MoveRow(menu, menu.choice, -1); break;
-      case key::kDown: menu.choice = MoveRow(menu, menu.choice, +1); break;
-      case key::kLeft: menu.choice = Wrap(menu.choice - 1, count); break;
-      case key::kRight: menu.choice = Wrap(menu.choice + 1, count); break;
+      case platform::key::kEnter: return menu.choice;
+      case platform::key::kEsc: menu.choice = count; break;
+      case platform::key::kHome: menu.choice = 1; break;
+      case platform::key::kEnd: menu.choice = count; break;
+      case platform::key::kUp: menu.choice = MoveRow(menu, menu.choice, -1); break;
+      case platform::key::kDown: menu.choice = MoveRow(menu, menu.choice, +1); break;
+      case platform::key::kLeft: menu.choice = Wrap(menu.choice - 1, count); break;
+      case platform::key::kRight: menu.choice = Wrap(menu.choice + 1, count); break;
       default: break;
     }
   }

@@ -6,7 +6,7 @@ namespace ui {
 
 void Screen::write(int col, int row, std::string_view text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    put(col + static_cast<int>(i), row, Cell{static_cast<std::uint8_t>(text[i]), attr});
+    put(col + static_cast<int>(i), row, platform::Cell{static_cast<std::uint8_t>(text[i]), attr});
   }
 }
 
@@ -19,7 +19,7 @@ void Screen::writeCentred(int left, int right, int row, std::string_view text, s
 
 void Screen::fill(int left, int top, int right, int bottom, std::uint8_t ch, std::uint8_t attr) {
   for (int r = top; r <= bottom; ++r) {
-    for (int c = left; c <= right; ++c) put(c, r, Cell{ch, attr});
+    for (int c = left; c <= right; ++c) put(c, r, platform::Cell{ch, attr});
   }
 }
 
@@ -29,21 +29,21 @@ void Screen::frame(int left, int top, int right, int bottom, FrameStyle style, s
   const std::uint8_t h = dbl ? 205 : 196, v = dbl ? 186 : 179;
   const std::uint8_t tl = dbl ? 201 : 218, tr = dbl ? 187 : 191, bl = dbl ? 200 : 192, br = dbl ? 188 : 217;
   for (int c = left + 1; c < right; ++c) {
-    put(c, top, Cell{h, attr});
-    put(c, bottom, Cell{h, attr});
+    put(c, top, platform::Cell{h, attr});
+    put(c, bottom, platform::Cell{h, attr});
   }
   for (int r = top + 1; r < bottom; ++r) {
-    put(left, r, Cell{v, attr});
-    put(right, r, Cell{v, attr});
+    put(left, r, platform::Cell{v, attr});
+    put(right, r, platform::Cell{v, attr});
   }
-  put(left, top, Cell{tl, attr});
-  put(right, top, Cell{tr, attr});
-  put(left, bottom, Cell{bl, attr});
-  put(right, bottom, Cell{br, attr});
+  put(left, top, platform::Cell{tl, attr});
+  put(right, top, platform::Cell{tr, attr});
+  put(left, bottom, platform::Cell{bl, attr});
+  put(right, bottom, platform::Cell{br, attr});
 }
 
 void Screen::shadow(int left, int top, int right, int bottom) {
-  const std::uint8_t attr = Attr(kLightGrey, kBlack);
+  const std::uint8_t attr = platform::Attr(platform::kLightGrey, platform::kBlack);
   fill(left - 1, top + 1, left - 1, bottom + 1, ' ', attr);
   if (right - left - 1 > 0) fill(left, bottom + 1, right - 2, bottom + 1, ' ', attr);
 }

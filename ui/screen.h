@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "text/strings.h"
-#include "ui/platform/grid.h"
+#include "platform/grid.h"
 
 namespace ui {
 
@@ -36,10 +36,10 @@ constexpr std::uint8_t kMiddleDot = 250;
 }  // namespace cp437
 
 // The grid with the drawing operations of the program's screens.
-class Screen : public Grid {
+class Screen : public platform::Grid {
  public:
   Screen() = default;
-  explicit Screen(const Grid& grid) : Grid(grid) {}
+  explicit Screen(const platform::Grid& grid) : platform::Grid(grid) {}
 
   // Writes text bytes (CP437 codes) from a column, clipped at column 80.
   void write(int col, int row, std::string_view text, std::uint8_t attr);

@@ -11,7 +11,7 @@ namespace {
 std::string TwoDigits(int n) { return text::ZeroPad(n % 100, 2); }
 }  // namespace
 
-std::string TimeText(const LocalTime& time) {
+std::string TimeText(const platform::LocalTime& time) {
   std::string hours;
   std::string suffix;
   if (time.hour < 12) {
@@ -27,7 +27,7 @@ std::string TimeText(const LocalTime& time) {
   return hours + ":" + TwoDigits(time.minute) + ":" + TwoDigits(time.second) + suffix;
 }
 
-std::string DateText(const LocalTime& time) {
+std::string DateText(const platform::LocalTime& time) {
   static const std::array<const char*, 7> kDays = {"Sunday", "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
   static const std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",

@@ -29,7 +29,7 @@ void TicketReader::close() {
   files_.clearError();
 }
 
-ReadAll ReadAllTickets(ui::FileSystem& files, const std::string& name, std::vector<store::Ticket>& tickets) {
+ReadAll ReadAllTickets(platform::FileSystem& files, const std::string& name, std::vector<store::Ticket>& tickets) {
   tickets.clear();
   TicketReader reader(files);
   if (!reader.open(name)) return ReadAll::NotOpened;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "store/ticket_file.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace winners {
 
 class TicketReader {
  public:
-  explicit TicketReader(ui::FileSystem& files) : files_(files), file_(files, store::kTicketSize) {}
+  explicit TicketReader(platform::FileSystem& files) : files_(files), file_(files, store::kTicketSize) {}
 
   // False when the file cannot be opened or its size cannot be told.
   bool open(const std::string& name);
@@ -22,14 +22,14 @@ class TicketReader {
   void close();
 
  private:
-  ui::FileSystem& files_;
-  ui::RecordFile file_;
+  platform::FileSystem& files_;
+  platform::RecordFile file_;
   std::int64_t count_ = 0;
   std::int64_t read_ = 0;
 };
 
 enum class ReadAll { Read, NotOpened, Failed };
 // Every ticket of the file.
-ReadAll ReadAllTickets(ui::FileSystem& files, const std::string& name, std::vector<store::Ticket>& tickets);
+ReadAll ReadAllTickets(platform::FileSystem& files, const std::string& name, std::vector<store::Ticket>& tickets);
 
 }  // namespace winners

@@ -12,7 +12,7 @@
 #include "ui/boxes.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/screen.h"
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
@@ -22,8 +22,8 @@ namespace winners {
 
 namespace {
 
-using ui::key::kEsc;
-using ui::key::kF10;
+using platform::key::kEsc;
+using platform::key::kF10;
 
 // ---- Boxes ----
 
@@ -72,11 +72,11 @@ void ReadingError(Check& check) {
   ui::ErrorBox(check.console, "There was an error reading the ticket", "file that you selected.", kBackToMenu);
 }
 
-bool AnyTicketFile(ui::FileSystem& files) {
-  ui::DirSearch search;
-  const int result = files.findFirst("*.TIK", ui::fattr::kArchive | ui::fattr::kReadOnly, search);
+bool AnyTicketFile(platform::FileSystem& files) {
+  platform::DirSearch search;
+  const int result = files.findFirst("*.TIK", platform::fattr::kArchive | platform::fattr::kReadOnly, search);
   files.clearError();
-  return result == ui::doserr::kNone;
+  return result == platform::doserr::kNone;
 }
 
 void ShowNoTicketFiles(ui::Console& console) {
@@ -292,7 +292,7 @@ void WinnersCircle(frame::Program& program) {
   const store::DrawingRecord& reference = ReferenceDrawing(program);
   check.date = reference.date;
   for (int d = 0; d < store::kMaxNumbers; ++d) check.drawn[d] = reference.numbers[d];
-  ui::FileSystem& files = program.platform.files;
+  platform::FileSystem& files = program.platform.files;
   const std::string directory = files.currentDirectory();
 
   Run(check);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "store/ticket_file.h"
-#include "ui/platform/clock.h"
+#include "platform/clock.h"
 #include "winners/matches.h"
 
 namespace winners {
 
 struct WinnersReport {
-  ui::LocalTime time;
+  platform::LocalTime time;
   std::string title;         // lottery name, " Lottery Winner's Circle For Drawing On ", the date
   DrawnNumbers drawn;
   std::string ticketFileName;  // the file's own name, without a directory

@@ -10,7 +10,7 @@
 #include "stats/tallies.h"
 #include "store/records.h"
 #include "store/ticket_file.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace analysis_tests {
 namespace {
@@ -45,7 +45,7 @@ class AnalysisTool : public ::testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
 };
 
 // Pick-3 of 1 to 6; the file order is not the date order.

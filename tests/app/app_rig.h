@@ -13,18 +13,18 @@
 #include "support/picture.h"
 #include "support/rig.h"
 #include "support/store_files.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/screen.h"
 
 namespace app_test {
 
 using testing_support::Rig;
 using testing_support::TrimRight;
-using ui::Attr;
+using platform::Attr;
 
-inline constexpr std::uint8_t kRedOnGrey = Attr(ui::kRed, ui::kLightGrey);
-inline constexpr std::uint8_t kBlackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
-inline constexpr std::uint8_t kWhiteOnGreen = Attr(ui::kWhite, ui::kGreen);
+inline constexpr std::uint8_t kRedOnGrey = Attr(platform::kRed, platform::kLightGrey);
+inline constexpr std::uint8_t kBlackOnGrey = Attr(platform::kBlack, platform::kLightGrey);
+inline constexpr std::uint8_t kWhiteOnGreen = Attr(platform::kWhite, platform::kGreen);
 
 struct Drawing {
   std::string date;
@@ -50,7 +50,7 @@ inline void WriteLottery(const std::string& fileName, const std::vector<Drawing>
 inline bool RunUntilKeysRunOut(Rig& rig) {
   try {
     app::RunPickwell(rig.program);
-  } catch (const ui::ScriptExhausted&) {
+  } catch (const platform::ScriptExhausted&) {
     return true;
   }
   return false;
@@ -62,7 +62,7 @@ inline app::RunEnd RunToEnd(Rig& rig) { return app::RunPickwell(rig.program); }
 inline bool ScreenIsClear(const ui::Screen& screen) {
   for (int r = 1; r <= ui::Screen::kRows; ++r) {
     for (int c = 1; c <= ui::Screen::kCols; ++c) {
-      if (!(screen.at(c, r) == ui::Cell{})) return false;
+      if (!(screen.at(c, r) == platform::Cell{})) return false;
     }
   }
   return true;

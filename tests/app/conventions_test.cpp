@@ -26,7 +26,7 @@ TEST(StatusLine, ShowsCountDateAndHistoryInTheKeyColour) {
   for (bool colour : {true, false}) {
     Rig rig(colour);
     const std::uint8_t text = colour ? kRedOnGrey : kBlackOnGrey;
-    rig.console.screen.fill(1, 25, 80, 25, 'x', Attr(ui::kWhite, ui::kBlue));  // old contents to be cleared
+    rig.console.screen.fill(1, 25, 80, 25, 'x', Attr(platform::kWhite, platform::kBlue));  // old contents to be cleared
     SetLottery(rig, 120, "05/07/89");
     frame::DrawStatusLine(rig.program);
     EXPECT_TRUE(rig.shows(3, 25, "120 Drawings on file", text)) << colour;
@@ -125,7 +125,7 @@ TEST(ShowKeyLegend, WritesEachLegendAtItsColumnsOnAClearedRow) {
   for (bool colour : {true, false}) {
     for (const Case& c : cases) {
       Rig rig(colour);
-      rig.console.screen.fill(1, 25, 80, 25, '#', Attr(ui::kYellow, ui::kBlue));
+      rig.console.screen.fill(1, 25, 80, 25, '#', Attr(platform::kYellow, platform::kBlue));
       frame::ShowKeyLegend(rig.console, c.legend);
       for (const LegendPart& part : c.parts) {
         const std::uint8_t attr = part.key && colour ? kRedOnGrey : kBlackOnGrey;
@@ -142,8 +142,8 @@ TEST(ShowKeyLegend, WritesEachLegendAtItsColumnsOnAClearedRow) {
 // The box over columns 18 to 62, rows 16 to 24: a double frame, "Editing Keys" centred, the keys from
 // column 20; F the frame, t the inside.
 void ExpectEditingKeysBox(const ui::Screen& screen, bool colour) {
-  const std::uint8_t frame = colour ? Attr(ui::kLightGrey, ui::kGreen) : Attr(ui::kWhite, ui::kBlack);
-  const std::uint8_t text = colour ? kWhiteOnGreen : Attr(ui::kLightGrey, ui::kBlack);
+  const std::uint8_t frame = colour ? Attr(platform::kLightGrey, platform::kGreen) : Attr(platform::kWhite, platform::kBlack);
+  const std::uint8_t text = colour ? kWhiteOnGreen : Attr(platform::kLightGrey, platform::kBlack);
   EXPECT_EQ(testing_support::Picture(screen, frame::kEditingKeysBox), testing_support::Drawn(R"(
 ╔═══════════════════════════════════════════╗
 ║               Editing Keys                ║
@@ -176,7 +176,7 @@ TEST(EditingKeysHelp, OnF1ShowsTheBoxAndHandsOnTheKeyThatClosedIt) {
     const ui::Screen before = rig.console.screen;
     rig.terminal.keepScreensAtKeys = true;
     rig.terminal.keys({'x'});
-    EXPECT_EQ(frame::EditingKeysHelp(rig.console, ui::key::kF1), 'x');
+    EXPECT_EQ(frame::EditingKeysHelp(rig.console, platform::key::kF1), 'x');
     ASSERT_EQ(rig.terminal.atKey.size(), 1u);
     ExpectEditingKeysBox(rig.terminal.atKey[0], colour);
     EXPECT_EQ(rig.console.screen, before);
@@ -186,7 +186,7 @@ TEST(EditingKeysHelp, OnF1ShowsTheBoxAndHandsOnTheKeyThatClosedIt) {
 
 TEST(EditingKeysHelp, LeavesOtherKeysAloneWithoutWaiting) {
   Rig rig;
-  for (int key : {int{'a'}, ui::key::kF2, ui::key::kEsc, ui::key::kF10}) {
+  for (int key : {int{'a'}, platform::key::kF2, platform::key::kEsc, platform::key::kF10}) {
     EXPECT_EQ(frame::EditingKeysHelp(rig.console, key), key);
   }
   EXPECT_EQ(rig.terminal.presents, 0);
@@ -210,17 +210,17 @@ TEST(MakeForm, UsesTheFormColoursTheHelpHookAndNoRefusedKeyBeep) {
   for (bool colour : {true, false}) {
     Rig rig(colour);
     FormRig f(rig);
-    EXPECT_EQ(f.form.activeAttr, colour ? Attr(ui::kWhite, ui::kRed) : Attr(ui::kWhite, ui::kBlack));
-    EXPECT_EQ(f.form.fieldAttr, colour ? Attr(ui::kLightGrey, ui::kBlue) : kBlackOnGrey);
-    EXPECT_EQ(f.form.helpAttr, colour ? Attr(ui::kWhite, ui::kRed) : Attr(ui::kWhite, ui::kBlack));
+    EXPECT_EQ(f.form.activeAttr, colour ? Attr(platform::kWhite, platform::kRed) : Attr(platform::kWhite, platform::kBlack));
+    EXPECT_EQ(f.form.fieldAttr, colour ? Attr(platform::kLightGrey, platform::kBlue) : kBlackOnGrey);
+    EXPECT_EQ(f.form.helpAttr, colour ? Attr(platform::kWhite, platform::kRed) : Attr(platform::kWhite, platform::kBlack));
     EXPECT_TRUE(f.form.escAllowed);
     EXPECT_EQ(f.form.helpCol, 19);
     EXPECT_EQ(f.form.helpRow, 13);
 
     // A key the field refuses (a control code) gives no beep; F1 brings the help up and F1 again closes it.
     rig.terminal.keepScreensAtKeys = true;
-    rig.terminal.keys({1, ui::key::kF1, ui::key::kF1, ui::key::kEnd});
-    EXPECT_EQ(ui::RunForm(rig.console, f.form), ui::key::kEnd);
+    rig.terminal.keys({1, platform::key::kF1, platform::key::kF1, platform::key::kEnd});
+    EXPECT_EQ(ui::RunForm(rig.console, f.form), platform::key::kEnd);
     EXPECT_TRUE(rig.terminal.tones.empty());
     ASSERT_EQ(rig.terminal.atKey.size(), 4u);
     ExpectEditingKeysBox(rig.terminal.atKey[2], colour);
@@ -230,7 +230,7 @@ TEST(MakeForm, UsesTheFormColoursTheHelpHookAndNoRefusedKeyBeep) {
 TEST(MakeForm, EscClosingTheHelpAlsoAbandonsTheForm) {
   Rig rig;
   FormRig f(rig);
-  rig.terminal.keys({ui::key::kF1, ui::key::kEsc});
+  rig.terminal.keys({platform::key::kF1, platform::key::kEsc});
   const int end = ui::RunForm(rig.console, f.form);
   EXPECT_FALSE(ui::FormAccepted(end));
   EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
@@ -240,7 +240,7 @@ TEST(MakeForm, EscClosingTheHelpAlsoAbandonsTheForm) {
 TEST(MakeForm, ACharacterClosingTheHelpIsTypedIntoTheField) {
   Rig rig;
   FormRig f(rig);
-  rig.terminal.keys({ui::key::kF1, 'o'}).type("hio").keys({ui::key::kEnd});
+  rig.terminal.keys({platform::key::kF1, 'o'}).type("hio").keys({platform::key::kEnd});
   EXPECT_TRUE(ui::FormAccepted(ui::RunForm(rig.console, f.form)));
   EXPECT_EQ(f.text, "OHIO");
 }
@@ -304,15 +304,15 @@ TEST(PickSizeGuard, RefusesGamesOtherThanPick5To7WithTheBox) {
       ASSERT_EQ(rig.terminal.atKey.size(), 1u);
       const ui::Screen& box = rig.terminal.atKey[0];
       const std::uint8_t attr = colour ? kWhiteOnGreen : kBlackOnGrey;
-      EXPECT_EQ(box.at(15, 19), (ui::Cell{218, attr}));
-      EXPECT_EQ(box.at(65, 19), (ui::Cell{191, attr}));
-      EXPECT_EQ(box.at(15, 22), (ui::Cell{192, attr}));
-      EXPECT_EQ(box.at(65, 22), (ui::Cell{217, attr}));
+      EXPECT_EQ(box.at(15, 19), (platform::Cell{218, attr}));
+      EXPECT_EQ(box.at(65, 19), (platform::Cell{191, attr}));
+      EXPECT_EQ(box.at(15, 22), (platform::Cell{192, attr}));
+      EXPECT_EQ(box.at(65, 22), (platform::Cell{217, attr}));
       // Centred between 15 and 65 (51 columns): 47 characters from 17, 34 characters from 23.
       EXPECT_EQ(box.text(17, 20, 47), "This function is for Pick 5, 6 or 7 games only.");
       EXPECT_EQ(box.text(23, 21, 34), "Press any key to return to menu...");
       EXPECT_EQ(box.at(17, 20).attr, attr);
-      EXPECT_EQ(box.at(16, 21), (ui::Cell{' ', attr}));
+      EXPECT_EQ(box.at(16, 21), (platform::Cell{' ', attr}));
       EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
       EXPECT_EQ(rig.console.screen, before);
     }
@@ -337,9 +337,9 @@ TEST(OpenWaitBox, ShowsItsTextCentredAndBlinkingWhereAsked) {
     std::uint8_t text;
   };
   const std::vector<Case> cases = {
-      {true, true, Attr(ui::kWhite + ui::kBlink, ui::kGreen)},
-      {true, false, Attr(ui::kWhite + ui::kBlink, ui::kGreen)},
-      {false, true, Attr(ui::kBlack + ui::kBlink, ui::kLightGrey)},
+      {true, true, Attr(platform::kWhite + platform::kBlink, platform::kGreen)},
+      {true, false, Attr(platform::kWhite + platform::kBlink, platform::kGreen)},
+      {false, true, Attr(platform::kBlack + platform::kBlink, platform::kLightGrey)},
       {false, false, kBlackOnGrey},
   };
   for (const Case& c : cases) {
@@ -348,12 +348,12 @@ TEST(OpenWaitBox, ShowsItsTextCentredAndBlinkingWhereAsked) {
     ui::Popup box = frame::OpenWaitBox(rig.console, 21, "Please Wait - Calculating Values", c.blinkOnMono);
     const ui::Screen& shown = rig.terminal.shown;  // on the terminal at once: no key is waited for
     const std::uint8_t boxAttr = c.colour ? kWhiteOnGreen : kBlackOnGrey;
-    EXPECT_EQ(shown.at(20, 21), (ui::Cell{218, boxAttr}));
-    EXPECT_EQ(shown.at(60, 23), (ui::Cell{217, boxAttr}));
+    EXPECT_EQ(shown.at(20, 21), (platform::Cell{218, boxAttr}));
+    EXPECT_EQ(shown.at(60, 23), (platform::Cell{217, boxAttr}));
     // 41 columns, 32 characters: from column 24.
     EXPECT_EQ(shown.text(24, 22, 32), "Please Wait - Calculating Values");
     EXPECT_EQ(shown.at(24, 22).attr, c.text);
-    EXPECT_EQ(shown.at(21, 22), (ui::Cell{' ', boxAttr}));
+    EXPECT_EQ(shown.at(21, 22), (platform::Cell{' ', boxAttr}));
     box.close();
     EXPECT_EQ(rig.console.screen, before);
   }
@@ -364,7 +364,7 @@ TEST(OpenWaitBox, ShowsItsTextCentredAndBlinkingWhereAsked) {
 // The MainMenu screen as start-up leaves it: something on rows 1-24, the StatusLine on its row-25 pop-up.
 void DrawMainScreen(Rig& rig) {
   ui::DrawStandardBackground(rig.console);
-  rig.console.screen.write(30, 10, "the main menu stands here", Attr(ui::kWhite, ui::kRed));
+  rig.console.screen.write(30, 10, "the main menu stands here", Attr(platform::kWhite, platform::kRed));
   SetLottery(rig, 3, "12/30/89");
   frame::OpenStatusRow(rig.program);
   frame::DrawStatusLine(rig.program);
@@ -390,7 +390,7 @@ TEST(WipeRestore, TheEndOfTheScopeRestoresOnce) {
   const ui::Screen mainScreen = rig.console.screen;
   {
     const frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
-    rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(ui::kYellow, ui::kMagenta));
+    rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(platform::kYellow, platform::kMagenta));
   }
   EXPECT_EQ(rig.console.screen, mainScreen);
   EXPECT_EQ(rig.console.popupDepth(), 1);
@@ -399,7 +399,7 @@ TEST(WipeRestore, TheEndOfTheScopeRestoresOnce) {
   {
     frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
     frame::WipeRestore(taken);
-    rig.console.screen.write(30, 12, "drawn after the wipe", Attr(ui::kWhite, ui::kRed));
+    rig.console.screen.write(30, 12, "drawn after the wipe", Attr(platform::kWhite, platform::kRed));
   }
   EXPECT_EQ(rig.console.screen.text(30, 12, 20), "drawn after the wipe") << "no second wipe";
   EXPECT_EQ(rig.console.popupDepth(), 1);
@@ -415,7 +415,7 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
     ui::Screen expected = rig.console.screen;
 
     frame::TakenScreen taken = frame::TakeOverScreen(rig.program);
-    rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(ui::kYellow, ui::kMagenta));
+    rig.console.screen.fill(2, 2, 79, 23, 'z', Attr(platform::kYellow, platform::kMagenta));
     frame::ShowKeyLegend(rig.console, frame::Legend::Report);
     // The function's work changed what the StatusLine shows.
     rig.program.lottery.drawingCount = 4;
@@ -430,7 +430,7 @@ TEST(WipeRestore, GivesBackTheSavedScreenAndAFreshStatusLineWhicheverWipeIsDrawn
     EXPECT_EQ(rig.console.popupDepth(), 1);
     // Closing the new row-25 pop-up gives back the row as it was under the first StatusLine.
     frame::CloseStatusRow(rig.program);
-    EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), ui::Cell{}.attr));
+    EXPECT_TRUE(rig.shows(1, 25, std::string(80, ' '), platform::Cell{}.attr));
   }
   EXPECT_GT(rowWipes, 0);
   EXPECT_GT(columnWipes, 0);

@@ -13,10 +13,10 @@
 namespace app_test {
 namespace {
 
-constexpr int kEnter = ui::key::kEnter;
-constexpr int kEsc = ui::key::kEsc;
+constexpr int kEnter = platform::key::kEnter;
+constexpr int kEsc = platform::key::kEsc;
 constexpr int kAnyKey = ' ';
-int F(int n) { return ui::key::FunctionKey(n); }
+int F(int n) { return platform::key::FunctionKey(n); }
 
 const Drawing kJanuary{"01/03/89", {"01", "02", "03", "04", "05", "06", "00"}};
 const Drawing kFebruary{"02/07/89", {"11", "12", "13", "14", "15", "16", "00"}};
@@ -100,21 +100,21 @@ TEST(OutsideChanges, ASecondCopysAddShowsAtTheNextFunction) {
   WriteLottery("OHIO.DAT", {kJanuary, kFebruary});
   rig.terminal.keepScreensAtKeys = true;
 
-  ui::ScriptedTerminal otherTerminal;
-  std::unique_ptr<ui::FileSystem> otherFiles = ui::MakePosixFileSystem();
-  ui::RecordingPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
-  ui::Platform otherPlatform{otherTerminal, *otherFiles, printer, clock, random, memory};
+  platform::ScriptedTerminal otherTerminal;
+  std::unique_ptr<platform::FileSystem> otherFiles = platform::MakePosixFileSystem();
+  platform::RecordingPrinter printer;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
+  platform::Platform otherPlatform{otherTerminal, *otherFiles, printer, clock, random, memory};
   ui::Console otherConsole{otherTerminal};
   frame::Program other{otherPlatform, otherConsole};
   other.lottery.config = store::LotteryConfig{"Ohio", 49, 1, 6};
   otherTerminal.keys({'1'});
   for (const char* text : {"3", "7", "89", "21", "22", "23", "24", "25", "26"}) {
-    otherTerminal.type(text).keys({ui::key::kTab});
+    otherTerminal.type(text).keys({platform::key::kTab});
   }
-  otherTerminal.keys({ui::key::kEnd, ' ', kEsc, '4'});
+  otherTerminal.keys({platform::key::kEnd, ' ', kEsc, '4'});
 
   rig.terminal.keys({kAnyKey}).then([&] { drawings::UpdateLotteryData(other); }).keys({F(6), kEsc});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
@@ -193,11 +193,11 @@ TEST(OutsideChanges, AnUnchangedFileIsNotReadAgain) {
   Rig rig;
   WriteLottery("OHIO.DAT", {kJanuary, kFebruary});
   int atStart = -1;
-  rig.terminal.keys({kAnyKey}).then([&] { atStart = rig.files.callsOf(ui::FileOp::Open); });
+  rig.terminal.keys({kAnyKey}).then([&] { atStart = rig.files.callsOf(platform::FileOp::Open); });
   rig.terminal.keys({F(6), kEsc, F(8), kEsc});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   // History Mode opens the file itself; the selection left with Esc opens nothing.
-  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Open), atStart + 1);
+  EXPECT_EQ(rig.files.callsOf(platform::FileOp::Open), atStart + 1);
   EXPECT_EQ(rig.text(3, 25, 18), "2 Drawings on file");
 }
 

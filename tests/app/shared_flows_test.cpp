@@ -6,18 +6,18 @@
 #include "frame/choose_file.h"
 #include "frame/report.h"
 #include "support/temp_files.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace app_test {
 namespace {
 
-using ui::key::kEnter;
-using ui::key::kEsc;
-using ui::key::kF10;
-using ui::key::kF8;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kF10;
+using platform::key::kF8;
 
 // Ready from the n-th time it is asked (0: never).
-class SlowPrinter : public ui::RecordingPrinter {
+class SlowPrinter : public platform::RecordingPrinter {
  public:
   explicit SlowPrinter(int readyOn) : readyOn_(readyOn) {}
   bool ready() override { return readyOn_ != 0 && ++asked_ >= readyOn_; }

@@ -20,15 +20,15 @@ using testing_support::AttrLegend;
 using testing_support::AttrPicture;
 using testing_support::Drawn;
 using testing_support::Picture;
-using ui::Cell;
+using platform::Cell;
 
 using testing_support::kWholeScreen;
 
-constexpr int kEnter = ui::key::kEnter;
-constexpr int kEsc = ui::key::kEsc;
+constexpr int kEnter = platform::key::kEnter;
+constexpr int kEsc = platform::key::kEsc;
 constexpr int kAnyKey = ' ';
 
-int F(int n) { return ui::key::FunctionKey(n); }
+int F(int n) { return platform::key::FunctionKey(n); }
 
 const std::vector<Drawing> kOhioDrawings = {
     {"05/07/89", {"03", "11", "17", "25", "38", "44", "00"}},
@@ -44,8 +44,8 @@ struct TitleColours {
 };
 
 const std::vector<TitleColours> kTitleColours = {
-    {true, Attr(ui::kWhite, ui::kRed), Attr(ui::kWhite, ui::kGreen), Attr(ui::kWhite + ui::kBlink, ui::kGreen)},
-    {false, kBlackOnGrey, Attr(ui::kLightGrey, ui::kBlack), Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)},
+    {true, Attr(platform::kWhite, platform::kRed), Attr(platform::kWhite, platform::kGreen), Attr(platform::kWhite + platform::kBlink, platform::kGreen)},
+    {false, kBlackOnGrey, Attr(platform::kLightGrey, platform::kBlack), Attr(platform::kLightGrey + platform::kBlink, platform::kBlack)},
 };
 
 void ExpectSingleFrame(const ui::Screen& screen, int left, int top, int right, int bottom, std::uint8_t attr) {
@@ -103,7 +103,7 @@ TEST(TitleScreen, ShowsTheVersionAndTheBlinkingPromptCellByCell) {
                                                                                 
 )"));
     const AttrLegend legend = {{'T', c.title}, {'P', c.promptBox}, {'b', c.prompt},
-                               {'.', Attr(ui::kBlack, ui::kBlue)}, {'=', Attr(ui::kLightGrey, ui::kBlue)}};
+                               {'.', Attr(platform::kBlack, platform::kBlue)}, {'=', Attr(platform::kLightGrey, platform::kBlue)}};
     EXPECT_EQ(AttrPicture(shown, ui::kWorkArea, legend), Drawn(R"(
 ================================================================================
 =..............................................................................=
@@ -157,7 +157,7 @@ TEST(StartUp, WithNoDataFileTheConfigurationFormFollowsAndEscEndsEarly) {
 
 TEST(StartUp, WithNoDataFileAnAcceptedConfigurationIsLoadedAndShown) {
   Rig rig;
-  rig.terminal.keys({kAnyKey, ui::key::kEnd});
+  rig.terminal.keys({kAnyKey, platform::key::kEnd});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(ReadFileBytes("NONAME.DAT").size(), 33u);
   EXPECT_EQ(rig.text(34, 6, 14), "Noname Lottery");
@@ -339,9 +339,9 @@ struct MenuColours {
 };
 
 const std::vector<MenuColours> kMenuColours = {
-    {true, Attr(ui::kWhite, ui::kBlue), Attr(ui::kLightGrey, ui::kBlue), Attr(ui::kWhite, ui::kRed),
-     Attr(ui::kLightCyan, ui::kBlue)},
-    {false, kBlackOnGrey, kBlackOnGrey, Attr(ui::kLightGrey, ui::kBlack), kBlackOnGrey},
+    {true, Attr(platform::kWhite, platform::kBlue), Attr(platform::kLightGrey, platform::kBlue), Attr(platform::kWhite, platform::kRed),
+     Attr(platform::kLightCyan, platform::kBlue)},
+    {false, kBlackOnGrey, kBlackOnGrey, Attr(platform::kLightGrey, platform::kBlack), kBlackOnGrey},
 };
 
 const std::vector<std::string> kItems = {
@@ -393,8 +393,8 @@ TEST(MainMenu, IsDrawnWithItsTitleSubtitleRuleAndNineItems) {
   };
   const Scheme schemes[] = {
       {true,
-       {{'t', Attr(ui::kWhite, ui::kBlue)}, {'i', Attr(ui::kLightGrey, ui::kBlue)}, {'H', Attr(ui::kWhite, ui::kRed)},
-        {'r', Attr(ui::kLightCyan, ui::kBlue)}, {'.', Attr(ui::kBlack, ui::kBlue)}},
+       {{'t', Attr(platform::kWhite, platform::kBlue)}, {'i', Attr(platform::kLightGrey, platform::kBlue)}, {'H', Attr(platform::kWhite, platform::kRed)},
+        {'r', Attr(platform::kLightCyan, platform::kBlue)}, {'.', Attr(platform::kBlack, platform::kBlue)}},
        Drawn(R"(
 ..........................................
 ..iiiiiiiiiittttttttttttttttttiiiiiiiiii..
@@ -414,7 +414,7 @@ TEST(MainMenu, IsDrawnWithItsTitleSubtitleRuleAndNineItems) {
 ..........................................
 )")},
       {false,
-       {{'m', kBlackOnGrey}, {'H', Attr(ui::kLightGrey, ui::kBlack)}, {'.', Attr(ui::kBlack, ui::kBlue)}},
+       {{'m', kBlackOnGrey}, {'H', Attr(platform::kLightGrey, platform::kBlack)}, {'.', Attr(platform::kBlack, platform::kBlue)}},
        Drawn(R"(
 ..........................................
 ..mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm..
@@ -512,7 +512,7 @@ TEST(MainMenu, AVeryLongNameKeepsTheMenuInsideTheFrameAndLeavesNothingBehindWhen
   WriteLottery(std::string(240, 'z') + ".dat", {});
   rig.terminal.keepScreensAtKeys = true;
   // Start-up takes the picker's highlight, the long name; the selection from the menu moves to ohio.dat.
-  rig.terminal.keys({kAnyKey, kEnter, F(8), ui::key::kLeft, kEnter});
+  rig.terminal.keys({kAnyKey, kEnter, F(8), platform::key::kLeft, kEnter});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ASSERT_EQ(rig.terminal.atKey.size(), 6u);
   const ui::Screen& longMenu = rig.terminal.atKey[2];
@@ -541,7 +541,7 @@ TEST(MainMenu, AFunctionKeyChoosesAtOnceAndTheHighlightRestsOnIt) {
 TEST(MainMenu, ArrowsMoveTheHighlightAndEnterChoosesIt) {
   Rig rig;
   WriteLottery("ohio.dat", kOhioDrawings);
-  rig.terminal.keys({kAnyKey, ui::key::kDown, ui::key::kDown, ui::key::kUp, ui::key::kDown, kEnter});
+  rig.terminal.keys({kAnyKey, platform::key::kDown, platform::key::kDown, platform::key::kUp, platform::key::kDown, kEnter});
   for (int key : KeysLeaving(3)) rig.terminal.keys({key});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   ExpectHighlightOn(rig, 3, kMenuColours[0]);
@@ -553,8 +553,8 @@ TEST(MainMenu, HomeAndEndMoveTheHighlightToTheFirstAndLastItems) {
     std::vector<int> keys;
     int highlighted;
   };
-  for (const Case& c : {Case{{ui::key::kEnd}, 9}, Case{{ui::key::kEnd, ui::key::kUp}, 8},
-                        Case{{ui::key::kDown, ui::key::kDown, ui::key::kHome}, 1}}) {
+  for (const Case& c : {Case{{platform::key::kEnd}, 9}, Case{{platform::key::kEnd, platform::key::kUp}, 8},
+                        Case{{platform::key::kDown, platform::key::kDown, platform::key::kHome}, 1}}) {
     Rig rig;
     WriteLottery("ohio.dat", kOhioDrawings);
     rig.terminal.keys({kAnyKey});
@@ -600,7 +600,7 @@ TEST(MainMenu, ConfigureLeftWithEscComesBackToTheSameMainScreen) {
 TEST(MainMenu, ALotteryConfiguredFromTheMenuBecomesTheSubtitle) {
   Rig rig;
   WriteLottery("ohio.dat", kOhioDrawings);
-  rig.terminal.keys({kAnyKey, F(7)}).type("TEXAS").keys({ui::key::kEnd});
+  rig.terminal.keys({kAnyKey, F(7)}).type("TEXAS").keys({platform::key::kEnd});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_TRUE(FileExists("TEXAS.DAT"));
   EXPECT_EQ(rig.text(34, 6, 13), "Texas Lottery");
@@ -659,7 +659,7 @@ TEST(MainMenu, AnotherLotterySelectedFromTheMenuBecomesTheSubtitle) {
   WriteLottery("alpha.dat", {});
   WriteLottery("beta.dat", {{"01/02/89"}});
   // Start-up takes the picker's highlight, beta.dat; the selection from the menu moves to alpha.dat.
-  rig.terminal.keys({kAnyKey, kEnter, F(8), ui::key::kLeft, kEnter});
+  rig.terminal.keys({kAnyKey, kEnter, F(8), platform::key::kLeft, kEnter});
   ASSERT_TRUE(RunUntilKeysRunOut(rig));
   EXPECT_EQ(rig.text(34, 6, 13), "Alpha Lottery");
   EXPECT_EQ(rig.row(25), "  0 Drawings on file" + std::string(9, ' ') + "Last drawing: " + std::string(19, ' ') +

@@ -14,14 +14,14 @@
 #include "support/rig.h"
 #include "support/widgets.h"
 #include "ui/colours.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
 using namespace selection_tests;
 using testing_support::Rig;
-using ui::Attr;
-namespace key = ui::key;
+using platform::Attr;
+namespace key = platform::key;
 
 constexpr int kDrawings = 120;
 
@@ -124,7 +124,7 @@ TEST(HistoryModePrompt, ShowsTheBoxAndTheFieldWithTheCursorOnIt) {
 
   ASSERT_EQ(h.rig.terminal.atKey.size(), 1u);
   const ui::Screen& prompt = h.rig.terminal.atKey[0];
-  const std::uint8_t box = Attr(ui::kWhite, ui::kGreen);
+  const std::uint8_t box = Attr(platform::kWhite, platform::kGreen);
   // The box over columns 16 to 63, rows 21 to 23, on the background; the prompt from column 19, the
   // three-digit field at 59 holding the depth.
   constexpr ui::Rect kAroundBox{14, 20, 65, 24};
@@ -136,9 +136,9 @@ TEST(HistoryModePrompt, ShowsTheBoxAndTheFieldWithTheCursorOnIt) {
 ════════════════════════════════════════════════════
 )"));
   const testing_support::AttrLegend legend = {{'W', box},
-                                              {'E', Attr(ui::kWhite, ui::kRed)},
-                                              {'.', Attr(ui::kBlack, ui::kBlue)},
-                                              {'=', Attr(ui::kLightGrey, ui::kBlue)}};
+                                              {'E', Attr(platform::kWhite, platform::kRed)},
+                                              {'.', Attr(platform::kBlack, platform::kBlue)},
+                                              {'=', Attr(platform::kLightGrey, platform::kBlue)}};
   EXPECT_EQ(testing_support::AttrPicture(prompt, kAroundBox, legend), testing_support::Drawn(R"(
 ....................................................
 ..WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW..
@@ -155,7 +155,7 @@ TEST(HistoryModePrompt, StartsEmptyWhenHistoryModeIsOff) {
   HistoryRig h;
   h.rig.terminal.keys({key::kEsc});
   h.run();
-  EXPECT_TRUE(testing_support::Shows(h.rig.terminal.atKey.at(0), 59, 22, "   ", Attr(ui::kWhite, ui::kRed)));
+  EXPECT_TRUE(testing_support::Shows(h.rig.terminal.atKey.at(0), 59, 22, "   ", Attr(platform::kWhite, platform::kRed)));
 }
 
 TEST(HistoryModePrompt, UpDownAndShiftTabStayOnTheField) {
@@ -172,7 +172,7 @@ TEST(HistoryModePrompt, F1ShowsTheEditingKeysAndEscThereAbandonsThePrompt) {
   h.rig.terminal.keys({'9', key::kF1, key::kEsc});
   h.run();
   EXPECT_TRUE(testing_support::Shows(h.rig.terminal.atKey.at(2), 20, 23, "Del Field    Alt-D",
-                                     Attr(ui::kWhite, ui::kGreen)));
+                                     Attr(platform::kWhite, platform::kGreen)));
   EXPECT_EQ(h.rig.program.history.depth, 0);
   EXPECT_TRUE(h.rig.console.screen == before);
 }
@@ -201,8 +201,8 @@ TEST(HistoryModeWaitBox, BlinksOnBothColourSchemes) {
     std::uint8_t box;
   };
   const Scheme schemes[] = {
-      {true, Attr(ui::kWhite + ui::kBlink, ui::kGreen), Attr(ui::kWhite, ui::kGreen)},
-      {false, Attr(ui::kBlack + ui::kBlink, ui::kLightGrey), Attr(ui::kBlack, ui::kLightGrey)},
+      {true, Attr(platform::kWhite + platform::kBlink, platform::kGreen), Attr(platform::kWhite, platform::kGreen)},
+      {false, Attr(platform::kBlack + platform::kBlink, platform::kLightGrey), Attr(platform::kBlack, platform::kLightGrey)},
   };
   for (const Scheme& scheme : schemes) {
     SCOPED_TRACE(scheme.colour ? "colour" : "monochrome");
@@ -232,7 +232,7 @@ TEST(HistoryModeFailures, NotEnoughMemoryShowsTheBoxAndChangesNothing) {
   h.run();
 
   EXPECT_TRUE(testing_support::Shows(h.rig.terminal.atKey.at(0), 31, 18, "Not enough memory.",
-                                     Attr(ui::kWhite, ui::kGreen)));
+                                     Attr(platform::kWhite, platform::kGreen)));
   EXPECT_EQ(h.rig.terminal.atKey.size(), 1u);
   EXPECT_EQ(ValuesOf(h.rig.program), valuesBefore);
   EXPECT_TRUE(h.rig.console.screen == before);

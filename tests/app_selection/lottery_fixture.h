@@ -75,7 +75,7 @@ inline void TakeHistoryValues(frame::Program& program, int depth, const std::str
 // The main screen with the MainMenu's row-25 pop-up holding the StatusLine.
 inline void DrawMainScreen(frame::Program& program) {
   ui::DrawStandardBackground(program.console);
-  program.console.screen.write(30, 22, "MAIN MENU STAND-IN", ui::Attr(ui::kWhite, ui::kBlue));
+  program.console.screen.write(30, 22, "MAIN MENU STAND-IN", platform::Attr(platform::kWhite, platform::kBlue));
   program.console.screen.fill(1, 25, 80, 25, ' ', ui::Colour(program.console, ui::Role::Row25));
   frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
@@ -123,14 +123,14 @@ inline const store::DrawingNumbers kNoNumbers{};
 // are on screen only while no key is read. The file system can be swapped for a wrapper.
 struct RecordingProgram {
   RecordingProgram(testing_support::Rig& rig, bool colour) : RecordingProgram(rig, colour, rig.files) {}
-  RecordingProgram(testing_support::Rig& rig, bool colour, ui::FileSystem& files)
+  RecordingProgram(testing_support::Rig& rig, bool colour, platform::FileSystem& files)
       : terminal(colour),
         console(terminal),
         platform{terminal, files, rig.printer, rig.clock, rig.random, rig.memory},
         program(platform, console) {}
   testing_support::FrameRecordingTerminal terminal;
   ui::Console console;
-  ui::Platform platform;
+  platform::Platform platform;
   frame::Program program;
 };
 

@@ -15,15 +15,15 @@
 #include "support/widgets.h"
 #include "testing/forwarding_file_system.h"
 #include "ui/colours.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
 using namespace selection_tests;
 using app::SelectionOutcome;
 using testing_support::Rig;
-using ui::Attr;
-namespace key = ui::key;
+using platform::Attr;
+namespace key = platform::key;
 
 constexpr int kOhioDrawings = 120;
 
@@ -138,9 +138,9 @@ TEST(SelectAnotherLottery, ShowsTheAbortLegendAndTheHintOverTheBackground) {
   Esc-Abort                                                                     
 )"));
   // W the hint box, . and = the background and its frame, K and L the key and what it does.
-  const testing_support::AttrLegend legend = {{'W', Attr(ui::kWhite, ui::kGreen)},
-                                              {'.', Attr(ui::kBlack, ui::kBlue)},
-                                              {'=', Attr(ui::kLightGrey, ui::kBlue)},
+  const testing_support::AttrLegend legend = {{'W', Attr(platform::kWhite, platform::kGreen)},
+                                              {'.', Attr(platform::kBlack, platform::kBlue)},
+                                              {'=', Attr(platform::kLightGrey, platform::kBlue)},
                                               {'K', ui::Colour(m.rig.console, ui::Role::KeyName)},
                                               {'L', ui::Colour(m.rig.console, ui::Role::KeyAction)}};
   EXPECT_EQ(testing_support::AttrPicture(picking, kBelowThePicker, legend), testing_support::Drawn(R"(
@@ -299,7 +299,7 @@ TEST(SelectAnotherLottery, NoMemoryForTheTableCountsAsNotOpenable) {
   m.run();
 
   EXPECT_TRUE(testing_support::Shows(m.rig.terminal.atKey.at(1), 31, 18, "Not enough memory.",
-                                     Attr(ui::kWhite, ui::kGreen)));
+                                     Attr(platform::kWhite, platform::kGreen)));
   EXPECT_EQ(ValuesOf(m.rig.program), expected);
   EXPECT_FALSE(m.rig.program.data.file.isOpen());
   m.expectScreenAsBefore(before);
@@ -335,15 +335,15 @@ TEST(SelectAnotherLottery, AnUnreadableDirectoryStopsItBeforeThePicker) {
 }
 
 // Fails the drive check after the picker: the second search for the program file.
-class DirectoryLostAfterPicker : public ui::ForwardingFileSystem {
+class DirectoryLostAfterPicker : public platform::ForwardingFileSystem {
  public:
-  explicit DirectoryLostAfterPicker(ui::FileSystem& inner) : ForwardingFileSystem(inner) {}
+  explicit DirectoryLostAfterPicker(platform::FileSystem& inner) : ForwardingFileSystem(inner) {}
 
-  int findFirst(const std::string& mask, std::uint8_t attrs, ui::DirSearch& search) override {
+  int findFirst(const std::string& mask, std::uint8_t attrs, platform::DirSearch& search) override {
     if (ui::UpperCase(mask) == "PICKWELL.EXE" && ++driveChecks_ == 2) {
-      search = ui::DirSearch{};
-      setError(ui::doserr::kDriveNotReady);
-      return ui::doserr::kDriveNotReady;
+      search = platform::DirSearch{};
+      setError(platform::doserr::kDriveNotReady);
+      return platform::doserr::kDriveNotReady;
     }
     return ForwardingFileSystem::findFirst(mask, attrs, search);
   }
@@ -367,7 +367,7 @@ TEST(SelectAnotherLottery, ADirectoryLostAfterThePickerSaysSoAndChangesNothing) 
 
   app::SelectAnotherLottery(own.program);
 
-  EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 22, 22, "Press any key to exit...", Attr(ui::kWhite, ui::kGreen)));
+  EXPECT_TRUE(AnyFrameShows(own.terminal.frames, 22, 22, "Press any key to exit...", Attr(platform::kWhite, platform::kGreen)));
   EXPECT_EQ(ValuesOf(own.program), valuesBefore);
   EXPECT_TRUE(own.console.screen == before);
   EXPECT_EQ(own.console.popupDepth(), 1);
@@ -400,8 +400,8 @@ TEST(SelectAnotherLottery, TheLoadingBoxBlinksOnColourOnly) {
     std::uint8_t text;
   };
   const Scheme schemes[] = {
-      {true, Attr(ui::kWhite + ui::kBlink, ui::kGreen)},
-      {false, Attr(ui::kBlack, ui::kLightGrey)},
+      {true, Attr(platform::kWhite + platform::kBlink, platform::kGreen)},
+      {false, Attr(platform::kBlack, platform::kLightGrey)},
   };
   for (const Scheme& scheme : schemes) {
     SCOPED_TRACE(scheme.colour ? "colour" : "monochrome");
@@ -431,15 +431,15 @@ struct StartupRig {
     WriteLotteryFile("TEXAS.DAT", 30);
     rig.program.lottery.config.name = "Ohio";
     rig.program.stats.summaryReady = true;
-    rig.console.screen.write(1, 25, std::string(80, 'Z'), Attr(ui::kYellow, ui::kMagenta));
+    rig.console.screen.write(1, 25, std::string(80, 'Z'), Attr(platform::kYellow, platform::kMagenta));
     row25 = rig.row(25);
     rig.terminal.keepScreensAtKeys = true;
   }
   SelectionOutcome run() { return app::SelectLotteryFile(rig.program, true); }
   void expectRow25Untouched() const {
-    EXPECT_TRUE(rig.shows(1, 25, row25, Attr(ui::kYellow, ui::kMagenta)));
+    EXPECT_TRUE(rig.shows(1, 25, row25, Attr(platform::kYellow, platform::kMagenta)));
     for (const ui::Screen& screen : rig.terminal.atKey) {
-      EXPECT_TRUE(testing_support::Shows(screen, 1, 25, row25, Attr(ui::kYellow, ui::kMagenta)));
+      EXPECT_TRUE(testing_support::Shows(screen, 1, 25, row25, Attr(platform::kYellow, platform::kMagenta)));
     }
     EXPECT_EQ(rig.console.popupDepth(), 0);
   }
@@ -501,7 +501,7 @@ TEST(SelectLotteryFileAtStartup, APickerThatCannotStartIsNotOpenableAndSaysWhy) 
   EXPECT_EQ(s.run(), SelectionOutcome::NotOpenable) << "not Cancelled, or start-up would ask forever";
 
   EXPECT_TRUE(testing_support::Shows(s.rig.terminal.atKey.at(0), 31, 18, "Not enough memory.",
-                                     Attr(ui::kWhite, ui::kGreen)));
+                                     Attr(platform::kWhite, platform::kGreen)));
   EXPECT_EQ(s.rig.program.lottery.config.name, "Ohio");
   s.expectRow25Untouched();
 }

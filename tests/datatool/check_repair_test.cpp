@@ -34,7 +34,7 @@ std::vector<std::string> DataFilesIn(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && !entry.is_symlink() && ui::MaskMatches("*.DAT", name)) names.push_back(name);
+    if (entry.is_regular_file() && !entry.is_symlink() && platform::MaskMatches("*.DAT", name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -157,7 +157,7 @@ TEST_F(DataToolTest, RepairKeepsADrawingPastTheCount) {
 TEST_F(DataToolTest, FailedRepairLeavesTheFileAsItWas) {
   testing_support::WriteFileBytes("OHIO.DAT", robustness::FreeListLoopLottery());
   const auto before = testing_support::ReadFileBytes("OHIO.DAT");
-  files.failAfter(ui::FileOp::Rename, 1);  // the copy goes to OHIO.DAT.BAK, the new file does not replace OHIO.DAT
+  files.failAfter(platform::FileOp::Rename, 1);  // the copy goes to OHIO.DAT.BAK, the new file does not replace OHIO.DAT
   const ToolRun late = run({"repair", "OHIO.DAT"});
   EXPECT_EQ(late.status, datatool::kFailed);
   EXPECT_TRUE(holds(late.err, "OHIO.DAT is as it was, and OHIO.DAT.BAK holds a copy of it")) << late.err;
@@ -165,7 +165,7 @@ TEST_F(DataToolTest, FailedRepairLeavesTheFileAsItWas) {
   EXPECT_EQ(testing_support::ReadFileBytes("OHIO.DAT.BAK"), before);
   fs::remove("OHIO.DAT.BAK");
   files.reset();
-  files.failAfter(ui::FileOp::Write);
+  files.failAfter(platform::FileOp::Write);
   const ToolRun early = run({"repair", "OHIO.DAT"});
   EXPECT_EQ(early.status, datatool::kFailed);
   EXPECT_TRUE(holds(early.err, "OHIO.DAT is as it was")) << early.err;
@@ -175,7 +175,7 @@ TEST_F(DataToolTest, FailedRepairLeavesTheFileAsItWas) {
   const ToolRun dry = run({"repair", "--dry-run", "OHIO.DAT"});
   EXPECT_TRUE(holds(dry.out, "Dry run: OHIO.DAT was not written.")) << dry.out;
   EXPECT_EQ(testing_support::ReadFileBytes("OHIO.DAT"), before);
-  std::unique_ptr<ui::FileSystem> other = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> other = platform::MakePosixFileSystem();
   const int handle = other->open("OHIO.DAT");
   ASSERT_TRUE(other->lock(handle));
   EXPECT_TRUE(holds(run({"repair", "OHIO.DAT"}).err, "OHIO.DAT is in use"));

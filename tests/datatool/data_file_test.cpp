@@ -14,7 +14,7 @@
 namespace datatool_tests {
 namespace {
 
-ToolRun RunOn(ui::FileSystem& files, const std::vector<std::string>& args, const std::string& input = "") {
+ToolRun RunOn(platform::FileSystem& files, const std::vector<std::string>& args, const std::string& input = "") {
   std::vector<std::string> words{"pickwell-data"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<const char*> argv;
@@ -80,7 +80,7 @@ TEST_F(DataToolTest, AFileThatIsNoLotteryFileIsRefusedUntouchedInOneLine) {
 }
 
 // Another creator makes the file between this one's look and its rename: the other's file stands.
-class RivalCreator : public ui::ForwardingFileSystem {
+class RivalCreator : public platform::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   bool renameNoReplace(const std::string& from, const std::string& to) override {
@@ -104,7 +104,7 @@ TEST_F(DataToolTest, OfTwoCreatorsOfOneLotteryOnlyTheFirstWritesAndTheOtherIsTol
 }
 
 // Counts the bytes the tool reads.
-class CountingReads : public ui::ForwardingFileSystem {
+class CountingReads : public platform::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   bool read(int handle, void* buffer, std::size_t bytes) override {

@@ -14,7 +14,7 @@
 #include "store/records.h"
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace datatool_tests {
 
@@ -26,7 +26,7 @@ struct ToolRun {
 
 class DataToolTest : public ::testing::Test {
  protected:
-  DataToolTest() : real(ui::MakePosixFileSystem()), files(*real) {}
+  DataToolTest() : real(platform::MakePosixFileSystem()), files(*real) {}
 
   ToolRun run(const std::vector<std::string>& args, const std::string& input = "") {
     std::vector<std::string> words{"pickwell-data"};
@@ -84,8 +84,8 @@ class DataToolTest : public ::testing::Test {
   static bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
   testing_support::TempDir dir;
-  std::unique_ptr<ui::FileSystem> real;
-  ui::FaultyFileSystem files;
+  std::unique_ptr<platform::FileSystem> real;
+  platform::FaultyFileSystem files;
   std::function<bool()> interrupted = [] { return false; };
 };
 

@@ -374,7 +374,7 @@ TEST_F(Import, DamagedFileIsNotTouched) {
 
 TEST_F(Import, FileLockedElsewhereIsLeftAlone) {
   const auto before = testing_support::ReadFileBytes("LOTTO.DAT");
-  std::unique_ptr<ui::FileSystem> other = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> other = platform::MakePosixFileSystem();
   const int handle = other->open("LOTTO.DAT");
   ASSERT_TRUE(other->lock(handle));
   const ToolRun r = import("06/12/1982,3,17,22,31,40,45\n");
@@ -388,7 +388,7 @@ TEST_F(Import, FileLockedElsewhereIsLeftAlone) {
 // The rename is the commit point: the drawings are in the file, and the unconfirmed flush is a warning.
 TEST_F(Import, ADirectoryFlushThatFailsAfterTheRenameImportsAndWarns) {
   writeLottery("LOTTO.DAT", 6, 1, 49, {store::LaidOutDrawing("01/02/99", {1, 2, 3, 4, 5, 6})});
-  files.failAfter(ui::FileOp::Sync, 1);
+  files.failAfter(platform::FileOp::Sync, 1);
   const ToolRun r = import("02/01/1999,1,2,3,4,5,6\n");
   EXPECT_EQ(r.status, datatool::kDone) << r.err;
   EXPECT_TRUE(holds(r.out, "Imported 1 drawing")) << r.out;
@@ -400,7 +400,7 @@ TEST_F(Import, ADirectoryFlushThatFailsAfterTheRenameImportsAndWarns) {
 
 struct WriteFault {
   const char* name;
-  ui::FileOp op;  // the call that fails; Write with diskFull for a full disk
+  platform::FileOp op;  // the call that fails; Write with diskFull for a full disk
   bool diskFull;
 };
 void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
@@ -426,11 +426,11 @@ TEST_P(ImportWriteFaults, FailedWriteLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ImportWriteFaults,
-                         ::testing::Values(WriteFault{"NewFile", ui::FileOp::Create, false},
-                                           WriteFault{"Write", ui::FileOp::Write, false},
-                                           WriteFault{"DiskFull", ui::FileOp::Write, true},
-                                           WriteFault{"Flush", ui::FileOp::Sync, false},
-                                           WriteFault{"Rename", ui::FileOp::Rename, false}),
+                         ::testing::Values(WriteFault{"NewFile", platform::FileOp::Create, false},
+                                           WriteFault{"Write", platform::FileOp::Write, false},
+                                           WriteFault{"DiskFull", platform::FileOp::Write, true},
+                                           WriteFault{"Flush", platform::FileOp::Sync, false},
+                                           WriteFault{"Rename", platform::FileOp::Rename, false}),
                          [](const ::testing::TestParamInfo<WriteFault>& param) { return std::string(param.param.name); });
 
 TEST_F(Import, InterruptBeforeTheWriteLeavesTheFileAsItWas) {

@@ -18,15 +18,15 @@ using testing_support::AttrLegend;
 using testing_support::AttrPicture;
 using testing_support::Drawn;
 using testing_support::Picture;
-using ui::key::kAltD;
-using ui::key::kEnd;
-using ui::key::kEsc;
-using ui::key::kTab;
+using platform::key::kAltD;
+using platform::key::kEnd;
+using platform::key::kEsc;
+using platform::key::kTab;
 
-const std::uint8_t kActive = Attr(ui::kWhite, ui::kRed);
-const std::uint8_t kField = Attr(ui::kLightGrey, ui::kBlue);
-const std::uint8_t kKeyName = Attr(ui::kRed, ui::kLightGrey);
-const std::uint8_t kShadow = Attr(ui::kLightGrey, ui::kBlack);
+const std::uint8_t kActive = Attr(platform::kWhite, platform::kRed);
+const std::uint8_t kField = Attr(platform::kLightGrey, platform::kBlue);
+const std::uint8_t kKeyName = Attr(platform::kRed, platform::kLightGrey);
+const std::uint8_t kShadow = Attr(platform::kLightGrey, platform::kBlack);
 
 std::vector<std::uint8_t> NewFileBytes(const std::string& upperName, int highest, int lowest, int count) {
   store::HeaderRecord header = LotteryHeader(upperName, count, 1);
@@ -94,7 +94,7 @@ TEST(ConfigureNewSystem, DrawsTheConfigurationFormWithItsLegend) {
 ░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
 )"));
   const AttrLegend legend = {{'b', kBoxText}, {'A', kActive}, {'f', kField}, {'k', kKeyName},
-                             {' ', kShadow}, {'.', Attr(ui::kBlack, ui::kBlue)}};
+                             {' ', kShadow}, {'.', Attr(platform::kBlack, platform::kBlue)}};
   EXPECT_EQ(AttrPicture(screen, around, legend), Drawn(R"(
 .................................................
 ..bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..
@@ -125,7 +125,7 @@ TEST(ConfigureNewSystem, FieldsLinkAndShowTheirHelpLines) {
   Rig rig;
   rig.terminal.keepScreensAtKeys = true;
   // Down through every field and back to the first; Up from the first reaches the last.
-  rig.terminal.keys({ui::key::kDown, ui::key::kDown, ui::key::kDown, ui::key::kDown, ui::key::kUp, kEsc});
+  rig.terminal.keys({platform::key::kDown, platform::key::kDown, platform::key::kDown, platform::key::kDown, platform::key::kUp, kEsc});
   ConfigureNewSystem(rig.program, true);
   const std::vector<std::string> helps = {
       "Enter the lottery name you are playing", "Enter the highest number that can be picked",
@@ -248,7 +248,7 @@ TEST(ConfigureNewSystem, ADirectoryFlushThatFailsAfterTheRenameMakesTheLotteryAn
   Rig rig;
   rig.terminal.keepScreensAtKeys = true;
   rig.terminal.keys({kEnd, ' '});
-  rig.files.failAfter(ui::FileOp::Sync, 1);
+  rig.files.failAfter(platform::FileOp::Sync, 1);
   EXPECT_TRUE(ConfigureNewSystem(rig.program, true));
   EXPECT_EQ(ReadFileBytes("NONAME.DAT"), NewFileBytes("NONAME", 49, 1, 6));
   EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 22, 20, "The data file was created, but the", kGreenBox));
@@ -348,25 +348,25 @@ TEST(ConfigureNewSystem, OverwriteWarningOnMonochromeIsLightGreyOnBlack) {
   WriteLotteryFile("NONAME", 6, {});
   rig.terminal.keys({kEnd, 'n'});
   EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
-  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 35, 15, "Warning!!!", Attr(ui::kLightGrey, ui::kBlack)));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 1), 35, 15, "Warning!!!", Attr(platform::kLightGrey, platform::kBlack)));
 }
 
 TEST(ConfigureNewSystem, FailedCreationKeepsTheLotteryLoadedBefore) {
   Rig rig;
   StartWithOhioInHistoryMode(rig);
   rig.terminal.keepScreensAtKeys = true;
-  rig.files.failAfter(ui::FileOp::Create);
+  rig.files.failAfter(platform::FileOp::Create);
   rig.terminal.type("texas").keys({kEnd, ' '});
   EXPECT_FALSE(ConfigureNewSystem(rig.program, false));
   EXPECT_TRUE(Shows(ScreenAtKey(rig, 6), 22, 20, "There was an error writing to the", kGreenBox));
   EXPECT_TRUE(Shows(ScreenAtKey(rig, 6), 22, 21, "data file.", kGreenBox));
   ExpectOhioStillCurrent(rig);
-  EXPECT_EQ(rig.files.error(), ui::doserr::kNone);
+  EXPECT_EQ(rig.files.error(), platform::doserr::kNone);
 }
 
 TEST(ConfigureNewSystem, FailedCreationInStartUpModeReportsNoFile) {
   Rig rig;
-  rig.files.failAfter(ui::FileOp::Create);
+  rig.files.failAfter(platform::FileOp::Create);
   rig.terminal.keys({kEnd, ' '});
   EXPECT_FALSE(ConfigureNewSystem(rig.program, true));
 }

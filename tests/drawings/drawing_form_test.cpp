@@ -162,8 +162,8 @@ TEST(DrawDrawingForm, DrawsTheBoxWithOneRowPerNumber) {
 ░                                  ░░░░
 ░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░
 )"));
-  const AttrLegend legend = {{'b', kBoxText}, {'p', Attr(ui::kLightGrey, ui::kBlue)},
-                             {' ', Attr(ui::kLightGrey, ui::kBlack)}, {'.', Attr(ui::kBlack, ui::kBlue)}};
+  const AttrLegend legend = {{'b', kBoxText}, {'p', Attr(platform::kLightGrey, platform::kBlue)},
+                             {' ', Attr(platform::kLightGrey, platform::kBlack)}, {'.', Attr(platform::kBlack, platform::kBlue)}};
   EXPECT_EQ(AttrPicture(screen, around, legend), Drawn(R"(
 .......................................
 ..bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb..

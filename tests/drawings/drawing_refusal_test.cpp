@@ -10,11 +10,11 @@ namespace drawings_test {
 namespace {
 
 using drawings::UpdateLotteryData;
-using ui::key::kEnd;
-using ui::key::kEsc;
-using ui::key::kTab;
+using platform::key::kEnd;
+using platform::key::kEsc;
+using platform::key::kTab;
 
-const std::uint8_t kActive = Attr(ui::kWhite, ui::kRed);
+const std::uint8_t kActive = Attr(platform::kWhite, platform::kRed);
 const std::string kToCorrect = "Press any key to correct it...";
 
 std::vector<std::uint8_t> GameBytes(int count, int lowest, int highest, const std::vector<store::RecordImage>& records) {
@@ -83,7 +83,7 @@ TEST(DrawingRefusal, AddNamesTheNumberThenGoesOnInItsFieldWithItsText) {
 
     const ui::Screen& box = ScreenAtKey(rig, boxKey);
     EXPECT_EQ(ErrorBoxLines(box), (std::vector<std::string>{c.line1, c.line2, kToCorrect})) << c.what;
-    EXPECT_EQ(box.at(20, 16).attr, Attr(ui::kWhite, ui::kGreen)) << c.what;
+    EXPECT_EQ(box.at(20, 16).attr, Attr(platform::kWhite, platform::kGreen)) << c.what;
     EXPECT_TRUE(WaitsInNumberField(ScreenAtKey(rig, boxKey + 1), c.place, c.kept)) << c.what;
     EXPECT_EQ(ReadFileBytes("GAME.DAT"), GameBytes(c.count, c.lowest, c.highest, {InUseImage("05/07/89", c.stored)}))
         << c.what;

@@ -11,7 +11,7 @@
 #include "store/lottery_file.h"
 #include "support/rig.h"
 #include "support/store_files.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace drawings_test {
 
@@ -23,9 +23,9 @@ using testing_support::LotteryHeader;
 using testing_support::ReadFileBytes;
 using testing_support::Rig;
 
-using ui::Attr;
-inline const std::uint8_t kBoxText = ui::Attr(ui::kBlack, ui::kLightGrey);
-inline const std::uint8_t kGreenBox = ui::Attr(ui::kWhite, ui::kGreen);
+using platform::Attr;
+inline const std::uint8_t kBoxText = platform::Attr(platform::kBlack, platform::kLightGrey);
+inline const std::uint8_t kGreenBox = platform::Attr(platform::kWhite, platform::kGreen);
 
 inline void WriteLotteryFile(const std::string& upperName, int count, const std::vector<store::RecordImage>& records,
                              int freeHead = 0) {
@@ -55,23 +55,23 @@ inline void TypeDrawing(Rig& rig, const std::string& month, const std::string& d
                         const std::vector<std::string>& numbers) {
   for (const std::string& text : {month, day, year}) {
     TypeField(rig, text);
-    rig.terminal.keys({ui::key::kTab});
+    rig.terminal.keys({platform::key::kTab});
   }
   for (const std::string& number : numbers) {
     TypeField(rig, number);
-    rig.terminal.keys({ui::key::kTab});
+    rig.terminal.keys({platform::key::kTab});
   }
-  rig.terminal.keys({ui::key::kEnd});
+  rig.terminal.keys({platform::key::kEnd});
 }
 
 // The date prompt of Modify and Delete: month, day, year; Enter on the year accepts.
 inline void TypeDate(Rig& rig, const std::string& month, const std::string& day, const std::string& year) {
   TypeField(rig, month);
-  rig.terminal.keys({ui::key::kTab});
+  rig.terminal.keys({platform::key::kTab});
   TypeField(rig, day);
-  rig.terminal.keys({ui::key::kTab});
+  rig.terminal.keys({platform::key::kTab});
   TypeField(rig, year);
-  rig.terminal.keys({ui::key::kEnter});
+  rig.terminal.keys({platform::key::kEnter});
 }
 
 // The screen as it was when the program read key number `index` (0-based).
@@ -83,7 +83,7 @@ inline std::string TextAt(const ui::Screen& screen, int col, int row, int length
 
 inline bool Shows(const ui::Screen& screen, int col, int row, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ui::Cell cell = screen.at(col + static_cast<int>(i), row);
+    const platform::Cell cell = screen.at(col + static_cast<int>(i), row);
     if (cell.ch != static_cast<std::uint8_t>(text[i]) || cell.attr != attr) return false;
   }
   return true;

@@ -12,10 +12,10 @@ namespace drawings_test {
 namespace {
 
 using drawings::UpdateLotteryData;
-using ui::key::kEsc;
+using platform::key::kEsc;
 
 // A terminal that lets something else happen just before the program reads a chosen key.
-class InterleavingTerminal : public ui::ScriptedTerminal {
+class InterleavingTerminal : public platform::ScriptedTerminal {
  public:
   void before(int keyIndex, std::function<void()> action) {
     at_ = keyIndex;
@@ -23,7 +23,7 @@ class InterleavingTerminal : public ui::ScriptedTerminal {
   }
   int readKey() override {
     if (reads_++ == at_ && action_) action_();
-    return ui::ScriptedTerminal::readKey();
+    return platform::ScriptedTerminal::readKey();
   }
 
  private:
@@ -37,23 +37,23 @@ struct OtherCopy {
   OtherCopy() { program.lottery.config = store::LotteryConfig{"Ohio", 49, 1, 6}; }
 
   InterleavingTerminal terminal;
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  ui::RecordingPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
-  ui::Platform platform{terminal, *files, printer, clock, random, memory};
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  platform::RecordingPrinter printer;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
+  platform::Platform platform{terminal, *files, printer, clock, random, memory};
   ui::Console console{terminal};
   frame::Program program{platform, console};
 };
 
 const std::vector<std::string> kNumbers = {"1", "2", "3", "4", "5", "6"};
 
-void AddAndLeave(ui::ScriptedTerminal& terminal, const std::string& day) {
+void AddAndLeave(platform::ScriptedTerminal& terminal, const std::string& day) {
   terminal.keys({'1'});
-  for (const std::string& text : {std::string("5"), day, std::string("99")}) terminal.type(text).keys({ui::key::kTab});
-  for (const std::string& number : kNumbers) terminal.type(number).keys({ui::key::kTab});
-  terminal.keys({ui::key::kEnd, ' ', kEsc, '4'});
+  for (const std::string& text : {std::string("5"), day, std::string("99")}) terminal.type(text).keys({platform::key::kTab});
+  for (const std::string& number : kNumbers) terminal.type(number).keys({platform::key::kTab});
+  terminal.keys({platform::key::kEnd, ' ', kEsc, '4'});
 }
 
 bool EverShownOn(const std::vector<ui::Screen>& screens, int col, int row, const std::string& text) {

@@ -11,13 +11,13 @@ namespace drawings_test {
 namespace {
 
 using drawings::UpdateLotteryData;
-using ui::FileOp;
-using ui::FaultyFileSystem;
-using ui::key::kEnd;
-using ui::key::kEsc;
-using ui::key::kTab;
+using platform::FileOp;
+using platform::FaultyFileSystem;
+using platform::key::kEnd;
+using platform::key::kEsc;
+using platform::key::kTab;
 
-const std::uint8_t kKeyName = Attr(ui::kRed, ui::kLightGrey);
+const std::uint8_t kKeyName = Attr(platform::kRed, platform::kLightGrey);
 const std::vector<std::string> kNumbers = {"01", "02", "03", "04", "05", "06"};
 
 int InUseRecords(const std::vector<std::uint8_t>& bytes) {

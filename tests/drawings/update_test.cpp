@@ -11,16 +11,16 @@ namespace drawings_test {
 namespace {
 
 using drawings::UpdateLotteryData;
-using ui::key::kDown;
-using ui::key::kEnd;
-using ui::key::kEnter;
-using ui::key::kEsc;
-using ui::key::kTab;
+using platform::key::kDown;
+using platform::key::kEnd;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kTab;
 
-const std::uint8_t kKeyName = Attr(ui::kRed, ui::kLightGrey);
-const std::uint8_t kPlaceholder = Attr(ui::kLightGrey, ui::kBlue);
-const std::uint8_t kActive = Attr(ui::kWhite, ui::kRed);
-const std::uint8_t kField = Attr(ui::kLightGrey, ui::kBlue);
+const std::uint8_t kKeyName = Attr(platform::kRed, platform::kLightGrey);
+const std::uint8_t kPlaceholder = Attr(platform::kLightGrey, platform::kBlue);
+const std::uint8_t kActive = Attr(platform::kWhite, platform::kRed);
+const std::uint8_t kField = Attr(platform::kLightGrey, platform::kBlue);
 
 const std::vector<std::string> kFirst = {"01", "02", "03", "04", "05", "06"};
 const std::vector<std::string> kSecond = {"11", "12", "13", "14", "15", "16"};
@@ -101,26 +101,26 @@ TEST(UpdateLotteryData, UpdateMenuLooksLikeTheMainMenuAndRemembersTheLastChoice)
 
   // The widest item "1    Modify previous drawing" (28) and a margin of 5 make the box columns 22 to 59.
   const ui::Screen& first = ScreenAtKey(rig, 0);
-  const std::uint8_t title = Attr(ui::kWhite, ui::kBlue);
+  const std::uint8_t title = Attr(platform::kWhite, platform::kBlue);
   EXPECT_TRUE(Shows(first, 35, 6, "Update Menu", title));
   EXPECT_TRUE(Shows(first, 35, 7, "Ohio Lottery", title));
-  EXPECT_EQ(first.at(22, 8), (ui::Cell{196, Attr(ui::kLightCyan, ui::kBlue)}));
-  EXPECT_EQ(first.at(59, 8), (ui::Cell{196, Attr(ui::kLightCyan, ui::kBlue)}));
-  EXPECT_TRUE(Shows(first, 27, 10, "1    Add new drawing", Attr(ui::kWhite, ui::kRed)));
-  EXPECT_TRUE(Shows(first, 27, 11, "2    Modify previous drawing", Attr(ui::kLightGrey, ui::kBlue)));
-  EXPECT_TRUE(Shows(first, 27, 12, "3    Delete previous drawing", Attr(ui::kLightGrey, ui::kBlue)));
-  EXPECT_TRUE(Shows(first, 27, 13, "4    Quit", Attr(ui::kLightGrey, ui::kBlue)));
-  EXPECT_EQ(first.at(22, 14), (ui::Cell{' ', Attr(ui::kLightGrey, ui::kBlue)}));
+  EXPECT_EQ(first.at(22, 8), (platform::Cell{196, Attr(platform::kLightCyan, platform::kBlue)}));
+  EXPECT_EQ(first.at(59, 8), (platform::Cell{196, Attr(platform::kLightCyan, platform::kBlue)}));
+  EXPECT_TRUE(Shows(first, 27, 10, "1    Add new drawing", Attr(platform::kWhite, platform::kRed)));
+  EXPECT_TRUE(Shows(first, 27, 11, "2    Modify previous drawing", Attr(platform::kLightGrey, platform::kBlue)));
+  EXPECT_TRUE(Shows(first, 27, 12, "3    Delete previous drawing", Attr(platform::kLightGrey, platform::kBlue)));
+  EXPECT_TRUE(Shows(first, 27, 13, "4    Quit", Attr(platform::kLightGrey, platform::kBlue)));
+  EXPECT_EQ(first.at(22, 14), (platform::Cell{' ', Attr(platform::kLightGrey, platform::kBlue)}));
 
   // Back from Delete, the highlight rests on Delete; Esc moves it to Quit and Enter quits.
   const ui::Screen& back = ScreenAtKey(rig, 2);
-  EXPECT_TRUE(Shows(back, 27, 12, "3    Delete previous drawing", Attr(ui::kWhite, ui::kRed)));
-  EXPECT_TRUE(Shows(ScreenAtKey(rig, 3), 27, 13, "4    Quit", Attr(ui::kWhite, ui::kRed)));
+  EXPECT_TRUE(Shows(back, 27, 12, "3    Delete previous drawing", Attr(platform::kWhite, platform::kRed)));
+  EXPECT_TRUE(Shows(ScreenAtKey(rig, 3), 27, 13, "4    Quit", Attr(platform::kWhite, platform::kRed)));
   EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
 }
 
 TEST(UpdateLotteryData, EachOperationGivesBackTheScreenItFound) {
-  const ui::Cell background{ui::cp437::kLightShade, Attr(ui::kBlack, ui::kBlue)};
+  const platform::Cell background{ui::cp437::kLightShade, Attr(platform::kBlack, platform::kBlue)};
   for (int choice : {'1', '2', '3'}) {
     Rig rig;
     StartWithOhio(rig, ThreeDrawings());
@@ -132,7 +132,7 @@ TEST(UpdateLotteryData, EachOperationGivesBackTheScreenItFound) {
     for (const auto& [col, row] : std::vector<std::pair<int, int>>{{23, 3}, {57, 15}, {22, 16}, {12, 18}, {68, 22}}) {
       EXPECT_EQ(menu.at(col, row), background) << static_cast<char>(choice) << " at " << col << "," << row;
     }
-    EXPECT_TRUE(Shows(menu, 35, 6, "Update Menu", Attr(ui::kWhite, ui::kBlue))) << static_cast<char>(choice);
+    EXPECT_TRUE(Shows(menu, 35, 6, "Update Menu", Attr(platform::kWhite, platform::kBlue))) << static_cast<char>(choice);
     EXPECT_TRUE(Shows(menu, 3, 25, "3 Drawings on file", kKeyName)) << static_cast<char>(choice);
     EXPECT_TRUE(Shows(menu, 57, 25, "Last drawing: 01/17/89", kKeyName)) << static_cast<char>(choice);
     EXPECT_FALSE(menu.cursor.visible) << static_cast<char>(choice);
@@ -183,8 +183,8 @@ TEST(UpdateLotteryData, AddedNoticeIsAGreenBoxOverTheForm) {
   ASSERT_GE(notice, 0);
   const ui::Screen& screen = ScreenAtKey(rig, static_cast<std::size_t>(notice));
   EXPECT_TRUE(Shows(screen, 20, 20, "Drawing added - press any key to continue", kGreenBox));
-  EXPECT_EQ(screen.at(12, 18), (ui::Cell{218, kGreenBox}));
-  EXPECT_EQ(screen.at(68, 22), (ui::Cell{217, kGreenBox}));
+  EXPECT_EQ(screen.at(12, 18), (platform::Cell{218, kGreenBox}));
+  EXPECT_EQ(screen.at(68, 22), (platform::Cell{217, kGreenBox}));
   EXPECT_FALSE(screen.cursor.visible);
 }
 
@@ -296,7 +296,7 @@ TEST(UpdateLotteryData, DeleteShowsTheDrawingAndAsks) {
   EXPECT_TRUE(Shows(prompt, 60, 20, "/", kGreenBox));
   EXPECT_TRUE(Shows(prompt, 63, 20, "/", kGreenBox));
   EXPECT_TRUE(Shows(prompt, 61, 20, "  ", kField));
-  EXPECT_EQ(prompt.at(12, 18), (ui::Cell{218, kGreenBox}));
+  EXPECT_EQ(prompt.at(12, 18), (platform::Cell{218, kGreenBox}));
   EXPECT_TRUE(Shows(prompt, 58, 20, "  ", kActive));
   EXPECT_TRUE(Shows(prompt, 26, 22, "Enter the month of the drawing", kActive));
   EXPECT_TRUE(Shows(prompt, 3, 25, "Esc", kKeyName));
@@ -331,12 +331,12 @@ TEST(UpdateLotteryData, MonochromeShowsEveryBoxAndValueInBlackOnLightGrey) {
   UpdateLotteryData(rig.program);
 
   const std::uint8_t mono = kBoxText;
-  const std::uint8_t monoActive = Attr(ui::kWhite, ui::kBlack);
+  const std::uint8_t monoActive = Attr(platform::kWhite, platform::kBlack);
   const ui::Screen& menu = ScreenAtKey(rig, 0);
   EXPECT_TRUE(Shows(menu, 3, 25, "3 Drawings on file", mono));
   EXPECT_TRUE(Shows(menu, 57, 25, "Last drawing: 01/17/89", mono));
   EXPECT_TRUE(Shows(menu, 35, 6, "Update Menu", mono));
-  EXPECT_TRUE(Shows(menu, 27, 10, "1    Add new drawing", Attr(ui::kLightGrey, ui::kBlack)));
+  EXPECT_TRUE(Shows(menu, 27, 10, "1    Add new drawing", Attr(platform::kLightGrey, platform::kBlack)));
 
   const ui::Screen& prompt = ScreenAtKey(rig, 1);
   EXPECT_TRUE(Shows(prompt, 15, 20, "Enter the drawing date you wish to delete: ", mono));
@@ -348,7 +348,7 @@ TEST(UpdateLotteryData, MonochromeShowsEveryBoxAndValueInBlackOnLightGrey) {
   ASSERT_GE(question, 0);
   const ui::Screen& asked = ScreenAtKey(rig, static_cast<std::size_t>(question));
   EXPECT_TRUE(Shows(asked, 16, 20, "Do you wish to continue with the deletion? (y/n) ", mono));
-  EXPECT_EQ(asked.at(12, 18), (ui::Cell{218, mono}));
+  EXPECT_EQ(asked.at(12, 18), (platform::Cell{218, mono}));
   EXPECT_TRUE(Shows(asked, 40, 7, "01/10/89", mono));
   EXPECT_TRUE(Shows(asked, 36, 8, "11", mono));
   EXPECT_TRUE(Shows(ScreenAtKey(rig, static_cast<std::size_t>(question + 1)), 19, 20,
@@ -397,8 +397,8 @@ TEST(UpdateLotteryData, DateThatMatchesNoDrawingInUseIsNotFound) {
     const ui::Screen& screen = ScreenAtKey(rig, static_cast<std::size_t>(box));
     EXPECT_TRUE(Shows(screen, 19, 19, text, kGreenBox));
     EXPECT_TRUE(Shows(screen, 27, 21, "Press any key to continue", kGreenBox));
-    EXPECT_EQ(screen.at(15, 17), (ui::Cell{218, kGreenBox}));
-    EXPECT_EQ(screen.at(65, 23), (ui::Cell{217, kGreenBox}));
+    EXPECT_EQ(screen.at(15, 17), (platform::Cell{218, kGreenBox}));
+    EXPECT_EQ(screen.at(65, 23), (platform::Cell{217, kGreenBox}));
     // The prompt's beep, then the box's, then the next prompt's.
     EXPECT_EQ(rig.terminal.tones.size(), tonesBefore + 6) << text;
     EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before) << text;
@@ -436,11 +436,11 @@ TEST(UpdateLotteryData, DatePromptLinksItsFieldsAndShowsTheirHelp) {
   Rig rig;
   StartWithOhio(rig, ThreeDrawings());
   const std::vector<std::uint8_t> before = ReadFileBytes("OHIO.DAT");
-  rig.terminal.keys({'2', ui::key::kShiftTab}).type("89");   // back from the month: the year
-  rig.terminal.keys({ui::key::kShiftTab}).type("10");        // back from the year: the day
-  rig.terminal.keys({ui::key::kShiftTab}).type("5");         // back from the day: the month
+  rig.terminal.keys({'2', platform::key::kShiftTab}).type("89");   // back from the month: the year
+  rig.terminal.keys({platform::key::kShiftTab}).type("10");        // back from the year: the day
+  rig.terminal.keys({platform::key::kShiftTab}).type("5");         // back from the day: the month
   rig.terminal.keys({kTab, kTab, kDown}).type("1");          // Down from the year: the month
-  rig.terminal.keys({kTab, ui::key::kUp, kEnd});             // Up from the day: the month; End accepts
+  rig.terminal.keys({kTab, platform::key::kUp, kEnd});             // Up from the day: the month; End accepts
   rig.terminal.keys({kEsc});
   Quit(rig);
   UpdateLotteryData(rig.program);
@@ -476,7 +476,7 @@ TEST(UpdateLotteryData, EscInModifysSecondFormEndsModify) {
   // The next key goes to the UpdateMenu, not to another date prompt.
   Quit(rig);
   UpdateLotteryData(rig.program);
-  EXPECT_TRUE(Shows(rig.terminal.atKey.back(), 35, 6, "Update Menu", Attr(ui::kWhite, ui::kBlue)));
+  EXPECT_TRUE(Shows(rig.terminal.atKey.back(), 35, 6, "Update Menu", Attr(platform::kWhite, platform::kBlue)));
   EXPECT_EQ(ReadFileBytes("OHIO.DAT"), before);
   EXPECT_EQ(rig.terminal.pendingKeys(), 0u);
 }
@@ -587,9 +587,9 @@ TEST(UpdateLotteryData, ReadsOnlyWhatItNeedsBesidesTheHeader) {
     rig.terminal.keys({c.choice});
     for (int k : c.keys) rig.terminal.keys({k});
     if (c.choice != '4') Quit(rig);
-    const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+    const int readsBefore = rig.files.callsOf(platform::FileOp::Read);
     UpdateLotteryData(rig.program);
-    EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read) - readsBefore - 1, c.reads) << c.what;
+    EXPECT_EQ(rig.files.callsOf(platform::FileOp::Read) - readsBefore - 1, c.reads) << c.what;
     EXPECT_EQ(rig.terminal.pendingKeys(), 0u) << c.what;
   }
 }
@@ -697,7 +697,7 @@ TEST(UpdateLotteryData, FailedCorrectionClosesTheFileAndReturnsToTheMainMenu) {
   Rig rig;
   StartWithOhio(rig, ThreeDrawings());
   const std::vector<std::uint8_t> before = ReadFileBytes("OHIO.DAT");
-  rig.files.failAfter(ui::FileOp::Write);
+  rig.files.failAfter(platform::FileOp::Write);
   rig.terminal.keys({'2'});
   TypeDate(rig, "1", "10", "89");
   rig.terminal.keys({kEnd, ' ', ' '});
@@ -727,7 +727,7 @@ TEST(UpdateLotteryData, DriveNotReadyOrFileNotOpenableChangesNothing) {
     if (driveFails) {
       rig.files.directoryUnreadable(true);
     } else {
-      rig.files.failAfter(ui::FileOp::Open);
+      rig.files.failAfter(platform::FileOp::Open);
     }
     rig.terminal.keys({' '});
     UpdateLotteryData(rig.program);

@@ -31,8 +31,8 @@ class EngineFileTest : public ::testing::Test {
   bool Open() { return store::OpenLotteryFileToChange(reasons, data, config); }
 
   testing_support::TempDir dir;
-  std::unique_ptr<ui::FileSystem> posix = ui::MakePosixFileSystem();
-  ui::FaultyFileSystem files{*posix};
+  std::unique_ptr<platform::FileSystem> posix = platform::MakePosixFileSystem();
+  platform::FaultyFileSystem files{*posix};
   store::ReasonList reasons;
   store::LotteryFile data{files};
   store::LotteryConfig config{"Ohio", 0, 0, 0};
@@ -70,7 +70,7 @@ TEST_F(EngineFileTest, AMissingFileIsAnOpenFailureWithTheFileSystemsError) {
   EXPECT_FALSE(Open());
   ASSERT_EQ(reasons.reasons.size(), 1u);
   EXPECT_EQ(reasons.reasons[0].problem, FileProblem::OpenFailed);
-  EXPECT_EQ(reasons.reasons[0].error, ui::doserr::kFileNotFound);
+  EXPECT_EQ(reasons.reasons[0].error, platform::doserr::kFileNotFound);
 }
 
 TEST_F(EngineFileTest, ATailPastTheCountIsReportedAndTheFileStillServes) {
@@ -90,20 +90,20 @@ TEST_F(EngineFileTest, UnreadableRecordsAreToldOneByOneInFileOrderAndTheOthersLo
   files.unreadableBytes(2 * store::kRecordSize, 2 * store::kRecordSize);  // records 2 and 3
   store::DrawingTable table;
   int count = 0;
-  ui::LimitedMemory memory;
+  platform::LimitedMemory memory;
   ASSERT_TRUE(store::LoadDrawingTable(reasons, memory, data, table, count));
   EXPECT_EQ(count, 2);
   ASSERT_EQ(reasons.reasons.size(), 2u);
   EXPECT_EQ(reasons.reasons[0].problem, FileProblem::ReadFailed);
   EXPECT_EQ(reasons.reasons[0].record, 2);
   EXPECT_EQ(reasons.reasons[1].record, 3);
-  EXPECT_EQ(reasons.reasons[1].error, ui::doserr::kReadFault);
+  EXPECT_EQ(reasons.reasons[1].error, platform::doserr::kReadFault);
 }
 
 TEST_F(EngineFileTest, NoMemoryForTheTableIsAReasonAndNothingLoads) {
   testing_support::WriteLottery("OHIO.DAT", {InUseImage("01/01/01")});
   ASSERT_TRUE(Open());
-  ui::LimitedMemory memory;
+  platform::LimitedMemory memory;
   memory.largestBlock = 10;
   store::DrawingTable table;
   int count = -1;
@@ -117,7 +117,7 @@ TEST_F(EngineFileTest, NoMemoryForTheTableIsAReasonAndNothingLoads) {
 TEST_F(EngineFileTest, AHeaderThatWillNotWriteIsGivenUpWhenTheReportsSaySo) {
   testing_support::WriteLottery("OHIO.DAT", {InUseImage("01/01/01")});
   ASSERT_TRUE(Open());
-  files.failAfter(ui::FileOp::Write, 1, true);  // the record is written, the header is not
+  files.failAfter(platform::FileOp::Write, 1, true);  // the record is written, the header is not
   EXPECT_FALSE(store::FreeRecord(reasons, data, 1));
   ASSERT_EQ(reasons.reasons.size(), 2u);
   EXPECT_EQ(reasons.reasons[0].problem, FileProblem::WriteFailed);
@@ -126,7 +126,7 @@ TEST_F(EngineFileTest, AHeaderThatWillNotWriteIsGivenUpWhenTheReportsSaySo) {
 }
 
 // Another program makes the lottery's file while this one writes its new file: the other's stays.
-class RivalFile : public ui::ForwardingFileSystem {
+class RivalFile : public platform::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   bool renameNoReplace(const std::string& from, const std::string& to) override {

@@ -15,21 +15,21 @@
 #include "store/lottery_file.h"
 #include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/platform.h"
-#include "ui/platform/terminal.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/terminal.h"
 #include "frame/file_messages.h"
 
 namespace {
 
 // Every message is answered at once; the keys read tell how many messages were shown.
-class EnterTerminal : public ui::Terminal {
+class EnterTerminal : public platform::Terminal {
  public:
   int keysRead = 0;
-  void present(const ui::Grid&) override {}
+  void present(const platform::Grid&) override {}
   int readKey() override {
     ++keysRead;
-    return ui::key::kEnter;
+    return platform::key::kEnter;
   }
   void tone(int, int) override {}
   void pause(int) override {}
@@ -99,8 +99,8 @@ void RunOnFile(const std::uint8_t* bytes, std::size_t size) {
   EnterTerminal terminal;
   ui::Console screen(terminal);
   frame::FileMessages console(screen);
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  ui::LimitedMemory memory;
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  platform::LimitedMemory memory;
   memory.largestBlock = 2u * 1024u * 1024u;
 
   store::LotteryFile data(*files);

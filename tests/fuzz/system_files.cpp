@@ -30,8 +30,8 @@
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 #include "ui/console.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/platform.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
 #include "winners/matches.h"
 #include "winners/ticket_reader.h"
 #include "winners/winners_circle.h"
@@ -131,7 +131,7 @@ Input Split(const std::uint8_t* bytes, std::size_t size) {
 }
 
 // The readers and what is computed from what they read.
-void ReadAndCompute(const Input& in, ui::FileSystem& files) {
+void ReadAndCompute(const Input& in, platform::FileSystem& files) {
   const std::string wheelName = store::WheelFileName(in.countDrawn);
   const int k = in.countDrawn;
   systems::Slots slots;
@@ -189,15 +189,15 @@ void ReadAndCompute(const Input& in, ui::FileSystem& files) {
 
 // The screens over the same files: play the chosen slot and save its tickets, edit it and save, check the
 // ticket file. Keys a user would press; when the flow wants more, the run ends there.
-void RunScreens(const Input& in, ui::FileSystem& files) {
-  using namespace ui::key;
-  ui::ScriptedTerminal terminal;
-  ui::RecordingPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
+void RunScreens(const Input& in, platform::FileSystem& files) {
+  using namespace platform::key;
+  platform::ScriptedTerminal terminal;
+  platform::RecordingPrinter printer;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
   memory.largestBlock = 1u << 20;
-  ui::Platform platform{terminal, files, printer, clock, random, memory};
+  platform::Platform platform{terminal, files, printer, clock, random, memory};
   ui::Console console(terminal);
   frame::Program program(platform, console);
   program.lottery.config.name = "Fuzz";
@@ -215,12 +215,12 @@ void RunScreens(const Input& in, ui::FileSystem& files) {
   terminal.keys({kEnd, 'y', ' ', kEsc, kEsc, kEnter, kEsc, kEsc, kEnter, kEsc, kEnter});
   try {
     systems::NumberSystems(program);
-  } catch (const ui::ScriptExhausted&) {
+  } catch (const platform::ScriptExhausted&) {
   }
   terminal.keys({kEnter, ' ', ' ', ' ', ' ', kF10, kEsc});
   try {
     winners::WinnersCircle(program);
-  } catch (const ui::ScriptExhausted&) {
+  } catch (const platform::ScriptExhausted&) {
   }
 }
 
@@ -235,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string wheelName = store::WheelFileName(in.countDrawn);
   WriteFile(wheelName, in.wheel);
   {
-    std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+    std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
     ReadAndCompute(in, *files);
     RunScreens(in, *files);
   }

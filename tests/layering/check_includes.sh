@@ -8,30 +8,30 @@ cd "${1:?usage: check_includes.sh <source dir>}"
 
 declare -A allowed=(
   [text]="text"
-  [ui/platform]="ui/platform text"
-  [ui]="ui ui/platform text"
-  [store]="store ui/platform text"
-  [frame]="frame picker store ui ui/platform text"
-  [picker]="picker ui ui/platform text"
-  [drawings]="drawings frame store ui ui/platform text"
-  [stats]="stats frame store ui ui/platform text"
-  [quickpick]="quickpick stats frame store ui ui/platform text"
-  [systems]="systems picker frame store ui ui/platform text"
-  [winners]="winners picker frame store ui ui/platform text"
-  [app]="app drawings stats quickpick systems winners picker frame store ui ui/platform text version"
-  [testing]="testing ui ui/platform text"
-  [tools]="store ui/platform text version"
-  [tools/data]="analysis store ui/platform text version"
-  [tools/wheels]="systems store ui/platform text version"
+  [platform]="platform text"
+  [ui]="ui platform text"
+  [store]="store platform text"
+  [frame]="frame picker store ui platform text"
+  [picker]="picker ui platform text"
+  [drawings]="drawings frame store ui platform text"
+  [stats]="stats frame store ui platform text"
+  [quickpick]="quickpick stats frame store ui platform text"
+  [systems]="systems picker frame store ui platform text"
+  [winners]="winners picker frame store ui platform text"
+  [app]="app drawings stats quickpick systems winners picker frame store ui platform text version"
+  [testing]="testing ui platform text"
+  [tools]="store platform text version"
+  [tools/data]="analysis store platform text version"
+  [tools/wheels]="systems store platform text version"
   # The analyses: engine, for the program's reports and pickwell-data's alike.
-  [analysis]="analysis stats quickpick winners store ui/platform text"
+  [analysis]="analysis stats quickpick winners store platform text"
 )
-below_frame="store ui ui/platform text"
+below_frame="store ui platform text"
 # The engine serves the companion commands too, so it stays free of screens: these files of the
 # subsystems' folders use only the engine below them.
 engine_files="stats/tallies.* stats/summary.* stats/stats_state.h quickpick/candidates.* quickpick/pick_builder.*
               quickpick/number_ranges.* quickpick/sources.* winners/matches.*"
-engine_permitted="stats store ui/platform text"
+engine_permitted="stats store platform text"
 # Folders of the engine: what they take from the subsystems' folders must be the engine's files there.
 engine_folders="analysis"
 # Folders that are not shipped: the tests and benchmarks may use anything.
@@ -40,10 +40,10 @@ not_shipped="tests bench"
 # Headers of the operating system (POSIX and the terminal library), by name or by folder.
 os_header='^(unistd|fcntl|dirent|signal|poll|termios|pwd|grp|spawn|dlfcn|pthread|sched|syslog|glob|fnmatch|wordexp|ncurses|ncursesw/[^/]*|curses|term|langinfo|iconv|netdb|utime|sys/.*|arpa/.*|netinet/.*)\.h$'
 
-# The folder of an included path: ui/platform/x.h gives ui/platform, store/x.h gives store.
+# The folder of an included path: platform/x.h gives platform, store/x.h gives store.
 folder_of() {
   case $1 in
-    ui/platform/*) echo ui/platform ;;
+    platform/*) echo platform ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac
@@ -78,8 +78,8 @@ for folder in "${!allowed[@]}"; do
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [[ -f $file ]] || continue
     while IFS= read -r included; do
-      if [[ $folder != ui/platform && $included =~ $os_header ]]; then
-        echo "$file includes <$included>, an operating-system header: only ui/platform/ may"
+      if [[ $folder != platform && $included =~ $os_header ]]; then
+        echo "$file includes <$included>, an operating-system header: only platform/ may"
         failures=$((failures + 1))
         continue
       fi
@@ -97,7 +97,7 @@ for folder in "${!allowed[@]}"; do
       [[ $folder == frame && $included == */*_state.h ]] && permitted=" $target "
       [[ $file == *_state.h ]] && permitted=" $folder $below_frame "
       # The wheel library serves the companion tool too, so it stays free of screens.
-      [[ $file == systems/wheel_* ]] && permitted=" systems store ui/platform text "
+      [[ $file == systems/wheel_* ]] && permitted=" systems store platform text "
       if [[ " $engine_folders " == *" $folder "* && $target != "$folder" && " stats quickpick winners " == *" $target "* ]] &&
          ! is_engine_file "$included"; then
         echo "$file includes $included: the engine uses only the engine's files of the subsystems' folders"

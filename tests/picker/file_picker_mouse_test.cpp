@@ -9,12 +9,12 @@
 #include "picker/picker_texts.h"
 #include "picker_rig.h"
 #include "testing/platform_doubles.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
 using namespace picker_test;
-namespace key = ui::key;
+namespace key = platform::key;
 
 struct Cell {
   int col;
@@ -30,7 +30,7 @@ std::string FileName(int entry) {
 // Ten files in /games, so the highlight starts on entry 2; entries 9 and 10 make a partial third row.
 void ListTenFiles(TreeRig& rig) {
   rig.tree.directories["/"] = {Directory("games")};
-  std::vector<ui::DirEntry>& listing = rig.tree.directories["/games"];
+  std::vector<platform::DirEntry>& listing = rig.tree.directories["/games"];
   for (int entry = 1; entry <= 10; ++entry) listing.push_back(File(FileName(entry)));
   rig.path = "/games/";
 }
@@ -140,11 +140,11 @@ TEST(FilePickerMouse, OnAnEmptyPageAClickAnywhereCancels) {
 }
 
 // Keeps whether pointer moves were asked for at each key the picker read.
-class MovesAtKeys : public ui::ScriptedTerminal {
+class MovesAtKeys : public platform::ScriptedTerminal {
  public:
   int readKey() override {
     movesAtKey.push_back(pointerMoves);
-    return ui::ScriptedTerminal::readKey();
+    return platform::ScriptedTerminal::readKey();
   }
   std::vector<bool> movesAtKey;
 };
@@ -165,7 +165,7 @@ TEST(FilePickerMouse, PointerMovesAreAskedForWhileThePickerRunsAndOffOnEveryWayO
     MovesAtKeys terminal;
     ui::Console console(terminal);
     TreeFileSystem tree;
-    ui::LimitedMemory memory;
+    platform::LimitedMemory memory;
     tree.directories["/"] = {Directory("sub"), File("A.DAT")};
     tree.directories["/sub"] = {Directory(".."), File("C.DAT")};
     std::string path = "/";
@@ -204,7 +204,7 @@ TEST(FilePickerMouse, PointerMovesStayOffOnAnEmptyPageLeftAndWhenThePickerCannot
   {
     TreeRig rig;
     rig.tree.directories["/"] = {File("A.DAT")};
-    EXPECT_THROW(rig.run("*.DAT"), ui::ScriptExhausted);
+    EXPECT_THROW(rig.run("*.DAT"), platform::ScriptExhausted);
     EXPECT_FALSE(rig.terminal.pointerMoves) << "even a run cut short turns them off";
   }
 }

@@ -11,12 +11,12 @@
 #include "support/picture.h"
 #include "testing/faulty_file_system.h"
 #include "testing/platform_doubles.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
 using namespace picker_test;
-namespace key = ui::key;
+namespace key = platform::key;
 
 std::string Numbered(const char* prefix, int n, const char* suffix) {
   char buffer[32];
@@ -40,7 +40,7 @@ void MakeNumberedFiles(int count) {
 constexpr ui::Rect kAroundWindow{11, 5, 68, 14};
 constexpr ui::Rect kWindowAndTop{11, 4, 68, 14};
 
-void FillWithPattern(ui::Screen& screen) { screen.fill(1, 1, 80, 25, 'x', Attr(ui::kGreen, ui::kMagenta)); }
+void FillWithPattern(ui::Screen& screen) { screen.fill(1, 1, 80, 25, 'x', Attr(platform::kGreen, platform::kMagenta)); }
 
 TEST(FilePickerWindow, FrameShadowTitleEntriesAndInfoLineInBothSchemes) {
   for (bool colour : {true, false}) {
@@ -57,8 +57,8 @@ TEST(FilePickerWindow, FrameShadowTitleEntriesAndInfoLineInBothSchemes) {
 
     const ui::Screen& s = rig.atKey(0);
     const std::uint8_t frame = colour ? kFrameColour : kBlackOnGrey;
-    const std::uint8_t highlight = colour ? kHighlightColour : Attr(ui::kWhite, ui::kBlack);
-    const std::uint8_t shadow = Attr(ui::kLightGrey, ui::kBlack);
+    const std::uint8_t highlight = colour ? kHighlightColour : Attr(platform::kWhite, platform::kBlack);
+    const std::uint8_t shadow = Attr(platform::kLightGrey, platform::kBlack);
     // The window from (13, 4) to (67, 13) over the pattern, its shadow one column left and one row down
     // (stopping two columns short of the right edge), the info line on row 5, the entries from row 6 in
     // columns 13 apart: a plain file, the highlighted one (its arrows on the cells it shares with its
@@ -79,7 +79,7 @@ x                                                      xxx
     // h highlight, i the info line, s shadow, x the pattern.
     const testing_support::AttrLegend legend = {{'f', kBlackOnGrey}, {'F', kFrameColour}, {'d', kDirectoryColour},
                                                 {'h', highlight},    {'i', kWhiteOnGrey}, {'s', shadow},
-                                                {'x', Attr(ui::kGreen, ui::kMagenta)}};
+                                                {'x', Attr(platform::kGreen, platform::kMagenta)}};
     const char* const attributes = colour ? R"(
 xxFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFx
 xsFiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiifFx
@@ -106,8 +106,8 @@ xsfffffffffffffffffffffffffffffffffffffffffffffffffffffffx
 xssssssssssssssssssssssssssssssssssssssssssssssssssssssxxx
 )";
     EXPECT_EQ(testing_support::AttrPicture(s, kWindowAndTop, legend), testing_support::Drawn(attributes));
-    EXPECT_EQ(s.at(13, 4), (ui::Cell{218, frame}));
-    EXPECT_EQ(s.at(67, 4), (ui::Cell{191, frame}));
+    EXPECT_EQ(s.at(13, 4), (platform::Cell{218, frame}));
+    EXPECT_EQ(s.at(67, 4), (platform::Cell{191, frame}));
     const std::string title = " Directory " + rig.path + "*.DAT ";
     EXPECT_TRUE(testing_support::Shows(s, 14, 4, title, frame));
     EXPECT_TRUE(testing_support::Shows(s, 14 + static_cast<int>(title.size()), 4, "\xc4", frame));
@@ -155,7 +155,7 @@ TEST(FilePickerPaging, ThirtyFilesMakeAFullPageAndTwoAndPageUpReadsTheFirstAgain
 
 TEST(FilePickerPaging, PagingBackSearchesFromTheStartAndPassesTheEarlierPagesBy) {
   TreeRig rig;
-  std::vector<ui::DirEntry>& listing = rig.tree.directories["/data"];
+  std::vector<platform::DirEntry>& listing = rig.tree.directories["/data"];
   listing.push_back(Directory("."));
   for (int n = 0; n < 3000; ++n) {
     char name[16];
@@ -186,7 +186,7 @@ TEST(FilePickerPaging, PagingBackSearchesFromTheStartAndPassesTheEarlierPagesBy)
 TEST(FilePickerPaging, OnlyTheEntriesOfPagesShownAreLookedUp) {
   TreeRig rig;
   rig.tree.listByName = true;
-  std::vector<ui::DirEntry>& listing = rig.tree.directories["/data"];
+  std::vector<platform::DirEntry>& listing = rig.tree.directories["/data"];
   listing.push_back(Directory("."));
   std::vector<std::string> names;
   for (int n = 0; n < 3000; ++n) {
@@ -217,25 +217,25 @@ TEST(FilePickerPaging, OnlyTheEntriesOfPagesShownAreLookedUp) {
 // Keeps what the terminal showed at the moment each directory search started.
 class WatchedTree : public TreeFileSystem {
  public:
-  explicit WatchedTree(const ui::ScriptedTerminal& terminal) : terminal_(terminal) {}
-  int findFirst(const std::string& mask, std::uint8_t attrs, ui::DirSearch& search) override {
+  explicit WatchedTree(const platform::ScriptedTerminal& terminal) : terminal_(terminal) {}
+  int findFirst(const std::string& mask, std::uint8_t attrs, platform::DirSearch& search) override {
     shownAtSearch.push_back(terminal_.shown);
     return TreeFileSystem::findFirst(mask, attrs, search);
   }
   std::vector<ui::Screen> shownAtSearch;
 
  private:
-  const ui::ScriptedTerminal& terminal_;
+  const platform::ScriptedTerminal& terminal_;
 };
 
 TEST(FilePickerPaging, ReadingDirectoryShowsInTheDirectoryColourWhileTheSearchRuns) {
   for (bool colour : {true, false}) {
     SCOPED_TRACE(colour ? "colour" : "monochrome");
-    ui::ScriptedTerminal terminal(colour);
+    platform::ScriptedTerminal terminal(colour);
     ui::Console console(terminal);
     WatchedTree tree(terminal);
-    ui::LimitedMemory memory;
-    std::vector<ui::DirEntry>& listing = tree.directories["/"];
+    platform::LimitedMemory memory;
+    std::vector<platform::DirEntry>& listing = tree.directories["/"];
     for (int n = 0; n < 30; ++n) listing.push_back(File(Numbered("A", n, ".DAT")));
     std::string path = "/";
     terminal.keys({key::kPgDn, key::kPgUp, key::kEsc});
@@ -360,7 +360,7 @@ TEST(FilePickerEmpty, WithoutEscAllowedOnlyEnterOrTheLeftButtonLeaves) {
 TEST(FilePickerEmpty, ADirectoryThatCannotBeReadListsNothing) {
   PickerRig rig;
   MakeNumberedFiles(3);
-  ui::FaultyFileSystem faulty(*rig.files);
+  platform::FaultyFileSystem faulty(*rig.files);
   faulty.directoryUnreadable(true);
   rig.terminal.keys({key::kEnter});
   EXPECT_EQ(picker::FilePicker(rig.console, faulty, rig.memory, rig.settings, rig.path, "*.DAT"), kCancelled);
@@ -386,7 +386,7 @@ TEST(FilePickerDirectories, SteppingInListsEverythingAndTheWayUpGoesBack) {
   const std::string gamesInfo = "Directory " + top + "/GAMES";
   EXPECT_EQ(InfoLine(start), picker::CentredKeepingMiddle(gamesInfo, kInfoWidth));
   EXPECT_EQ(start.at(14 + (52 - static_cast<int>(gamesInfo.size())) / 2, kInfoRow).attr, kDirectoryColour);
-  EXPECT_TRUE(testing_support::Shows(start, 27, 6, "\x10GAMES       \x11", Attr(ui::kYellow, ui::kBlue)));
+  EXPECT_TRUE(testing_support::Shows(start, 27, 6, "\x10GAMES       \x11", Attr(platform::kYellow, platform::kBlue)));
 
   const std::string parentInfo = "Directory " + top.substr(0, top.rfind('/'));
   EXPECT_EQ(InfoLine(rig.atKey(1)), picker::CentredKeepingMiddle(parentInfo, kInfoWidth));
@@ -432,7 +432,7 @@ TEST(FilePickerDirectories, OnAMonochromeTerminalAHighlightedDirectoryIsWhiteOnB
   MakeDirectory("GAMES");
   rig.terminal.keys({key::kEsc});
   EXPECT_EQ(rig.run("*.*"), kCancelled);
-  EXPECT_TRUE(testing_support::Shows(rig.screen(), 27, 6, "\x10GAMES       \x11", Attr(ui::kWhite, ui::kBlack)));
+  EXPECT_TRUE(testing_support::Shows(rig.screen(), 27, 6, "\x10GAMES       \x11", Attr(platform::kWhite, platform::kBlack)));
   EXPECT_TRUE(testing_support::Shows(rig.screen(), 14, 6, " ..", kBlackOnGrey));
 }
 
@@ -478,7 +478,7 @@ TEST(FilePickerDirectories, ADirectoryThatCannotBeListedBeepsAndStays) {
 TEST(FilePickerDirectories, SteppingInListsTheDirectoryOnce) {
   const auto homeWithFiles = [](TreeRig& rig) {
     rig.tree.directories["/"] = {Directory("home")};
-    std::vector<ui::DirEntry>& home = rig.tree.directories["/home"];
+    std::vector<platform::DirEntry>& home = rig.tree.directories["/home"];
     home = {Directory(".."), Directory("SEALED"), Directory("SUB")};
     for (int n = 0; n < 40; ++n) home.push_back(File("F" + std::to_string(10 + n) + ".DAT"));
     rig.tree.directories["/home/SUB"] = {Directory(".."), File("X.DAT")};
@@ -529,7 +529,7 @@ TEST(FilePickerStart, TheHighlightStartsOnTheFirstEntryInTheRootOrWithTheSkipOff
     const char* what;
     std::string path;
     bool skip;
-    std::vector<ui::DirEntry> listing;
+    std::vector<platform::DirEntry> listing;
     int expected;
   };
   const Case cases[] = {

@@ -8,13 +8,13 @@
 #include "picker/file_picker.h"
 #include "picker/picker_moves.h"
 #include "picker/picker_texts.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/clock.h"
+#include "platform/keys.h"
+#include "platform/clock.h"
 
 namespace {
 
 using picker::PageShape;
-namespace key = ui::key;
+namespace key = platform::key;
 
 struct MoveCase {
   const char* what;
@@ -172,7 +172,7 @@ TEST(PickerTexts, ParentLosesTheLastDirectoryAndTheRootKeepsItsSlash) {
 }
 
 TEST(PickerTexts, InfoTextForFilesDirectoriesAndTheWayUp) {
-  ui::LocalTime written;
+  platform::LocalTime written;
   written.year = 1989;
   written.month = 7;
   written.day = 3;
@@ -186,8 +186,8 @@ TEST(PickerTexts, InfoTextForFilesDirectoriesAndTheWayUp) {
   written.minute = 59;
   EXPECT_EQ(picker::FileInfoText("A.DAT", 0, written), "A.DAT  0  12-31-5  23:59");
 
-  ui::DirEntry up{"..", 0, 0, ui::fattr::kDirectory};
-  ui::DirEntry games{"GAMES", 0, 0, ui::fattr::kDirectory};
+  platform::DirEntry up{"..", 0, 0, platform::fattr::kDirectory};
+  platform::DirEntry games{"GAMES", 0, 0, platform::fattr::kDirectory};
   EXPECT_EQ(picker::EntryInfoText(up, "/home/u/games/"), "Directory /home/u");
   EXPECT_EQ(picker::EntryInfoText(up, "/home/"), "Directory /");
   EXPECT_EQ(picker::EntryInfoText(games, "/home/u/"), "Directory /home/u/GAMES");
@@ -211,7 +211,7 @@ TEST(LocalTimeOfAnEntry, GivesTheLocalFieldsAndTheEpochWhenTheMomentCannotBeShow
   parts.tm_min = 5;
   parts.tm_sec = 7;
   parts.tm_isdst = -1;
-  const ui::LocalTime t = ui::ToLocalTime(std::mktime(&parts));
+  const platform::LocalTime t = platform::ToLocalTime(std::mktime(&parts));
   EXPECT_EQ(t.year, 1989);
   EXPECT_EQ(t.month, 7);
   EXPECT_EQ(t.day, 3);
@@ -220,7 +220,7 @@ TEST(LocalTimeOfAnEntry, GivesTheLocalFieldsAndTheEpochWhenTheMomentCannotBeShow
   EXPECT_EQ(t.second, 7);
   EXPECT_EQ(t.weekday, 1);  // a Monday
 
-  const ui::LocalTime far = ui::ToLocalTime(std::numeric_limits<std::time_t>::max());
+  const platform::LocalTime far = platform::ToLocalTime(std::numeric_limits<std::time_t>::max());
   EXPECT_EQ(far.year, 1980);
   EXPECT_EQ(far.month, 1);
   EXPECT_EQ(far.day, 1);

@@ -22,8 +22,8 @@
 #include "testing/fileless_file_system.h"
 #include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/platform/files.h"
-#include "ui/platform/platform.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "testing/scripted_terminal.h"
 
 namespace picker {
@@ -38,18 +38,18 @@ namespace picker_test {
 inline picker::PickResult Chosen(const std::string& name) { return {picker::PickOutcome::Chosen, name}; }
 inline const picker::PickResult kCancelled{picker::PickOutcome::Cancelled, ""};
 
-using ui::Attr;
+using platform::Attr;
 
 // Cells of the default 4 x 7 window at (13, 4).
 constexpr int kInfoRow = 5;
 constexpr int kFirstEntryRow = 6;
 constexpr int kInfoWidth = 52;
-inline constexpr std::uint8_t kFrameColour = Attr(ui::kRed, ui::kLightGrey);
-inline constexpr std::uint8_t kFileColour = Attr(ui::kBlack, ui::kLightGrey);
-inline constexpr std::uint8_t kDirectoryColour = Attr(ui::kYellow, ui::kLightGrey);
-inline constexpr std::uint8_t kHighlightColour = Attr(ui::kWhite, ui::kBlue);
-inline constexpr std::uint8_t kWhiteOnGrey = Attr(ui::kWhite, ui::kLightGrey);
-inline constexpr std::uint8_t kBlackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+inline constexpr std::uint8_t kFrameColour = Attr(platform::kRed, platform::kLightGrey);
+inline constexpr std::uint8_t kFileColour = Attr(platform::kBlack, platform::kLightGrey);
+inline constexpr std::uint8_t kDirectoryColour = Attr(platform::kYellow, platform::kLightGrey);
+inline constexpr std::uint8_t kHighlightColour = Attr(platform::kWhite, platform::kBlue);
+inline constexpr std::uint8_t kWhiteOnGrey = Attr(platform::kWhite, platform::kLightGrey);
+inline constexpr std::uint8_t kBlackOnGrey = Attr(platform::kBlack, platform::kLightGrey);
 
 inline int EntryCol(int entry) { return 14 + 13 * ((entry - 1) % 4); }
 inline int EntryRowOf(int entry) { return kFirstEntryRow + (entry - 1) / 4; }
@@ -93,7 +93,7 @@ inline void SetModified(const std::string& name, int year, int month, int day, i
 
 // The picker over the real file system in a temporary directory, which starts as the path.
 struct PickerRig {
-  explicit PickerRig(bool colour = true) : terminal(colour), files(ui::MakePosixFileSystem()), console(terminal) {
+  explicit PickerRig(bool colour = true) : terminal(colour), files(platform::MakePosixFileSystem()), console(terminal) {
     terminal.keepScreensAtKeys = true;
     path = files->currentDirectory();
   }
@@ -105,9 +105,9 @@ struct PickerRig {
   const ui::Screen& screen() const { return console.screen; }
 
   testing_support::TempDir dir;
-  ui::ScriptedTerminal terminal;
-  std::unique_ptr<ui::FileSystem> files;
-  ui::LimitedMemory memory;
+  platform::ScriptedTerminal terminal;
+  std::unique_ptr<platform::FileSystem> files;
+  platform::LimitedMemory memory;
   ui::Console console;
   picker::PickerSettings settings;
   std::string path;
@@ -115,9 +115,9 @@ struct PickerRig {
 
 // Directories held in memory: each absolute path (the root "/", others without a trailing "/") lists
 // its entries in the order given, as a system that does not sort would.
-class TreeFileSystem : public ui::FilelessFileSystem {
+class TreeFileSystem : public platform::FilelessFileSystem {
  public:
-  std::map<std::string, std::vector<ui::DirEntry>> directories;
+  std::map<std::string, std::vector<platform::DirEntry>> directories;
   std::set<std::string> refused;     // directories that cannot be made current
   std::set<std::string> unreadable;  // directories that can be made current but not listed
   std::string cwd = "/";
@@ -127,19 +127,19 @@ class TreeFileSystem : public ui::FilelessFileSystem {
   bool listByName = false;
   std::vector<std::string> lookedUp;
 
-  int findFirst(const std::string& mask, std::uint8_t, ui::DirSearch& search) override {
+  int findFirst(const std::string& mask, std::uint8_t, platform::DirSearch& search) override {
     ++searches;
-    search = ui::DirSearch{};
+    search = platform::DirSearch{};
     if (unreadable.count(cwd) != 0) {
-      setError(ui::doserr::kDriveNotReady);
-      return ui::doserr::kDriveNotReady;
+      setError(platform::doserr::kDriveNotReady);
+      return platform::doserr::kDriveNotReady;
     }
     if (listByName) search.details = std::make_shared<Details>(*this, cwd);
-    for (const ui::DirEntry& e : directories[cwd]) {
-      if (!ui::MaskMatches(mask, e.name)) continue;
-      search.entries.push_back(listByName ? ui::DirEntry{e.name, 0, 0, e.attr, true} : e);
+    for (const platform::DirEntry& e : directories[cwd]) {
+      if (!platform::MaskMatches(mask, e.name)) continue;
+      search.entries.push_back(listByName ? platform::DirEntry{e.name, 0, 0, e.attr, true} : e);
     }
-    const int result = search.holds() ? ui::doserr::kNone : ui::doserr::kNoMoreFiles;
+    const int result = search.holds() ? platform::doserr::kNone : platform::doserr::kNoMoreFiles;
     setError(result);
     return result;
   }
@@ -147,21 +147,21 @@ class TreeFileSystem : public ui::FilelessFileSystem {
   bool changeDirectory(const std::string& to) override {
     const std::string target = Resolve(to);
     if (refused.count(target) != 0 || directories.count(target) == 0) {
-      setError(ui::doserr::kPathNotFound);
+      setError(platform::doserr::kPathNotFound);
       return false;
     }
     cwd = target;
-    setError(ui::doserr::kNone);
+    setError(platform::doserr::kNone);
     return true;
   }
 
  private:
-  class Details : public ui::EntryDetails {
+  class Details : public platform::EntryDetails {
    public:
     Details(TreeFileSystem& tree, std::string directory) : tree_(tree), directory_(std::move(directory)) {}
-    void fillIn(ui::DirEntry& entry) override {
+    void fillIn(platform::DirEntry& entry) override {
       tree_.lookedUp.push_back(entry.name);
-      for (const ui::DirEntry& e : tree_.directories[directory_]) {
+      for (const platform::DirEntry& e : tree_.directories[directory_]) {
         if (e.name == entry.name) entry = e;
       }
     }
@@ -181,10 +181,10 @@ class TreeFileSystem : public ui::FilelessFileSystem {
   }
 };
 
-inline ui::DirEntry File(const std::string& name, std::uint64_t size = 10) {
-  return ui::DirEntry{name, size, 0, ui::fattr::kArchive};
+inline platform::DirEntry File(const std::string& name, std::uint64_t size = 10) {
+  return platform::DirEntry{name, size, 0, platform::fattr::kArchive};
 }
-inline ui::DirEntry Directory(const std::string& name) { return ui::DirEntry{name, 0, 0, ui::fattr::kDirectory}; }
+inline platform::DirEntry Directory(const std::string& name) { return platform::DirEntry{name, 0, 0, platform::fattr::kDirectory}; }
 
 // The picker over a TreeFileSystem.
 struct TreeRig {
@@ -193,9 +193,9 @@ struct TreeRig {
   picker::PickResult run(const std::string& mask) { return picker::FilePicker(console, tree, memory, settings, path, mask); }
   const ui::Screen& atKey(std::size_t i) const { return terminal.atKey.at(i); }
 
-  ui::ScriptedTerminal terminal;
+  platform::ScriptedTerminal terminal;
   TreeFileSystem tree;
-  ui::LimitedMemory memory;
+  platform::LimitedMemory memory;
   ui::Console console;
   picker::PickerSettings settings;
   std::string path = "/";

@@ -22,7 +22,7 @@ using quickpick::Source;
 NumberRanges Numbers(int lowest, int highest) { return NumberRanges{lowest, highest}; }
 
 // Counts the draws a source makes; every draw gives the lowest value asked for.
-class CountingRandom : public ui::Random {
+class CountingRandom : public platform::Random {
  public:
   int draws = 0;
   void seed(std::uint32_t) override {}
@@ -35,7 +35,7 @@ class CountingRandom : public ui::Random {
 TEST(PickBuilder, ANumberBothColdAndOverdueIsNeverPlacedAsCold) {
   PickBuilder builder(Numbers(1, 49), Candidates{{5, 40}, {}, {5, 9, 40}}, {});
   builder.setQuotas({6, 0, 6});
-  ui::StdRandom random;
+  platform::StdRandom random;
   random.seed(7);
   const auto placed = builder.draw(Source::Cold, 3, random);
   EXPECT_EQ(builder.numbers(), std::vector<int>{9});
@@ -48,7 +48,7 @@ TEST(PickBuilder, ANumberBothColdAndOverdueIsNeverPlacedAsCold) {
 TEST(PickBuilder, HotNumbersNeverComeFromTheLatestDrawing) {
   PickBuilder builder(Numbers(1, 49), Candidates{{}, {1, 2, 3, 4, 5, 6, 7, 8}, {}}, {1, 2, 3, 4, 5, 6});
   builder.setQuotas({12, 0, 0});
-  ui::StdRandom random;
+  platform::StdRandom random;
   random.seed(11);
   builder.draw(Source::Hot, 4, random);
   const std::vector<int>& numbers = builder.numbers();
@@ -60,7 +60,7 @@ TEST(PickBuilder, TheLastDrawingGivesDifferentNumbersOfThatDrawing) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     PickBuilder builder(Numbers(1, 49), Candidates{}, latest);
     builder.setQuotas({12, 19, 18});
-    ui::StdRandom random;
+    platform::StdRandom random;
     random.seed(seed);
     builder.draw(Source::LastDrawing, 3, random);
     const std::vector<int>& numbers = builder.numbers();
@@ -71,7 +71,7 @@ TEST(PickBuilder, TheLastDrawingGivesDifferentNumbersOfThatDrawing) {
 }
 
 // Every draw gives the highest value asked for.
-class HighestRandom : public ui::Random {
+class HighestRandom : public platform::Random {
  public:
   void seed(std::uint32_t) override {}
   int uniform(int, int high) override { return high; }
@@ -98,7 +98,7 @@ TEST(PickBuilder, AFullRangeRefusesCandidatesAndFavourites) {
   builder.setQuotas({2, 1, 0});
   builder.placeFavourite(3);
   builder.placeFavourite(5);
-  ui::StdRandom random;
+  platform::StdRandom random;
   random.seed(3);
   builder.draw(Source::Cold, 2, random);
   EXPECT_EQ(builder.numbers(), (std::vector<int>{3, 5, 20}));
@@ -120,7 +120,7 @@ TEST(PickBuilder, FavouritesOutsideTheLottery) {
 TEST(PickBuilder, EmptyListsPlaceNothing) {
   PickBuilder builder(Numbers(1, 49), Candidates{}, {});
   builder.setQuotas({2, 2, 2});
-  ui::StdRandom random;
+  platform::StdRandom random;
   for (Source source : {Source::Cold, Source::Overdue, Source::Hot, Source::LastDrawing}) {
     EXPECT_TRUE(builder.draw(source, 3, random).empty());
     EXPECT_EQ(builder.picked(source), 0);
@@ -153,7 +153,7 @@ TEST(PickBuilder, RandomNumbersOutsideTheOnlyFreeRangeAreRefused) {
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     PickBuilder builder(Numbers(1, 49), Candidates{}, {});
     builder.setQuotas({1, 0, 0});
-    ui::StdRandom random;
+    platform::StdRandom random;
     random.seed(seed);
     builder.draw(Source::Random, 1, random);
     ASSERT_EQ(builder.numbers().size(), 1u);
@@ -166,7 +166,7 @@ TEST(PickBuilder, RandomNumbersOutsideTheOnlyFreeRangeAreRefused) {
 TEST(PickBuilder, RandomNumbersAreUniformOverTheLotterysNumbers) {
   const NumberRanges ranges = Numbers(5, 40);
   constexpr int kSets = 36000;
-  ui::StdRandom random;
+  platform::StdRandom random;
   random.seed(20240611u);
   std::map<int, int> seen;
   for (int i = 0; i < kSets; ++i) {

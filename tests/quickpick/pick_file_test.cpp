@@ -14,8 +14,8 @@ namespace quick_test {
 namespace {
 
 using quickpick::NameProblem;
-using ui::key::kEnter;
-using ui::key::kEsc;
+using platform::key::kEnter;
+using platform::key::kEsc;
 
 std::vector<std::uint8_t> PickBytes(const std::vector<int>& numbers) {
   std::vector<std::uint8_t> bytes = {static_cast<std::uint8_t>(numbers.size())};
@@ -85,13 +85,13 @@ TEST(PickFile, TheNameBoxOnMonochrome) {
   const int named = KeyShowing(rig, 23, 22, "Save numbers to what file name? ");
   ASSERT_GE(named, 0);
   const ui::Screen& s = AtKey(rig, named + 2);
-  const std::uint8_t box = Attr(ui::kWhite, ui::kBlack);
-  const std::uint8_t field = Attr(ui::kBlack, ui::kLightGrey);
+  const std::uint8_t box = Attr(platform::kWhite, platform::kBlack);
+  const std::uint8_t field = Attr(platform::kBlack, platform::kLightGrey);
   EXPECT_TRUE(Shows(s, 23, 22, "Save numbers to what file name? ", box));
-  EXPECT_EQ(s.at(22, 21), (ui::Cell{218, box}));
-  EXPECT_EQ(s.at(63, 23), (ui::Cell{217, box}));
+  EXPECT_EQ(s.at(22, 21), (platform::Cell{218, box}));
+  EXPECT_EQ(s.at(63, 23), (platform::Cell{217, box}));
   EXPECT_TRUE(Shows(s, 55, 22, "AB", field));
-  for (int col = 57; col <= 62; ++col) EXPECT_EQ(s.at(col, 22), (ui::Cell{250, field})) << col;
+  for (int col = 57; col <= 62; ++col) EXPECT_EQ(s.at(col, 22), (platform::Cell{250, field})) << col;
   // The question before it, in the colours of the numbers.
   const int question = KeyShowing(rig, 23, 22, "Do you want to save these numbers? (y/n)  ");
   ASSERT_GE(question, 0);
@@ -137,12 +137,12 @@ TEST(PickFile, EmptyAndForbiddenNamesAreRefusedWithAMessageAndAnEmptyField) {
 TEST(PickFile, AFailedWriteKeepsTheEarlierFileAndAsksAgain) {
   struct Case {
     const char* what;
-    ui::FileOp op;
+    platform::FileOp op;
     std::string secondLine;
   };
-  for (const Case& c : std::vector<Case>{{"the rename fails", ui::FileOp::Rename, "LUCKY.PIK."},
-                                          {"the flush fails", ui::FileOp::Sync, "LUCKY.PIK."},
-                                          {"the close fails", ui::FileOp::Close, "LUCKY.PIK."}}) {
+  for (const Case& c : std::vector<Case>{{"the rename fails", platform::FileOp::Rename, "LUCKY.PIK."},
+                                          {"the flush fails", platform::FileOp::Sync, "LUCKY.PIK."},
+                                          {"the close fails", platform::FileOp::Close, "LUCKY.PIK."}}) {
     SCOPED_TRACE(c.what);
     Rig rig;
     StartWith(rig, Lottery{"OHIO", 1, 49, 6, LowDrawings(12)});
@@ -151,7 +151,7 @@ TEST(PickFile, AFailedWriteKeepsTheEarlierFileAndAsksAgain) {
     rig.terminal.keys({'y'});
     Answer(rig, "lucky");
     rig.terminal.keys({' ', kEsc});
-    rig.files.failAfter(c.op, c.op == ui::FileOp::Close ? 1 : 0, true);
+    rig.files.failAfter(c.op, c.op == platform::FileOp::Close ? 1 : 0, true);
     quickpick::QuickPicks(rig.program);
 
     EXPECT_EQ(testing_support::ReadFileBytes("LUCKY.PIK"), PickBytes({1, 2, 3}));
@@ -172,7 +172,7 @@ TEST(PickFile, ADirectoryFlushThatFailsAfterTheRenameIsSavedButSaidNotConfirmed)
   rig.terminal.keys({'y'});
   Answer(rig, "lucky");
   rig.terminal.keys({' '});
-  rig.files.failAfter(ui::FileOp::Sync, 1);
+  rig.files.failAfter(platform::FileOp::Sync, 1);
   quickpick::QuickPicks(rig.program);
 
   EXPECT_EQ(testing_support::ReadFileBytes("LUCKY.PIK"), PickBytes({7}));
@@ -207,7 +207,7 @@ TEST(PickFile, TheSetIsKeptForAnotherTryAfterAFailedWrite) {
   Answer(rig, "lucky");
   rig.terminal.keys({' '});
   Answer(rig, "lucky");
-  rig.files.failAfter(ui::FileOp::Write);
+  rig.files.failAfter(platform::FileOp::Write);
   quickpick::QuickPicks(rig.program);
 
   EXPECT_EQ(Names(), (std::vector<std::string>{"LUCKY.PIK", "OHIO.DAT"}));

@@ -18,8 +18,8 @@ namespace quick_test {
 namespace {
 
 using quickpick::QuickPicks;
-using ui::key::kEnter;
-using ui::key::kEsc;
+using platform::key::kEnter;
+using platform::key::kEsc;
 
 using testing_support::kWholeScreen;
 
@@ -78,8 +78,8 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
                                               {'T', kTitle},
                                               {'g', kCount},
                                               {'E', kEditing},
-                                              {'s', Attr(ui::kLightGrey, ui::kBlack)},
-                                              {'.', Attr(ui::kBlack, ui::kBlue)}};
+                                              {'s', Attr(platform::kLightGrey, platform::kBlack)},
+                                              {'.', Attr(platform::kBlack, platform::kBlue)}};
   EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g..............................................................................g
@@ -132,8 +132,8 @@ TEST(QuickPicks, ALongOrOddLotteryNameStaysPrintableInsideTheBox) {
 
   const ui::Screen& s = AtKey(rig, 0);
   EXPECT_TRUE(Shows(s, 5, 5, "X?" + std::string(62, 'X') + " Lottery", kTitle));
-  EXPECT_EQ(s.at(4, 5), (ui::Cell{179, kBoxText}));
-  EXPECT_EQ(s.at(77, 5), (ui::Cell{179, kBoxText}));
+  EXPECT_EQ(s.at(4, 5), (platform::Cell{179, kBoxText}));
+  EXPECT_EQ(s.at(77, 5), (platform::Cell{179, kBoxText}));
 }
 
 // "One moment please..." stands alone on the standard background while the lists are made.
@@ -142,7 +142,7 @@ TEST(QuickPicks, TheMomentScreenBlinksWhiteOnBlueOnEitherScheme) {
     Rig rig(colour);
     ui::DrawStandardBackground(rig.console);
     quickpick::DrawMomentScreen(rig.console);
-    const std::uint8_t blinking = Attr(ui::kWhite + ui::kBlink, ui::kBlue);
+    const std::uint8_t blinking = Attr(platform::kWhite + platform::kBlink, platform::kBlue);
     EXPECT_TRUE(Shows(rig.terminal.shown, 31, 12, "One moment please...", blinking)) << colour;
     EXPECT_EQ(rig.terminal.shown.at(30, 12).ch, 176) << colour;
     EXPECT_EQ(rig.terminal.shown.at(51, 12).ch, 176) << colour;
@@ -242,8 +242,8 @@ TEST(QuickPicks, FavouritesPlacedAsTypedAreSavedInThatOrder) {
                                               {'g', kCount},
                                               {'E', kEditing},
                                               {'N', kNumber},
-                                              {'s', Attr(ui::kLightGrey, ui::kBlack)},
-                                              {'.', Attr(ui::kBlack, ui::kBlue)}};
+                                              {'s', Attr(platform::kLightGrey, platform::kBlack)},
+                                              {'.', Attr(platform::kBlack, platform::kBlue)}};
   EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g..............................................................................g
@@ -476,7 +476,7 @@ TEST(QuickPicks, EscInTheFavouriteEntryOrClosingTheHelpEndsAtOnce) {
     Answers(rig, {"3", "1", "1"});
     NoDrawnSources(rig);
     Answers(rig, {"2", "7"});
-    if (inHelp) rig.terminal.keys({ui::key::kF1});
+    if (inHelp) rig.terminal.keys({platform::key::kF1});
     rig.terminal.keys({kEsc});
     QuickPicks(rig.program);
 
@@ -572,8 +572,8 @@ TEST(QuickPicks, FavouriteRefusals) {
     ASSERT_GE(entry, 0);
     const ui::Screen& asked = AtKey(rig, entry);
     EXPECT_TRUE(Shows(asked, 25, 22, "Enter your favorite number:", window));
-    EXPECT_EQ(asked.at(23, 20), (ui::Cell{218, window}));
-    EXPECT_EQ(asked.at(57, 24), (ui::Cell{217, window}));
+    EXPECT_EQ(asked.at(23, 20), (platform::Cell{218, window}));
+    EXPECT_EQ(asked.at(57, 24), (platform::Cell{217, window}));
     EXPECT_TRUE(Shows(asked, 23, 24, "Enter one of your favorite numbers", colour ? kEditing : kMonoEditing));
     EXPECT_EQ(asked.cursor.col, 53);
 

@@ -14,24 +14,24 @@
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "ui/dialogs.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "text/numbers.h"
 #include "text/names.h"
 
 namespace quick_test {
 
 using testing_support::Rig;
-using ui::Attr;
+using platform::Attr;
 
-inline constexpr std::uint8_t kBoxText = Attr(ui::kBlack, ui::kLightGrey);
-inline constexpr std::uint8_t kTitle = Attr(ui::kRed, ui::kLightGrey);
-inline constexpr std::uint8_t kCount = Attr(ui::kLightGrey, ui::kBlue);
-inline constexpr std::uint8_t kNumber = Attr(ui::kWhite, ui::kGreen);
-inline constexpr std::uint8_t kEditing = Attr(ui::kWhite, ui::kRed);
-inline constexpr std::uint8_t kGreenBox = Attr(ui::kWhite, ui::kGreen);
+inline constexpr std::uint8_t kBoxText = Attr(platform::kBlack, platform::kLightGrey);
+inline constexpr std::uint8_t kTitle = Attr(platform::kRed, platform::kLightGrey);
+inline constexpr std::uint8_t kCount = Attr(platform::kLightGrey, platform::kBlue);
+inline constexpr std::uint8_t kNumber = Attr(platform::kWhite, platform::kGreen);
+inline constexpr std::uint8_t kEditing = Attr(platform::kWhite, platform::kRed);
+inline constexpr std::uint8_t kGreenBox = Attr(platform::kWhite, platform::kGreen);
 // Monochrome.
-inline constexpr std::uint8_t kMonoNumber = Attr(ui::kLightGrey, ui::kBlack);
-inline constexpr std::uint8_t kMonoEditing = Attr(ui::kWhite, ui::kBlack);
+inline constexpr std::uint8_t kMonoNumber = Attr(platform::kLightGrey, platform::kBlack);
+inline constexpr std::uint8_t kMonoEditing = Attr(platform::kWhite, platform::kBlack);
 
 inline std::string Two(int number) { return text::TwoDigitText(number); }
 
@@ -92,7 +92,7 @@ inline std::vector<std::vector<int>> LowDrawings(int howMany) {
 // A count typed into a prompt and taken with Enter; an empty text takes what the field shows.
 inline void Answer(Rig& rig, const std::string& text) {
   rig.terminal.type(text);
-  rig.terminal.keys({ui::key::kEnter});
+  rig.terminal.keys({platform::key::kEnter});
 }
 
 inline void Answers(Rig& rig, const std::vector<std::string>& texts) {
@@ -114,7 +114,7 @@ inline const ui::Screen& AtKey(const Rig& rig, int index) {
 
 inline bool Shows(const ui::Screen& screen, int col, int row, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ui::Cell cell = screen.at(col + static_cast<int>(i), row);
+    const platform::Cell cell = screen.at(col + static_cast<int>(i), row);
     if (cell.ch != static_cast<std::uint8_t>(text[i]) || cell.attr != attr) return false;
   }
   return true;

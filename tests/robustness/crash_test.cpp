@@ -26,7 +26,7 @@ using testing_support::InUseImage;
 using testing_support::PickSixHeader;
 using testing_support::ReadFileBytes;
 using testing_support::RecordAt;
-using ui::FileOp;
+using platform::FileOp;
 using Bytes = std::vector<std::uint8_t>;
 // Status, date and numbers: what matters of a drawing in use (its link is not part of it).
 using DrawingBytes = std::array<std::uint8_t, store::kRecordSize - 2>;
@@ -100,7 +100,7 @@ std::string Unsoundness(const Bytes& file) {
 enum class Step { Write, Rename };
 
 // From the cut on nothing more reaches the disk: no write, rename, removal or cut-back.
-void CutAfter(ui::FaultyFileSystem& files, const std::vector<Step>& steps, std::size_t cut) {
+void CutAfter(platform::FaultyFileSystem& files, const std::vector<Step>& steps, std::size_t cut) {
   const auto allowed = [&](Step kind) {
     return static_cast<int>(std::count(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(cut), kind));
   };
@@ -205,7 +205,7 @@ void StopAndReopen(const Operation& op, std::size_t cut) {
     CutAfter(rig.files, op.steps, cut);
     try {
       confirmed = op.run(messages, data);
-    } catch (const ui::ScriptExhausted&) {
+    } catch (const platform::ScriptExhausted&) {
     }
   }
   rig.files.reset();
@@ -225,7 +225,7 @@ void StopAndReopen(const Operation& op, std::size_t cut) {
   }
   try {
     ExpectTheNextProgramServes(rig, found);
-  } catch (const ui::ScriptExhausted&) {
+  } catch (const platform::ScriptExhausted&) {
     ADD_FAILURE() << "the next program showed a box: " << rig.terminal.atKey.back().rowText(20);
   }
 }

@@ -18,7 +18,7 @@
 #include "store/records.h"
 #include "store/ticket_file.h"
 #include "store/wheel_file.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace robustness {
 
@@ -453,27 +453,27 @@ inline std::map<std::string, Bytes> Snapshot(const fs::path& root) {
 }
 
 inline bool IsDataFileName(const std::string& relative) {
-  return ui::MaskMatches("*.DAT", fs::path(relative).filename().string());
+  return platform::MaskMatches("*.DAT", fs::path(relative).filename().string());
 }
 
 // The kinds of file the program makes: lottery data, pick, ticket and wheel files.
 inline bool IsProgramFileName(const std::string& relative) {
   const std::string name = fs::path(relative).filename().string();
-  return ui::MaskMatches("*.DAT", name) || ui::MaskMatches("*.PIK", name) || ui::MaskMatches("*.TIK", name) ||
-         ui::MaskMatches("WHEEL?.SYS", name);
+  return platform::MaskMatches("*.DAT", name) || platform::MaskMatches("*.PIK", name) || platform::MaskMatches("*.TIK", name) ||
+         platform::MaskMatches("WHEEL?.SYS", name);
 }
 
 // ---- Invariants of ticket and wheel files ----
 
 inline bool IsTicketFileName(const std::string& relative) {
-  return ui::MaskMatches("*.TIK", fs::path(relative).filename().string());
+  return platform::MaskMatches("*.TIK", fs::path(relative).filename().string());
 }
 
 // The count of numbers drawn a wheel file serves (WHEEL5.SYS: 5), or 0 when the name is no wheel file's.
 inline int WheelFileKind(const std::string& relative) {
   const std::string name = fs::path(relative).filename().string();
   for (int k = 5; k <= 7; ++k) {
-    if (ui::MaskMatches(store::WheelFileName(k), name)) return k;
+    if (platform::MaskMatches(store::WheelFileName(k), name)) return k;
   }
   return 0;
 }
@@ -554,7 +554,7 @@ inline bool AddSystemsFileProblems(const std::string& name, const Bytes* before,
 // ---- Invariants of a pick file ----
 
 inline bool IsPickFileName(const std::string& relative) {
-  return ui::MaskMatches("*.PIK", fs::path(relative).filename().string());
+  return platform::MaskMatches("*.PIK", fs::path(relative).filename().string());
 }
 
 inline store::RecordImage HeaderAt(const Bytes& bytes) {

@@ -24,9 +24,9 @@
 #include "testing/forwarding_file_system.h"
 #include "testing/platform_doubles.h"
 #include "ui/console.h"
-#include "ui/platform/files.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/platform.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
 #include "testing/scripted_terminal.h"
 
 namespace robustness {
@@ -100,8 +100,8 @@ inline std::string FuzzInputHex(int start, bool colour, const std::vector<Step>&
 // PICKWELL_ROBUST_TRACE set in the environment shows every screen with the key that answered it.
 inline bool TraceWanted() { return std::getenv("PICKWELL_ROBUST_TRACE") != nullptr; }
 
-inline void ApplyFault(Fault fault, ui::FaultyFileSystem& files, ui::LimitedMemory& memory) {
-  using ui::FileOp;
+inline void ApplyFault(Fault fault, platform::FaultyFileSystem& files, platform::LimitedMemory& memory) {
+  using platform::FileOp;
   switch (fault) {
     case Fault::CreateFails: files.failAfter(FileOp::Create); break;
     case Fault::OpenFails: files.failAfter(FileOp::Open); break;
@@ -167,20 +167,20 @@ class ScratchDirectory {
 // The scratch directory plays the root "/": ".." is not listed there and no directory above it can be made
 // current. A file name holding a "/" would reach past the current directory; it is refused and remembered,
 // since the program works in its current directory only.
-class SandboxFileSystem : public ui::ForwardingFileSystem {
+class SandboxFileSystem : public platform::ForwardingFileSystem {
  public:
-  SandboxFileSystem(ui::FileSystem& inner, fs::path root) : ForwardingFileSystem(inner), root_(std::move(root)) {}
+  SandboxFileSystem(platform::FileSystem& inner, fs::path root) : ForwardingFileSystem(inner), root_(std::move(root)) {}
 
   std::vector<std::string> namesWithPaths;
 
-  int findFirst(const std::string& mask, std::uint8_t attrs, ui::DirSearch& search) override {
+  int findFirst(const std::string& mask, std::uint8_t attrs, platform::DirSearch& search) override {
     int result = inner_.findFirst(mask, attrs, search);
     if (AtRoot()) {
-      std::erase_if(search.entries, [](const ui::DirEntry& e) { return e.name == ".."; });
+      std::erase_if(search.entries, [](const platform::DirEntry& e) { return e.name == ".."; });
       search.next = 0;
-      if (result == ui::doserr::kNone && !search.holds()) result = ui::doserr::kNoMoreFiles;
+      if (result == platform::doserr::kNone && !search.holds()) result = platform::doserr::kNoMoreFiles;
     }
-    setError(result == ui::doserr::kNone || result == ui::doserr::kNoMoreFiles ? result : inner_.error());
+    setError(result == platform::doserr::kNone || result == platform::doserr::kNoMoreFiles ? result : inner_.error());
     return result;
   }
   // Paths as the program sees them: "/" is the scratch directory.
@@ -199,39 +199,39 @@ class SandboxFileSystem : public ui::ForwardingFileSystem {
     std::error_code ec;
     const fs::path target = fs::weakly_canonical(fs::absolute(real, ec), ec);
     if (path.empty() || ec || !Inside(target)) {
-      setError(ui::doserr::kPathNotFound);
+      setError(platform::doserr::kPathNotFound);
       return false;
     }
     return pass(inner_.changeDirectory(real.string()));
   }
   bool exists(const std::string& name) override {
     if (!Refuse(name)) return pass(inner_.exists(name));
-    setError(ui::doserr::kFileNotFound);
+    setError(platform::doserr::kFileNotFound);
     return false;
   }
   int create(const std::string& name) override {
     if (!Refuse(name)) return pass(inner_.create(name));
-    setError(ui::doserr::kPathNotFound);
+    setError(platform::doserr::kPathNotFound);
     return -1;
   }
   int open(const std::string& name) override {
     if (!Refuse(name)) return pass(inner_.open(name));
-    setError(ui::doserr::kPathNotFound);
+    setError(platform::doserr::kPathNotFound);
     return -1;
   }
   int createTemporary(const std::string& target, std::string& tempName) override {
     if (!Refuse(target)) return pass(inner_.createTemporary(target, tempName));
-    setError(ui::doserr::kPathNotFound);
+    setError(platform::doserr::kPathNotFound);
     return -1;
   }
   bool rename(const std::string& from, const std::string& to) override {
     if (!Refuse(from) && !Refuse(to)) return pass(inner_.rename(from, to));
-    setError(ui::doserr::kPathNotFound);
+    setError(platform::doserr::kPathNotFound);
     return false;
   }
   bool remove(const std::string& name) override {
     if (!Refuse(name)) return pass(inner_.remove(name));
-    setError(ui::doserr::kPathNotFound);
+    setError(platform::doserr::kPathNotFound);
     return false;
   }
 
@@ -263,13 +263,13 @@ struct ProgramLooping : std::runtime_error {
 // Serves the script's keys, injecting its faults on the way. When the script is used up it lifts every fault
 // and answers Esc, Esc, Enter, ... for a while, the way out a user would take, which lets the program finish
 // what it was writing before the files are judged; then it ends the run (ScriptExhausted).
-class MonkeyTerminal : public ui::ScriptedTerminal {
+class MonkeyTerminal : public platform::ScriptedTerminal {
  public:
   static constexpr int kDrainKeys = 90;
   static constexpr int kOutputsPerKeyLimit = 20000;
 
-  MonkeyTerminal(bool colour, std::vector<Step> steps, ui::FaultyFileSystem& files, ui::LimitedMemory& memory)
-      : ui::ScriptedTerminal(colour), steps_(std::move(steps)), files_(files), memory_(memory) {}
+  MonkeyTerminal(bool colour, std::vector<Step> steps, platform::FaultyFileSystem& files, platform::LimitedMemory& memory)
+      : platform::ScriptedTerminal(colour), steps_(std::move(steps)), files_(files), memory_(memory) {}
 
   int readKey() override {
     outputsSinceKey_ = 0;
@@ -277,8 +277,8 @@ class MonkeyTerminal : public ui::ScriptedTerminal {
     if (trace_) Trace(key);
     return key;
   }
-  void present(const ui::Grid& screen) override {
-    ui::ScriptedTerminal::present(screen);
+  void present(const platform::Grid& screen) override {
+    platform::ScriptedTerminal::present(screen);
     CountOutput();
   }
   void tone(int, int) override { CountOutput(); }
@@ -301,10 +301,10 @@ class MonkeyTerminal : public ui::ScriptedTerminal {
       }
       return step.key;
     }
-    if (drained_ >= kDrainKeys) throw ui::ScriptExhausted();
+    if (drained_ >= kDrainKeys) throw platform::ScriptExhausted();
     if (drained_ == 0) ApplyFault(Fault::Healthy, files_, memory_);
     // Esc leaves a form or a prompt, a second Esc moves a menu's highlight to its last item, Enter takes it.
-    return drained_++ % 3 == 2 ? ui::key::kEnter : ui::key::kEsc;
+    return drained_++ % 3 == 2 ? platform::key::kEnter : platform::key::kEsc;
   }
   void Trace(int key) const {
     std::fprintf(stderr, "-- key %d%s\n", key, draining() ? " (leaving)" : "");
@@ -318,17 +318,17 @@ class MonkeyTerminal : public ui::ScriptedTerminal {
   std::size_t next_ = 0;
   int drained_ = 0;
   int outputsSinceKey_ = 0;
-  ui::FaultyFileSystem& files_;
-  ui::LimitedMemory& memory_;
+  platform::FaultyFileSystem& files_;
+  platform::LimitedMemory& memory_;
   bool trace_ = TraceWanted();
 };
 
 // ---- One run ----
 
 // A fixed time of day, but a seed that changes at every call, so the random wipes take each of their forms.
-class TickingClock : public ui::Clock {
+class TickingClock : public platform::Clock {
  public:
-  ui::LocalTime now() const override { return ui::LocalTime{}; }
+  platform::LocalTime now() const override { return platform::LocalTime{}; }
   std::uint32_t seed() const override { return ++ticks_; }
 
  private:
@@ -356,7 +356,7 @@ constexpr std::uint32_t kRandomSeed = 1989u;
 class MonkeyRun {
  public:
   MonkeyRun(Start start, std::vector<Step> steps, bool colour = true)
-      : realFiles_(ui::MakePosixFileSystem()),
+      : realFiles_(platform::MakePosixFileSystem()),
         sandbox_(*realFiles_, scratch_.root()),
         files_(sandbox_),
         terminal_(colour, std::move(steps), files_, memory_),
@@ -394,7 +394,7 @@ class MonkeyRun {
     if (TraceWanted()) std::fprintf(stderr, "== session %d\n", sessions_ + 1);
     try {
       return app::RunPickwell(program) == app::RunEnd::Quit ? Ending::Quit : Ending::Early;
-    } catch (const ui::ScriptExhausted&) {
+    } catch (const platform::ScriptExhausted&) {
       return Ending::KeysRanOut;
     } catch (const ProgramLooping&) {
       return Ending::Looping;
@@ -402,15 +402,15 @@ class MonkeyRun {
   }
 
   ScratchDirectory scratch_;
-  std::unique_ptr<ui::FileSystem> realFiles_;
+  std::unique_ptr<platform::FileSystem> realFiles_;
   SandboxFileSystem sandbox_;
-  ui::FaultyFileSystem files_;
-  ui::LimitedMemory memory_;
-  ui::RecordingPrinter printer_;
+  platform::FaultyFileSystem files_;
+  platform::LimitedMemory memory_;
+  platform::RecordingPrinter printer_;
   TickingClock clock_;
-  ui::StdRandom random_;
+  platform::StdRandom random_;
   MonkeyTerminal terminal_;
-  ui::Platform platform_;
+  platform::Platform platform_;
   std::map<std::string, Bytes> before_;
   int sessions_ = 0;
 };

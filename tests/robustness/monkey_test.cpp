@@ -12,7 +12,7 @@
 namespace robustness {
 namespace {
 
-using namespace ui::key;
+using namespace platform::key;
 
 constexpr int kKeysPerRun = 400;
 constexpr std::uint32_t kSeeds = 5;

@@ -12,7 +12,7 @@
 namespace robustness {
 namespace {
 
-using namespace ui::key;
+using namespace platform::key;
 
 constexpr int kTitleKey = 'x';
 constexpr int kAnyKey = 'x';

@@ -81,7 +81,7 @@ TEST(PrintedPage, CentringAndPageFrame) {
   EXPECT_EQ(frame::CentringBlanks(71), std::string(7, ' '));
   EXPECT_EQ(frame::CentringBlanks(100), "");
 
-  frame::PagedPrintout paper(ui::LocalTime{1990, 3, 5, 9, 5, 7, 1}, "Title", 56);
+  frame::PagedPrintout paper(platform::LocalTime{1990, 3, 5, 9, 5, 7, 1}, "Title", 56);
   paper.line("a");
   paper.line("b");  // the counter reaches 58: a new page
   paper.line("c");
@@ -102,11 +102,11 @@ TEST(ReportScreen, MonochromeColours) {
   rig.printer.isReady = false;
   RunStatistics(rig, {'4', kF10, kEsc, '7'});
   const ui::Screen& shown = AtKey(rig, 2);
-  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const std::uint8_t blackOnGrey = Attr(platform::kBlack, platform::kLightGrey);
   EXPECT_EQ(shown.at(1, 1).attr, blackOnGrey);                                   // frame
   EXPECT_TRUE(Shows(shown, 28, 2, "Ohio Lottery Cold Numbers", blackOnGrey));   // title
-  EXPECT_TRUE(Shows(shown, 28, 13, "There are no cold numbers", Attr(ui::kLightGrey, ui::kBlack)));
-  EXPECT_TRUE(Shows(shown, 24, 25, "Printer not ready            ", Attr(ui::kBlack + ui::kBlink, ui::kLightGrey)));
+  EXPECT_TRUE(Shows(shown, 28, 13, "There are no cold numbers", Attr(platform::kLightGrey, platform::kBlack)));
+  EXPECT_TRUE(Shows(shown, 24, 25, "Printer not ready            ", Attr(platform::kBlack + platform::kBlink, platform::kLightGrey)));
   EXPECT_TRUE(Shows(shown, 3, 25, "Esc", blackOnGrey));
   EXPECT_TRUE(rig.printer.printed.empty());
 }
@@ -121,7 +121,7 @@ namespace {
 // its legend row and the screen under it, each once.
 TEST(ReportScreen, LeftWithoutCloseGivesEverythingBack) {
   Rig rig;
-  rig.console.screen.write(5, 5, "under the report", Attr(ui::kWhite, ui::kBlue));
+  rig.console.screen.write(5, 5, "under the report", Attr(platform::kWhite, platform::kBlue));
   const ui::Screen before = rig.console.screen;
   const int depth = rig.console.popupDepth();
   {

@@ -7,9 +7,9 @@
 namespace stats_test {
 namespace {
 
-const std::uint8_t kMenuItem = Attr(ui::kLightGrey, ui::kBlue);
-const std::uint8_t kHighlight = Attr(ui::kWhite, ui::kRed);
-const std::uint8_t kMenuTitle = Attr(ui::kWhite, ui::kBlue);
+const std::uint8_t kMenuItem = Attr(platform::kLightGrey, platform::kBlue);
+const std::uint8_t kHighlight = Attr(platform::kWhite, platform::kRed);
+const std::uint8_t kMenuTitle = Attr(platform::kWhite, platform::kBlue);
 
 Lottery ThreeDrawings() { return DailyLottery({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {1, 8, 20, 30, 40, 49}}); }
 
@@ -59,8 +59,8 @@ TEST(StatisticsMenu, OpensOnTheStatisticsScreenAndEscEnterGivesTheScreenBack) {
   const testing_support::AttrLegend legend = {{'i', kMenuItem},
                                               {'H', kHighlight},
                                               {'T', kMenuTitle},
-                                              {'c', Attr(ui::kLightCyan, ui::kBlue)},
-                                              {'.', Attr(ui::kBlack, ui::kBlue)},
+                                              {'c', Attr(platform::kLightCyan, platform::kBlue)},
+                                              {'.', Attr(platform::kBlack, platform::kBlue)},
                                               {'R', kRed},
                                               {'L', kListing}};
   EXPECT_EQ(testing_support::AttrPicture(menu, testing_support::kWholeScreen, legend), testing_support::Drawn(R"(
@@ -113,7 +113,7 @@ TEST(StatisticsMenu, ADigitStartsItsReportAtOnceAndTheHighlightComesBackToIt) {
   Rig rig;
   StartWith(rig, ThreeDrawings());
   const ui::Screen before = rig.console.screen;
-  RunStatistics(rig, {'4', kEsc, ui::key::kDown, '7'});
+  RunStatistics(rig, {'4', kEsc, platform::key::kDown, '7'});
 
   EXPECT_NE(ColumnOf(AtKey(rig, 1), 2, "Ohio Lottery Cold Numbers"), 0);
   const ui::Screen& back = AtKey(rig, 2);
@@ -131,7 +131,7 @@ TEST(StatisticsMenu, EveryReportGivesTheMenuScreenBackAsItWas) {
   for (int report = 1; report <= 6; ++report) {
     Rig rig;
     StartWith(rig, lottery);
-    RunStatistics(rig, {'0' + report, kEsc, ui::key::kHome, '7'});
+    RunStatistics(rig, {'0' + report, kEsc, platform::key::kHome, '7'});
     ASSERT_EQ(rig.terminal.atKey.size(), 4u) << report;
     EXPECT_EQ(AtKey(rig, 3), AtKey(rig, 0)) << report;
     EXPECT_EQ(rig.console.popupDepth(), 1) << report;

@@ -17,23 +17,23 @@
 #include "support/rig.h"
 #include "support/store_files.h"
 #include "ui/dialogs.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "text/names.h"
 
 namespace stats_test {
 
 using testing_support::Rig;
 using testing_support::TrimRight;
-using ui::Attr;
-using ui::key::kEnter;
-using ui::key::kEsc;
-using ui::key::kF10;
+using platform::Attr;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kF10;
 
-inline constexpr std::uint8_t kListing = Attr(ui::kBlack, ui::kLightGrey);
-inline constexpr std::uint8_t kRed = Attr(ui::kRed, ui::kLightGrey);
-inline constexpr std::uint8_t kFrame = Attr(ui::kBlue, ui::kLightGrey);
-inline constexpr std::uint8_t kAlarm = Attr(ui::kRed + ui::kBlink, ui::kLightGrey);
-inline constexpr std::uint8_t kGreenBox = Attr(ui::kWhite, ui::kGreen);
+inline constexpr std::uint8_t kListing = Attr(platform::kBlack, platform::kLightGrey);
+inline constexpr std::uint8_t kRed = Attr(platform::kRed, platform::kLightGrey);
+inline constexpr std::uint8_t kFrame = Attr(platform::kBlue, platform::kLightGrey);
+inline constexpr std::uint8_t kAlarm = Attr(platform::kRed + platform::kBlink, platform::kLightGrey);
+inline constexpr std::uint8_t kGreenBox = Attr(platform::kWhite, platform::kGreen);
 
 struct Lottery {
   std::string upperName = "OHIO";
@@ -93,7 +93,7 @@ inline void StartWith(Rig& rig, const Lottery& lottery, int historyDepth = 0,
   frame::OpenStatusRow(program);
   frame::DrawStatusLine(program);
   rig.terminal.keepScreensAtKeys = true;
-  rig.clock.time = ui::LocalTime{1990, 3, 5, 14, 7, 9, 1};  // Monday March 5, 1990, 2:07:09 p.m.
+  rig.clock.time = platform::LocalTime{1990, 3, 5, 14, 7, 9, 1};  // Monday March 5, 1990, 2:07:09 p.m.
 }
 
 // Runs the statistics on the keys queued so far; every key the program reads is recorded with its screen.
@@ -104,7 +104,7 @@ inline void RunStatistics(Rig& rig, std::initializer_list<int> keys) {
 
 // A printer whose answers are scripted: ready() and print() give their queued answers in turn, then the
 // last one again. What it accepted is kept.
-class ScriptedPrinter : public ui::Printer {
+class ScriptedPrinter : public platform::Printer {
  public:
   std::vector<bool> readyAnswers{true};
   std::vector<bool> printAnswers{true};
@@ -137,7 +137,7 @@ struct PrinterRig {
 
   Rig rig;
   ScriptedPrinter printer;
-  ui::Platform platform;
+  platform::Platform platform;
   frame::Program program;
 };
 
@@ -148,7 +148,7 @@ inline const ui::Screen& AtLastKey(const Rig& rig) { return rig.terminal.atKey.b
 
 inline bool Shows(const ui::Screen& screen, int col, int row, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ui::Cell cell = screen.at(col + static_cast<int>(i), row);
+    const platform::Cell cell = screen.at(col + static_cast<int>(i), row);
     if (cell.ch != static_cast<std::uint8_t>(text[i]) || cell.attr != attr) return false;
   }
   return true;

@@ -194,7 +194,7 @@ TEST(DrawingSummary, NoMemoryForTheRowsGoesBackToTheMenu) {
   Rig rig;
   StartWith(rig, SameDrawings(30));
   rig.memory.largestBlock = 31 * 33;  // room for the drawings only
-  RunStatistics(rig, {'6', ' ', ui::key::kHome, '7'});
+  RunStatistics(rig, {'6', ' ', platform::key::kHome, '7'});
   EXPECT_NE(AtKey(rig, 1).rowText(18).find("Not enough memory."), std::string::npos);
   EXPECT_FALSE(rig.program.stats.summaryReady);
   EXPECT_EQ(AtKey(rig, 3), AtKey(rig, 0));

@@ -45,9 +45,9 @@ class DrawingTableTest : public StoreTest {
 TEST_F(DrawingTableTest, HeaderOnlyFileLoadsAnEmptyTableWithoutReading) {
   WriteLottery("OHIO.DAT", {});
   ASSERT_TRUE(Open());
-  const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+  const int readsBefore = rig.files.callsOf(platform::FileOp::Read);
   ASSERT_TRUE(LoadOpen());
-  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read), readsBefore);
+  EXPECT_EQ(rig.files.callsOf(platform::FileOp::Read), readsBefore);
   EXPECT_EQ(drawingCount, 0);
   EXPECT_TRUE(table.loaded);
   store::SortDrawingTable(table, store::SortOrder::Ascending);
@@ -63,9 +63,9 @@ TEST_F(DrawingTableTest, LoadsInUseRecordsInFileOrderInOneRead) {
                 FreeImage(2), InUseImage("03/03/03", {"03"})},
                5);
   ASSERT_TRUE(Open());
-  const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+  const int readsBefore = rig.files.callsOf(platform::FileOp::Read);
   ASSERT_TRUE(LoadOpen());
-  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read), readsBefore + 1);
+  EXPECT_EQ(rig.files.callsOf(platform::FileOp::Read), readsBefore + 1);
   EXPECT_EQ(drawingCount, 3);
   EXPECT_EQ(Dates(table), (std::vector<std::string>{"05/05/05 01", "01/01/01 02", "03/03/03 03"}));
   EXPECT_EQ(BoxesShown(), 0u);
@@ -91,7 +91,7 @@ TEST_F(DrawingTableTest, RecordsThatCannotBeReadAreLeftOutWithTheirMessage) {
 TEST_F(DrawingTableTest, EveryUnreadableRecordGetsItsOwnMessage) {
   WriteLottery("OHIO.DAT", {InUseImage("01/01/01"), InUseImage("02/02/02"), InUseImage("03/03/03")});
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Read, 0, true);
+  rig.files.failAfter(platform::FileOp::Read, 0, true);
   Answer(3);
   ASSERT_TRUE(LoadOpen());
   EXPECT_EQ(drawingCount, 0);
@@ -105,8 +105,8 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
     std::uint8_t frame;
     std::uint8_t text;
   };
-  for (const Scheme scheme : {Scheme{true, ui::Attr(ui::kWhite, ui::kGreen), ui::Attr(ui::kWhite, ui::kGreen)},
-                              Scheme{false, ui::Attr(ui::kWhite, ui::kLightGrey), ui::Attr(ui::kBlack, ui::kLightGrey)}}) {
+  for (const Scheme scheme : {Scheme{true, platform::Attr(platform::kWhite, platform::kGreen), platform::Attr(platform::kWhite, platform::kGreen)},
+                              Scheme{false, platform::Attr(platform::kWhite, platform::kLightGrey), platform::Attr(platform::kBlack, platform::kLightGrey)}}) {
     SCOPED_TRACE(scheme.colour ? "colour" : "monochrome");
     testing_support::PlatformRig rig(scheme.colour);
     frame::FileMessages messages(rig.console);
@@ -116,17 +116,17 @@ TEST(NotEnoughMemory, RefusesTheLoadWithItsBoxInBothColourSchemes) {
     store::LotteryConfig config{"Ohio", 0, 0, 0};
     ASSERT_TRUE(store::OpenLotteryFile(messages, data, config));
     const ui::Screen before = rig.console.screen;
-    const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+    const int readsBefore = rig.files.callsOf(platform::FileOp::Read);
 
     rig.memory.largestBlock = 3 * 33 - 1;
-    rig.terminal.keys({ui::key::kEnter});
+    rig.terminal.keys({platform::key::kEnter});
     store::DrawingTable table;
     int drawingCount = 42;
     EXPECT_FALSE(store::LoadDrawingTable(messages, rig.memory, data, table, drawingCount));
     EXPECT_EQ(drawingCount, 42);
     EXPECT_FALSE(table.loaded);
     EXPECT_TRUE(table.drawings.empty());
-    EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read), readsBefore);
+    EXPECT_EQ(rig.files.callsOf(platform::FileOp::Read), readsBefore);
     EXPECT_EQ(rig.terminal.tones, (std::vector<std::pair<int, int>>{{800, 150}, {600, 100}}));
 
     ASSERT_EQ(rig.terminal.atKey.size(), 1u);

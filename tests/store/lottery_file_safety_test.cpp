@@ -26,7 +26,7 @@ using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
 using testing_support::WriteLottery;
 using Bytes = std::vector<std::uint8_t>;
-using ui::FileOp;
+using platform::FileOp;
 
 using store_tests::kDrawingA;
 using store_tests::kDrawingB;
@@ -39,15 +39,15 @@ const Bytes kNewOhio = FileImage(PickSixHeader(1, 0), {});
 
 struct CreateFault {
   const char* what;
-  std::function<void(ui::FaultyFileSystem&)> arm;
+  std::function<void(platform::FaultyFileSystem&)> arm;
 };
 
 const std::vector<CreateFault> kCreateFaults = {
-    {"disk full", [](ui::FaultyFileSystem& f) { f.diskFullAfter(0); }},
-    {"the temporary file cannot be made", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Create); }},
-    {"the write fails", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Write); }},
-    {"the flush fails", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Sync); }},
-    {"the rename fails", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Rename); }},
+    {"disk full", [](platform::FaultyFileSystem& f) { f.diskFullAfter(0); }},
+    {"the temporary file cannot be made", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Create); }},
+    {"the write fails", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Write); }},
+    {"the flush fails", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Sync); }},
+    {"the rename fails", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Rename); }},
 };
 
 TEST(CreateLotteryFile, AFailureSaysSoOnceAndLeavesNoFileBehind) {
@@ -56,7 +56,7 @@ TEST(CreateLotteryFile, AFailureSaysSoOnceAndLeavesNoFileBehind) {
     frame::FileMessages messages(rig.console);
     store::LotteryFile data(rig.files);
     rig.terminal.keepScreensAtKeys = true;
-    rig.terminal.keys({ui::key::kEnter});
+    rig.terminal.keys({platform::key::kEnter});
     c.arm(rig.files);
     const store::LotteryConfig config{"Ohio", 49, 1, 6};
     EXPECT_FALSE(store::CreateLotteryFile(messages, data, "OHIO", config)) << c.what;
@@ -71,7 +71,7 @@ TEST(CreateLotteryFile, AFailedOverwriteLeavesTheOldFileAsItWas) {
     testing_support::PlatformRig rig;
     frame::FileMessages messages(rig.console);
     store::LotteryFile data(rig.files);
-    rig.terminal.keys({ui::key::kEnter});
+    rig.terminal.keys({platform::key::kEnter});
     WriteLottery("OHIO.DAT", {kDrawingA, kDrawingB});
     const Bytes before = ReadFileBytes("OHIO.DAT");
     c.arm(rig.files);
@@ -94,7 +94,7 @@ TEST_F(StoreTest, ANewFileReplacesASymbolicLinkOfItsNameAndNeverWritesWhereItPoi
 
 // Another copy of the program in the same directory: its own file system and its own handle.
 struct OtherProgram {
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
   store::LotteryFile data{*files};
 };
 
@@ -127,15 +127,15 @@ TEST_F(StoreTest, AFileOpenedToChangeKeepsOtherWritersOutUntilItIsClosed) {
 // Another writer renames a new file over the name between this open and its lock (as pickwell-data does).
 TEST_F(StoreTest, AFileReplacedBetweenItsOpenAndItsLockIsOpenedAfresh) {
   WriteLottery("OHIO.DAT", {kDrawingA});
-  struct ReplacedAtLock : ui::FaultyFileSystem {
-    using ui::FaultyFileSystem::FaultyFileSystem;
+  struct ReplacedAtLock : platform::FaultyFileSystem {
+    using platform::FaultyFileSystem::FaultyFileSystem;
     bool lock(int handle) override {
       if (!replaced) {
         replaced = true;
         WriteLottery("OHIO.NEW", {kDrawingA, kDrawingB});
         std::filesystem::rename("OHIO.NEW", "OHIO.DAT");
       }
-      return ui::FaultyFileSystem::lock(handle);
+      return platform::FaultyFileSystem::lock(handle);
     }
     bool replaced = false;
   } files(*rig.realFiles);
@@ -153,9 +153,9 @@ TEST_F(StoreTest, AFileReplacedBetweenItsOpenAndItsLockIsOpenedAfresh) {
 TEST_F(StoreTest, AFileSystemThatCannotLockStillServesOneProgram) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   // The base file system's lock is the one a file system without locks keeps.
-  struct NoLocks : ui::FaultyFileSystem {
-    using ui::FaultyFileSystem::FaultyFileSystem;
-    bool lock(int handle) override { return ui::FileSystem::lock(handle); }
+  struct NoLocks : platform::FaultyFileSystem {
+    using platform::FaultyFileSystem::FaultyFileSystem;
+    bool lock(int handle) override { return platform::FileSystem::lock(handle); }
   } files(*rig.realFiles);
   store::LotteryFile noLocks(files);
   ASSERT_TRUE(store::OpenLotteryFileToChange(messages(), noLocks, config()));
@@ -165,23 +165,23 @@ TEST_F(StoreTest, AFileSystemThatCannotLockStillServesOneProgram) {
 // --- A full disk in the middle of a record -------------------------------------------------------------
 
 // Writes only the first bytes of one chosen write and then fails, as a disk that fills up does.
-class TornWrites : public ui::FaultyFileSystem {
+class TornWrites : public platform::FaultyFileSystem {
  public:
-  using ui::FaultyFileSystem::FaultyFileSystem;
+  using platform::FaultyFileSystem::FaultyFileSystem;
   void tearWrite(int skip, std::size_t keptBytes) {
     skip_ = skip;
     kept_ = keptBytes;
   }
   bool write(int handle, const void* buffer, std::size_t bytes) override {
-    if (!tears()) return ui::FaultyFileSystem::write(handle, buffer, bytes);
-    ui::FaultyFileSystem::write(handle, buffer, std::min(kept_, bytes));
-    setError(ui::doserr::kDiskFull);
+    if (!tears()) return platform::FaultyFileSystem::write(handle, buffer, bytes);
+    platform::FaultyFileSystem::write(handle, buffer, std::min(kept_, bytes));
+    setError(platform::doserr::kDiskFull);
     return false;
   }
   bool writeAt(int handle, std::uint64_t offset, const void* buffer, std::size_t bytes) override {
-    if (!tears()) return ui::FaultyFileSystem::writeAt(handle, offset, buffer, bytes);
-    ui::FaultyFileSystem::writeAt(handle, offset, buffer, std::min(kept_, bytes));
-    setError(ui::doserr::kDiskFull);
+    if (!tears()) return platform::FaultyFileSystem::writeAt(handle, offset, buffer, bytes);
+    platform::FaultyFileSystem::writeAt(handle, offset, buffer, std::min(kept_, bytes));
+    setError(platform::doserr::kDiskFull);
     return false;
   }
 

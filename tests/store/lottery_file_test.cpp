@@ -47,7 +47,7 @@ TEST_F(StoreTest, NewFileIsOneHeaderRecordOf33Bytes) {
 }
 
 TEST_F(StoreTest, CreateFailureShowsItsMessage) {
-  rig.files.failAfter(ui::FileOp::Create);
+  rig.files.failAfter(platform::FileOp::Create);
   Answer(1);
   EXPECT_FALSE(store::CreateLotteryFile(messages(), data(), "OHIO", config()));
   ASSERT_EQ(BoxesShown(), 1u);
@@ -80,7 +80,7 @@ TEST_F(StoreTest, OpenFailuresShowTheirMessageAndLeaveTheFileClosed) {
   EXPECT_FALSE(data().file.isOpen());
 
   WriteLottery("OHIO.DAT", {kDrawingA});
-  rig.files.failAfter(ui::FileOp::Read);
+  rig.files.failAfter(platform::FileOp::Read);
   Answer(1);
   EXPECT_FALSE(Open());
   EXPECT_EQ(Message(1), store_tests::kReadError);
@@ -90,7 +90,7 @@ TEST_F(StoreTest, OpenFailuresShowTheirMessageAndLeaveTheFileClosed) {
 TEST_F(StoreTest, CloseReportsAnErrorWithoutAMessage) {
   WriteLottery("OHIO.DAT", {});
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Close);
+  rig.files.failAfter(platform::FileOp::Close);
   EXPECT_FALSE(store::CloseLotteryFile(data()));
   EXPECT_EQ(BoxesShown(), 0u);
 }
@@ -167,7 +167,7 @@ TEST_F(StoreTest, FailedRecordWriteWhileAppendingChangesNothing) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   const Bytes before = FileBytes();
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Write);
+  rig.files.failAfter(platform::FileOp::Write);
   Answer(1);
   EXPECT_EQ(Add(kDrawingB), -1);
   ASSERT_EQ(BoxesShown(), 1u);
@@ -182,7 +182,7 @@ TEST_F(StoreTest, FailedRecordWriteWhileReusingKeepsTheFreeList) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(store::FreeRecord(messages(), data(), 2));
   const Bytes afterDelete = FileBytes();
-  rig.files.failAfter(ui::FileOp::Write);
+  rig.files.failAfter(platform::FileOp::Write);
   Answer(1);
   EXPECT_EQ(Add(kDrawingC), -1);
   EXPECT_EQ(Message(0), store_tests::kWriteError);
@@ -196,7 +196,7 @@ TEST_F(StoreTest, FailedRecordWriteWhileDeletingKeepsTheDrawing) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   const Bytes before = FileBytes();
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Write);
+  rig.files.failAfter(platform::FileOp::Write);
   Answer(1);
   EXPECT_FALSE(store::FreeRecord(messages(), data(), 1));
   EXPECT_EQ(Message(0), store_tests::kWriteError);
@@ -209,12 +209,12 @@ TEST_F(StoreTest, FailedReadsShowTheReadMessage) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(store::FreeRecord(messages(), data(), 2));
   const Bytes before = FileBytes();
-  rig.files.failAfter(ui::FileOp::Read);
+  rig.files.failAfter(platform::FileOp::Read);
   Answer(1);
   EXPECT_FALSE(store::FreeRecord(messages(), data(), 1));
   EXPECT_EQ(Message(0), store_tests::kReadError);
 
-  rig.files.failAfter(ui::FileOp::Read);
+  rig.files.failAfter(platform::FileOp::Read);
   Answer(1);
   EXPECT_EQ(Add(kDrawingC), -1);
   EXPECT_EQ(Message(1), store_tests::kReadError);
@@ -222,7 +222,7 @@ TEST_F(StoreTest, FailedReadsShowTheReadMessage) {
 
   store::RecordImage image{};
   image[5] = 77;
-  rig.files.failAfter(ui::FileOp::Seek);
+  rig.files.failAfter(platform::FileOp::Seek);
   Answer(1);
   EXPECT_FALSE(store::ReadRecord(messages(), data(), 1, image));
   EXPECT_EQ(Message(2), store_tests::kReadError);
@@ -232,7 +232,7 @@ TEST_F(StoreTest, FailedReadsShowTheReadMessage) {
 TEST_F(StoreTest, HeaderWriteRetriesWithItsBoxUntilItSucceeds) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Write, 1);  // the record is written, the header is not
+  rig.files.failAfter(platform::FileOp::Write, 1);  // the record is written, the header is not
   Answer(2);
   EXPECT_EQ(Add(kDrawingB), 2);
   ASSERT_EQ(BoxesShown(), 2u);
@@ -244,10 +244,10 @@ TEST_F(StoreTest, HeaderWriteRetriesWithItsBoxUntilItSucceeds) {
 TEST_F(StoreTest, HeaderWriteOffersNoWayToGiveUp) {
   WriteLottery("OHIO.DAT", {kDrawingA});
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Write, 0, true);
+  rig.files.failAfter(platform::FileOp::Write, 0, true);
   Answer(6);  // Esc is no way out either
-  rig.terminal.keys({ui::key::kEsc});
-  EXPECT_THROW(store::WriteHeader(messages(), data()), ui::ScriptExhausted);
+  rig.terminal.keys({platform::key::kEsc});
+  EXPECT_THROW(store::WriteHeader(messages(), data()), platform::ScriptExhausted);
   ASSERT_EQ(BoxesShown(), 8u);
   for (std::size_t i = 0; i < 8; i += 2) EXPECT_EQ(Message(i), store_tests::kWriteError) << i;
   for (std::size_t i = 1; i < 8; i += 2) {
@@ -262,7 +262,7 @@ TEST_F(StoreTest, FullFileRefusesAnotherDrawingAndWritesNothing) {
   WriteLottery("OHIO.DAT", drawings);
   const Bytes before = FileBytes();
   ASSERT_TRUE(Open());
-  const int writesBefore = rig.files.callsOf(ui::FileOp::Write);
+  const int writesBefore = rig.files.callsOf(platform::FileOp::Write);
   Answer(2);
   EXPECT_EQ(Add(kDrawingB), -1);
   store::RecordImage image = kDrawingB;
@@ -270,7 +270,7 @@ TEST_F(StoreTest, FullFileRefusesAnotherDrawingAndWritesNothing) {
   ASSERT_EQ(BoxesShown(), 2u);
   EXPECT_EQ(Message(0), store_tests::kFileFull);
   EXPECT_EQ(Message(1), store_tests::kFileFull);
-  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Write), writesBefore);
+  EXPECT_EQ(rig.files.callsOf(platform::FileOp::Write), writesBefore);
   EXPECT_EQ(data().header.recordCount, store::kMaxRecords);
   EXPECT_EQ(FileBytes(), before);
 
@@ -303,9 +303,9 @@ TEST_F(StoreTest, FindDrawingByDateGivesTheFirstInUseMatchInFileOrder) {
 TEST_F(StoreTest, FindDrawingByDateInAHeaderOnlyFileReadsNothing) {
   WriteLottery("OHIO.DAT", {});
   ASSERT_TRUE(Open());
-  const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+  const int readsBefore = rig.files.callsOf(platform::FileOp::Read);
   EXPECT_FALSE(store::FindDrawingByDate(messages(), data(), "01/02/03").found);
-  EXPECT_EQ(rig.files.callsOf(ui::FileOp::Read), readsBefore);
+  EXPECT_EQ(rig.files.callsOf(platform::FileOp::Read), readsBefore);
 }
 
 TEST_F(StoreTest, FindDrawingByDateGoesOnPastAnUnreadableRecord) {
@@ -325,10 +325,10 @@ TEST_F(StoreTest, FindDrawingByDateReadsTheFileInBatchesNotRecordByRecord) {
   records.back() = InUseImage("02/02/02", {"33"});
   WriteLottery("OHIO.DAT", records);
   ASSERT_TRUE(Open());
-  const int readsBefore = rig.files.callsOf(ui::FileOp::Read);
+  const int readsBefore = rig.files.callsOf(platform::FileOp::Read);
   const store::FoundDrawing found = store::FindDrawingByDate(messages(), data(), "02/02/02");
   EXPECT_EQ(found.number, 5000);
-  EXPECT_LE(rig.files.callsOf(ui::FileOp::Read) - readsBefore, 3);
+  EXPECT_LE(rig.files.callsOf(platform::FileOp::Read) - readsBefore, 3);
 }
 
 // --- Damaged and foreign files ----------------------------------------------------------------------
@@ -392,7 +392,7 @@ TEST(DamagedFiles, AreRefusedOrServedWithAMessageAndNeverChanged) {
       frame::FileMessages messages(rig.console);
       store::LotteryFile data(rig.files);
       rig.terminal.keepScreensAtKeys = true;
-      rig.terminal.keys({ui::key::kEnter, ui::key::kEnter});
+      rig.terminal.keys({platform::key::kEnter, platform::key::kEnter});
       WriteFileBytes("OHIO.DAT", c.file);
       store::LotteryConfig config{"Ohio", 0, 0, 0};
 
@@ -489,14 +489,14 @@ TEST(FreeListOnOpen, ReachesEveryFreeRecordAndIsWrittenWithTheNextHeader) {
 
     const std::size_t records = c.file.size() / store::kRecordSize;
     for (std::size_t i = 0; i <= c.reused.size(); ++i) {
-      const int writesBefore = rig.files.callsOf(ui::FileOp::Write);
+      const int writesBefore = rig.files.callsOf(platform::FileOp::Write);
       store::RecordImage image = InUseImage("09/0" + std::to_string(i) + "/99");
       int number = 0;
       ASSERT_TRUE(store::ReserveRecord(messages, data, number));
       ASSERT_TRUE(store::TakeFreeRecord(messages, data, image, number));
       const Bytes now = ReadFileBytes("OHIO.DAT");
       if (i == 0) {
-        EXPECT_EQ(rig.files.callsOf(ui::FileOp::Write) - writesBefore, c.writesOfTheFirstAdd);
+        EXPECT_EQ(rig.files.callsOf(platform::FileOp::Write) - writesBefore, c.writesOfTheFirstAdd);
       }
       if (i < c.reused.size()) {
         EXPECT_EQ(number, c.reused[i]) << "drawing " << i;
@@ -516,7 +516,7 @@ TEST(FreeListOnOpen, ReachesEveryFreeRecordAndIsWrittenWithTheNextHeader) {
 TEST_F(StoreTest, LinksThatCannotBeWrittenWaitForTheNextHeaderWrite) {
   WriteFileBytes("OHIO.DAT", FileImage(HeaderImage(5, 0), {FreeImage(0), kDrawingA, FreeImage(0), FreeImage(0)}));
   ASSERT_TRUE(Open());
-  rig.files.failAfter(ui::FileOp::Write, 1);  // the drawing is stored; the first link is not written
+  rig.files.failAfter(platform::FileOp::Write, 1);  // the drawing is stored; the first link is not written
   EXPECT_EQ(Add(kDrawingB), 1);
   std::string why;
   EXPECT_FALSE(FreeListReachesEveryFreeRecord(FileBytes(), why));

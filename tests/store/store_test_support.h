@@ -11,7 +11,7 @@
 #include "support/picture.h"
 #include "support/platform_rig.h"
 #include "support/store_files.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace store_tests {
 
@@ -79,7 +79,7 @@ class StoreTest : public ::testing::Test {
 
   // Answers the next boxes with Enter.
   void Answer(int boxes) {
-    for (int i = 0; i < boxes; ++i) rig.terminal.keys({ui::key::kEnter});
+    for (int i = 0; i < boxes; ++i) rig.terminal.keys({platform::key::kEnter});
   }
   std::size_t BoxesShown() const { return rig.terminal.atKey.size(); }
   Lines Message(std::size_t index) const { return MessageLines(rig.terminal.atKey.at(index)); }

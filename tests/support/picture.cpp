@@ -1,6 +1,6 @@
 #include "support/picture.h"
 
-#include "ui/platform/cp437.h"
+#include "platform/cp437.h"
 
 namespace testing_support {
 
@@ -33,16 +33,16 @@ char LetterOf(std::uint8_t attr, const AttrLegend& legend) {
 
 }  // namespace
 
-std::string Picture(const ui::Grid& grid, const ui::Rect& area) {
+std::string Picture(const platform::Grid& grid, const ui::Rect& area) {
   std::string out;
   for (int row = area.top; row <= area.bottom; ++row) {
-    for (int col = area.left; col <= area.right; ++col) AppendUtf8(out, ui::Cp437ToUnicode(grid.at(col, row).ch));
+    for (int col = area.left; col <= area.right; ++col) AppendUtf8(out, platform::Cp437ToUnicode(grid.at(col, row).ch));
     out.push_back('\n');
   }
   return out;
 }
 
-std::string AttrPicture(const ui::Grid& grid, const ui::Rect& area, const AttrLegend& legend) {
+std::string AttrPicture(const platform::Grid& grid, const ui::Rect& area, const AttrLegend& legend) {
   std::string out;
   for (int row = area.top; row <= area.bottom; ++row) {
     for (int col = area.left; col <= area.right; ++col) out.push_back(LetterOf(grid.at(col, row).attr, legend));

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/platform/grid.h"
+#include "platform/grid.h"
 #include "ui/screen.h"
 
 namespace testing_support {
@@ -15,13 +15,13 @@ namespace testing_support {
 inline constexpr ui::Rect kWholeScreen{1, 1, ui::Screen::kCols, ui::Screen::kRows};
 
 // Each row of the rectangle, its codes shown as the glyphs the terminal draws, followed by a newline.
-std::string Picture(const ui::Grid& grid, const ui::Rect& area);
+std::string Picture(const platform::Grid& grid, const ui::Rect& area);
 
 // The letters that stand for attributes in an attribute picture.
 using AttrLegend = std::vector<std::pair<char, std::uint8_t>>;
 // Each row of the rectangle, every cell's attribute shown as its letter in the legend ('?' for one the
 // legend does not name), followed by a newline.
-std::string AttrPicture(const ui::Grid& grid, const ui::Rect& area, const AttrLegend& legend);
+std::string AttrPicture(const platform::Grid& grid, const ui::Rect& area, const AttrLegend& legend);
 
 // A screen text without its trailing blanks.
 inline std::string TrimRight(std::string text) {

@@ -4,14 +4,14 @@ namespace testing_support {
 
 PlatformRig::PlatformRig(bool colour)
     : terminal(colour),
-      realFiles(ui::MakePosixFileSystem()),
+      realFiles(platform::MakePosixFileSystem()),
       files(*realFiles),
       platform{terminal, files, printer, clock, random, memory},
       console(terminal) {}
 
 bool PlatformRig::shows(int col, int r, const std::string& expected, std::uint8_t attr) const {
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    ui::Cell c = console.screen.at(col + static_cast<int>(i), r);
+    platform::Cell c = console.screen.at(col + static_cast<int>(i), r);
     if (c.ch != static_cast<std::uint8_t>(expected[i]) || c.attr != attr) return false;
   }
   return true;

@@ -10,7 +10,7 @@
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 #include "ui/console.h"
-#include "ui/platform/platform.h"
+#include "platform/platform.h"
 
 namespace testing_support {
 
@@ -18,20 +18,20 @@ struct PlatformRig {
   explicit PlatformRig(bool colour = true);
 
   TempDir dir;
-  ui::ScriptedTerminal terminal;
-  std::unique_ptr<ui::FileSystem> realFiles;
-  ui::FaultyFileSystem files;
-  ui::RecordingPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
-  ui::Platform platform;
+  platform::ScriptedTerminal terminal;
+  std::unique_ptr<platform::FileSystem> realFiles;
+  platform::FaultyFileSystem files;
+  platform::RecordingPrinter printer;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
+  platform::Platform platform;
   ui::Console console;
 
   // Screen reading helpers (1-based columns and rows).
   std::string text(int col, int row, int length) const { return console.screen.text(col, row, length); }
   std::string row(int r) const { return console.screen.rowText(r); }
-  ui::Cell cell(int col, int row) const { return console.screen.at(col, row); }
+  platform::Cell cell(int col, int row) const { return console.screen.at(col, row); }
   // True when the text stands at the position in the attribute, every cell of it.
   bool shows(int col, int row, const std::string& text, std::uint8_t attr) const;
 };

@@ -10,11 +10,11 @@
 namespace testing_support {
 
 // Keeps every grid it is shown, so a test can follow a drawing step by step.
-class FrameRecordingTerminal : public ui::ScriptedTerminal {
+class FrameRecordingTerminal : public platform::ScriptedTerminal {
  public:
-  explicit FrameRecordingTerminal(bool colour = true) : ui::ScriptedTerminal(colour) {}
-  void present(const ui::Grid& screen) override {
-    ui::ScriptedTerminal::present(screen);
+  explicit FrameRecordingTerminal(bool colour = true) : platform::ScriptedTerminal(colour) {}
+  void present(const platform::Grid& screen) override {
+    platform::ScriptedTerminal::present(screen);
     frames.push_back(ui::Screen(screen));
   }
   std::vector<ui::Screen> frames;
@@ -29,7 +29,7 @@ struct ConsoleRig {
 // True when the text stands at the position in the attribute, every cell of it.
 inline bool Shows(const ui::Screen& screen, int col, int row, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ui::Cell cell = screen.at(col + static_cast<int>(i), row);
+    const platform::Cell cell = screen.at(col + static_cast<int>(i), row);
     if (cell.ch != static_cast<std::uint8_t>(text[i]) || cell.attr != attr) return false;
   }
   return true;
@@ -40,7 +40,7 @@ inline bool Filled(const ui::Screen& screen, int left, int top, int right, int b
                    std::uint8_t attr) {
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c) {
-      if (!(screen.at(c, r) == ui::Cell{ch, attr})) return false;
+      if (!(screen.at(c, r) == platform::Cell{ch, attr})) return false;
     }
   }
   return true;
@@ -51,7 +51,7 @@ inline void DrawPattern(ui::Screen& screen, int seed = 0) {
   for (int r = 1; r <= ui::Screen::kRows; ++r) {
     for (int c = 1; c <= ui::Screen::kCols; ++c) {
       const int n = r * 131 + c * 7 + seed;
-      screen.put(c, r, ui::Cell{static_cast<std::uint8_t>(33 + n % 90), static_cast<std::uint8_t>(n % 128)});
+      screen.put(c, r, platform::Cell{static_cast<std::uint8_t>(33 + n % 90), static_cast<std::uint8_t>(n % 128)});
     }
   }
 }

@@ -10,17 +10,17 @@
 namespace systems_test {
 namespace {
 
-using ui::key::kEnd;
-using ui::key::kEnter;
-using ui::key::kEsc;
-using ui::key::kTab;
+using platform::key::kEnd;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kTab;
 
-const std::uint8_t kActiveField = Attr(ui::kWhite, ui::kRed);
+const std::uint8_t kActiveField = Attr(platform::kWhite, platform::kRed);
 using testing_support::kWholeScreen;
 // L listing and actions, K title and key names, b frame and rule, W the header box, E the field being typed
 // and the help line, f the other fields.
-const testing_support::AttrLegend kLegend = {{'L', kListing},  {'K', kKeyName},     {'b', Attr(ui::kBlue, ui::kLightGrey)},
-                                             {'W', kGreenBox}, {'E', kActiveField}, {'f', Attr(ui::kLightGrey, ui::kBlue)}};
+const testing_support::AttrLegend kLegend = {{'L', kListing},  {'K', kKeyName},     {'b', Attr(platform::kBlue, platform::kLightGrey)},
+                                             {'W', kGreenBox}, {'E', kActiveField}, {'f', Attr(platform::kLightGrey, platform::kBlue)}};
 
 // Types the header: ticket count, numbers wheeled and the description lines, End to accept.
 void TypeHeader(SystemsRig& rig, const std::string& tickets, const std::string& wheeled,
@@ -197,13 +197,13 @@ TEST(Edit, TheColoursOfEachScheme) {
     bool colour;
     std::uint8_t box, active, field, help, title, frame, question;
   };
-  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
-  const std::uint8_t whiteOnBlack = Attr(ui::kWhite, ui::kBlack);
+  const std::uint8_t blackOnGrey = Attr(platform::kBlack, platform::kLightGrey);
+  const std::uint8_t whiteOnBlack = Attr(platform::kWhite, platform::kBlack);
   const Scheme schemes[] = {
-      {true, kGreenBox, kActiveField, Attr(ui::kLightGrey, ui::kBlue), kActiveField, Attr(ui::kRed, ui::kLightGrey),
-       Attr(ui::kBlue, ui::kLightGrey), kGreenBox},
+      {true, kGreenBox, kActiveField, Attr(platform::kLightGrey, platform::kBlue), kActiveField, Attr(platform::kRed, platform::kLightGrey),
+       Attr(platform::kBlue, platform::kLightGrey), kGreenBox},
       {false, blackOnGrey, whiteOnBlack, blackOnGrey, whiteOnBlack, blackOnGrey, blackOnGrey,
-       Attr(ui::kLightGrey, ui::kBlack)},
+       Attr(platform::kLightGrey, platform::kBlack)},
   };
   for (const Scheme& s : schemes) {
     SystemsRig rig(6, 49, s.colour);
@@ -225,7 +225,7 @@ TEST(Edit, TheColoursOfEachScheme) {
     EXPECT_TRUE(Shows(*header, 1, 1, "\xC9", s.frame)) << s.colour;
     EXPECT_TRUE(Shows(*header, 23, 16, "How many numbers will you wheel: ", s.box)) << s.colour;
     const std::uint8_t keyName = ui::Colour(rig.console, ui::Role::KeyName);
-    const std::uint8_t action = Attr(ui::kBlack, ui::kLightGrey);
+    const std::uint8_t action = Attr(platform::kBlack, platform::kLightGrey);
     EXPECT_TRUE(Shows(*header, 3, 25, "Esc", keyName)) << s.colour;
     EXPECT_TRUE(Shows(*header, 6, 25, "-Abort", action)) << s.colour;
     EXPECT_TRUE(Shows(*header, 14, 25, "End", keyName)) << s.colour;
@@ -243,10 +243,10 @@ TEST(Edit, TheHeaderFieldsLeadUpAndDownInARing) {
                               "Enter line 1 of the system description", "Enter line 2 of the system description",
                               "Enter line 3 of the system description"};
   // Each key and the field it leads to; back and forward follow Up and Down, Enter moves forward too.
-  const std::pair<int, int> walk[] = {{ui::key::kUp, 5},   {ui::key::kUp, 4},      {ui::key::kDown, 5},
-                                      {ui::key::kDown, 1}, {ui::key::kDown, 2},    {ui::key::kUp, 1},
-                                      {kTab, 2},           {kTab, 3},              {ui::key::kShiftTab, 2},
-                                      {kEnter, 3},         {ui::key::kShiftTab, 2}};
+  const std::pair<int, int> walk[] = {{platform::key::kUp, 5},   {platform::key::kUp, 4},      {platform::key::kDown, 5},
+                                      {platform::key::kDown, 1}, {platform::key::kDown, 2},    {platform::key::kUp, 1},
+                                      {kTab, 2},           {kTab, 3},              {platform::key::kShiftTab, 2},
+                                      {kEnter, 3},         {platform::key::kShiftTab, 2}};
   rig.terminal.keys({'2', 'A'});
   for (const auto& step : walk) rig.terminal.keys({step.first});
   rig.terminal.keys({kEsc, '3'});
@@ -282,7 +282,7 @@ TEST(Edit, TheHeaderBoundsOfEachGame) {
     rig.terminal.keys({'2', 'A'});
     rig.terminal.type(b.tickets).keys({kTab});
     if (b.wheeled.empty()) {
-      rig.terminal.keys({ui::key::kAltD, kEnd});
+      rig.terminal.keys({platform::key::kAltD, kEnd});
     } else {
       rig.terminal.type(b.wheeled).keys({kEnd});
     }
@@ -306,7 +306,7 @@ TEST(Edit, TheLastTicketFieldOfEachGameEndsTheLastColumn) {
     WriteWheel(store::WheelFileName(l.count), {});
     rig.terminal.keys({'2', 'A'});
     TypeHeader(rig, l.tickets, "10");
-    rig.terminal.keys({ui::key::kUp, kEsc, '3'});
+    rig.terminal.keys({platform::key::kUp, kEsc, '3'});
     systems::NumberSystems(rig.program);
     const std::string last = std::string("Enter ticket number ") + l.tickets;
     const ui::Screen* screen = rig.screenShowing(30, 24, last);
@@ -351,7 +351,7 @@ TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
   TypeHeader(rig, "1", "6");
   TypeTickets(rig, {"010203040506"});
   rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
-  rig.files.failAfter(ui::FileOp::Rename);
+  rig.files.failAfter(platform::FileOp::Rename);
   systems::NumberSystems(rig.program);
 
   const ui::Screen* box = rig.screenShowing(22, 17, "There was an error writing to the");
@@ -372,7 +372,7 @@ TEST(Edit, ADirectoryFlushThatFailsAfterTheRenameKeepsTheNewLabelAndSaysSo) {
   TypeHeader(rig, "1", "6");
   TypeTickets(rig, {"010203040506"});
   rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
-  rig.files.failAfter(ui::FileOp::Sync, 1);
+  rig.files.failAfter(platform::FileOp::Sync, 1);
   systems::NumberSystems(rig.program);
 
   const ui::Screen* box = rig.screenShowing(22, 17, "The number system was saved, but the");

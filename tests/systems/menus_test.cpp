@@ -9,8 +9,8 @@
 namespace systems_test {
 namespace {
 
-using ui::key::kEnter;
-using ui::key::kEsc;
+using platform::key::kEnter;
+using platform::key::kEsc;
 
 using testing_support::AttrLegend;
 using testing_support::AttrPicture;
@@ -18,9 +18,9 @@ using testing_support::Drawn;
 using testing_support::Picture;
 
 using testing_support::kWholeScreen;
-const std::uint8_t kItem = Attr(ui::kLightGrey, ui::kBlue);
-const std::uint8_t kHighlight = Attr(ui::kWhite, ui::kRed);
-const std::uint8_t kTitle = Attr(ui::kWhite, ui::kBlue);
+const std::uint8_t kItem = Attr(platform::kLightGrey, platform::kBlue);
+const std::uint8_t kHighlight = Attr(platform::kWhite, platform::kRed);
+const std::uint8_t kTitle = Attr(platform::kWhite, platform::kBlue);
 
 TEST(NumberSystemsMenus, PlacesLabelsAndTheHighlight) {
   SystemsRig rig;
@@ -68,8 +68,8 @@ TEST(NumberSystemsMenus, PlacesLabelsAndTheHighlight) {
   const AttrLegend legend = {{'i', kItem},
                              {'H', kHighlight},
                              {'T', kTitle},
-                             {'c', Attr(ui::kLightCyan, ui::kBlue)},
-                             {'.', Attr(ui::kBlack, ui::kBlue)},
+                             {'c', Attr(platform::kLightCyan, platform::kBlue)},
+                             {'.', Attr(platform::kBlack, platform::kBlue)},
                              {'L', kListing}};
   EXPECT_EQ(AttrPicture(menu, kWholeScreen, legend), Drawn(R"(
 iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii
@@ -175,7 +175,7 @@ TEST(NumberSystemsMenus, OneMomentPleaseStandsBehindAFailedLoad) {
     systems::NumberSystems(rig.program);
     const ui::Screen& box = rig.terminal.atKey.at(0);
     EXPECT_EQ(box.text(22, 18, 20), "number systems file.") << colour;
-    EXPECT_TRUE(Shows(box, 31, 12, "One moment please...", Attr(ui::kWhite + ui::kBlink, ui::kBlue))) << colour;
+    EXPECT_TRUE(Shows(box, 31, 12, "One moment please...", Attr(platform::kWhite + platform::kBlink, platform::kBlue))) << colour;
   }
 }
 

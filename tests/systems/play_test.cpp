@@ -12,11 +12,11 @@ namespace systems_test {
 namespace {
 
 namespace fs = std::filesystem;
-using ui::key::kEnter;
-using ui::key::kEsc;
-using ui::key::kF10;
-using ui::key::kF8;
-using ui::key::kF9;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kF10;
+using platform::key::kF8;
+using platform::key::kF9;
 
 using testing_support::kWholeScreen;
 
@@ -84,7 +84,7 @@ TEST_F(Play, HundredTwentyTicketsOverTwoPagesThenSavedUnderThePickFilesName) {
 )"));
   // L listing and actions, K title and key names, b frame, rule and column lines.
   const testing_support::AttrLegend legend = {
-      {'L', kListing}, {'K', kKeyName}, {'b', Attr(ui::kBlue, ui::kLightGrey)}};
+      {'L', kListing}, {'K', kKeyName}, {'b', Attr(platform::kBlue, platform::kLightGrey)}};
   EXPECT_EQ(testing_support::AttrPicture(*first, kWholeScreen, legend), testing_support::Drawn(R"(
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 bLLLLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLLLLb
@@ -338,15 +338,15 @@ TEST_F(Play, RefusedNamesAndAFailedWriteAskAgainAndKeepTheOldFile) {
   WriteFileBytes("lucky.tik", Bytes(14, 5));
   play('A');
   // A name with "/" is refused; an empty one too; then the write fails; then it is written.
-  rig.terminal.keys({kF9, ui::key::kBackspace, ui::key::kBackspace, ui::key::kBackspace, ui::key::kBackspace,
-                     ui::key::kBackspace, 'A', '/', 'B', kEnter, 'x', kEnter, 'x'});
+  rig.terminal.keys({kF9, platform::key::kBackspace, platform::key::kBackspace, platform::key::kBackspace, platform::key::kBackspace,
+                     platform::key::kBackspace, 'A', '/', 'B', kEnter, 'x', kEnter, 'x'});
   rig.terminal.type("LUCKY");
   rig.terminal.keys({kEnter, 'x'});
   rig.terminal.type("LUCKY");
   rig.terminal.keys({kEnter});
   quit();
   // Faults are armed from the start: the refusals write nothing, so the first write is the one that fails.
-  rig.files.failAfter(ui::FileOp::Write);
+  rig.files.failAfter(platform::FileOp::Write);
   run();
 
   EXPECT_TRUE(rig.everShown(22, 17, "A ticket file name cannot hold / \\ * ?"));
@@ -373,7 +373,7 @@ TEST_F(Play, ADirectoryFlushThatFailsAfterTheRenameIsSavedButSaidNotConfirmed) {
   play('A');
   rig.terminal.keys({kF9, kEnter, 'x'});
   quit();
-  rig.files.failAfter(ui::FileOp::Sync, 1);
+  rig.files.failAfter(platform::FileOp::Sync, 1);
   run();
 
   const ui::Screen* box = rig.screenShowing(22, 17, "The ticket file was saved, but the");
@@ -414,7 +414,7 @@ TEST(PlayAndEdit, ASlotThatCannotBeReadIsSaidSo) {
     WritePick("LUCKY.PIK", kFalling);
     rig.terminal.keys({c.item, 'A', 'x', '3'});
     // The list is read when the function starts; the chosen slot is opened afresh, and that fails.
-    rig.files.failAfter(ui::FileOp::Open, 1);
+    rig.files.failAfter(platform::FileOp::Open, 1);
     systems::NumberSystems(rig.program);
     const ui::Screen* box = rig.screenShowing(22, 17, c.line1);
     ASSERT_NE(box, nullptr) << c.item;
@@ -444,13 +444,13 @@ TEST(PlayColours, EachSchemeFromThePickFilePromptToThePrinterBox) {
     const char* nameShown;
     std::uint8_t printerBox;
   };
-  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const std::uint8_t blackOnGrey = Attr(platform::kBlack, platform::kLightGrey);
   const Scheme schemes[] = {
-      {true, kGreenBox, Attr(ui::kRed, ui::kLightGrey), Attr(ui::kBlue, ui::kLightGrey), kKeyName, kGreenBox,
-       Attr(ui::kWhite, ui::kRed), "LUCKY___", kGreenBox},
+      {true, kGreenBox, Attr(platform::kRed, platform::kLightGrey), Attr(platform::kBlue, platform::kLightGrey), kKeyName, kGreenBox,
+       Attr(platform::kWhite, platform::kRed), "LUCKY___", kGreenBox},
       // The name box keeps the reader's own look.
-      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, Attr(ui::kWhite, ui::kBlack), blackOnGrey,
-       "LUCKY\xFA\xFA\xFA", Attr(ui::kLightGrey, ui::kBlack)},
+      {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, Attr(platform::kWhite, platform::kBlack), blackOnGrey,
+       "LUCKY\xFA\xFA\xFA", Attr(platform::kLightGrey, platform::kBlack)},
   };
   for (const Scheme& s : schemes) {
     SystemsRig rig(6, 49, s.colour);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "systems/system_files.h"
-#include "ui/platform/installation.h"
+#include "platform/installation.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class Unset {
 
 TEST(ShippedDirectories, WithoutTheSettingOnlyTheInstallationBesideTheProgramIsSearched) {
   const Unset noSetting("PICKWELL_DATA_DIR");
-  const std::string program = ui::ProgramDirectory();
+  const std::string program = platform::ProgramDirectory();
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(systems::ShippedDataDirectories(), std::vector<std::string>{program + "/../share/pickwell"});
 }

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 struct FilesFixture : ::testing::Test {
   testing_support::TempDir dir;
-  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
-  ui::FaultyFileSystem files{*real};
+  std::unique_ptr<platform::FileSystem> real = platform::MakePosixFileSystem();
+  platform::FaultyFileSystem files{*real};
   ShippedFilesAt shipped{""};
 };
 
@@ -49,7 +49,7 @@ TEST_F(WheelFiles, OneSlotRewrittenTheOtherNineteenAndATailKeptByteForByte) {
 }
 
 // Counts the largest single read and write, to show a long file is passed through in pieces.
-class MeasuringFileSystem : public ui::ForwardingFileSystem {
+class MeasuringFileSystem : public platform::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   bool read(int handle, void* buffer, std::size_t bytes) override {
@@ -87,10 +87,10 @@ TEST_F(WheelFiles, ADirectoryFlushThatFailsAfterTheRenameLeavesTheSlotSavedAndSa
   Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
   before.resize(before.size() + 5000, 0x5A);  // a tail, copied from the old file before the rename
   WriteFileBytes("WHEEL6.SYS", before);
-  files.failAfter(ui::FileOp::Sync, 1);  // the new file's sync goes through, the directory's fails
+  files.failAfter(platform::FileOp::Sync, 1);  // the new file's sync goes through, the directory's fails
   const store::NumberSystem edited = RollingSystem(9, 4, 6);
   EXPECT_EQ(store::WriteSystemSlot(files, "WHEEL6.SYS", 2, edited), store::SlotWrite::NotConfirmed);
-  EXPECT_EQ(files.error(), ui::doserr::kNotConfirmed);  // the word Edit shows, not overwritten by a close
+  EXPECT_EQ(files.error(), platform::doserr::kNotConfirmed);  // the word Edit shows, not overwritten by a close
   store::NumberSystem back;
   ASSERT_TRUE(systems::ReadSlot(files, "WHEEL6.SYS", 2, back));
   EXPECT_EQ(store::SystemLabel(back), "09 NUMBERS, 004 TICKETS");
@@ -113,8 +113,8 @@ TEST_F(WheelFiles, AFailedRewriteLeavesTheFileAsItWas) {
   const Bytes before = WheelBytes({RollingSystem(8, 3, 6)});
   WriteFileBytes("WHEEL6.SYS", before);
   // The close after the read of the old file fails harmlessly; the one after the write must not.
-  const std::pair<ui::FileOp, int> faults[] = {{ui::FileOp::Read, 0},  {ui::FileOp::Create, 0}, {ui::FileOp::Write, 0},
-                                               {ui::FileOp::Sync, 0},  {ui::FileOp::Close, 1},  {ui::FileOp::Rename, 0}};
+  const std::pair<platform::FileOp, int> faults[] = {{platform::FileOp::Read, 0},  {platform::FileOp::Create, 0}, {platform::FileOp::Write, 0},
+                                               {platform::FileOp::Sync, 0},  {platform::FileOp::Close, 1},  {platform::FileOp::Rename, 0}};
   for (const auto& [op, skip] : faults) {
     WriteFileBytes("WHEEL6.SYS", before);
     files.reset();
@@ -169,7 +169,7 @@ TEST_F(WheelFiles, TheShippedFileIsCopiedInOnFirstUseAndEditsTouchOnlyTheCopy) {
 
   // A copy that cannot be written is said so, and leaves nothing behind.
   fs::remove("WHEEL7.SYS");
-  files.failAfter(ui::FileOp::Write);
+  files.failAfter(platform::FileOp::Write);
   EXPECT_EQ(systems::FindWheelFile(files, 7, name), systems::WheelFileFound::CopyFailed);
   EXPECT_FALSE(fs::exists("WHEEL7.SYS"));
 }

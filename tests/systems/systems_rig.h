@@ -16,21 +16,21 @@
 #include "testing/platform_doubles.h"
 #include "testing/scripted_terminal.h"
 #include "ui/console.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/platform.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
 
 namespace systems_test {
 
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
-using ui::Attr;
+using platform::Attr;
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline const std::uint8_t kKeyName = Attr(ui::kRed, ui::kLightGrey);
-inline const std::uint8_t kAction = Attr(ui::kBlack, ui::kLightGrey);
-inline const std::uint8_t kListing = Attr(ui::kBlack, ui::kLightGrey);
-inline const std::uint8_t kGreenBox = Attr(ui::kWhite, ui::kGreen);
+inline const std::uint8_t kKeyName = Attr(platform::kRed, platform::kLightGrey);
+inline const std::uint8_t kAction = Attr(platform::kBlack, platform::kLightGrey);
+inline const std::uint8_t kListing = Attr(platform::kBlack, platform::kLightGrey);
+inline const std::uint8_t kGreenBox = Attr(platform::kWhite, platform::kGreen);
 
 // Shipped wheel files are looked for only where a test says.
 class ShippedFilesAt {
@@ -114,7 +114,7 @@ inline std::vector<int> Numbers(int from, int to) {
 }
 
 // A printer that is not ready for its first few tests, then ready; it may refuse what it is given.
-struct TestPrinter : ui::Printer {
+struct TestPrinter : platform::Printer {
   int notReadyTests = 0;
   bool accepts = true;
   int readyTests = 0;
@@ -138,7 +138,7 @@ struct TestPrinter : ui::Printer {
 struct SystemsRig {
   explicit SystemsRig(int count = 6, int highest = 49, bool colour = true)
       : terminal(colour),
-        realFiles(ui::MakePosixFileSystem()),
+        realFiles(platform::MakePosixFileSystem()),
         files(*realFiles),
         platform{terminal, files, printer, clock, random, memory},
         console(terminal),
@@ -153,7 +153,7 @@ struct SystemsRig {
     frame::OpenStatusRow(program);
     frame::DrawStatusLine(program);
     terminal.keepScreensAtKeys = true;
-    clock.time = ui::LocalTime{1989, 7, 3, 9, 5, 7, 1};
+    clock.time = platform::LocalTime{1989, 7, 3, 9, 5, 7, 1};
   }
 
   void setLatest(const std::string& date, const std::vector<std::string>& numbers) {
@@ -183,14 +183,14 @@ struct SystemsRig {
   std::string text(int col, int row, int length) const { return console.screen.text(col, row, length); }
 
   testing_support::TempDir dir;
-  ui::ScriptedTerminal terminal;
-  std::unique_ptr<ui::FileSystem> realFiles;
-  ui::FaultyFileSystem files;
+  platform::ScriptedTerminal terminal;
+  std::unique_ptr<platform::FileSystem> realFiles;
+  platform::FaultyFileSystem files;
   TestPrinter printer;
-  ui::FixedClock clock;
-  ui::StdRandom random;
-  ui::LimitedMemory memory;
-  ui::Platform platform;
+  platform::FixedClock clock;
+  platform::StdRandom random;
+  platform::LimitedMemory memory;
+  platform::Platform platform;
   ui::Console console;
   frame::Program program;
   ShippedFilesAt shipped;
@@ -198,7 +198,7 @@ struct SystemsRig {
 
 inline bool Shows(const ui::Screen& screen, int col, int row, const std::string& text, std::uint8_t attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ui::Cell cell = screen.at(col + static_cast<int>(i), row);
+    const platform::Cell cell = screen.at(col + static_cast<int>(i), row);
     if (cell.ch != static_cast<std::uint8_t>(text[i]) || cell.attr != attr) return false;
   }
   return true;

@@ -11,7 +11,7 @@ namespace {
 
 systems::TicketPrintout SmallPrintout() {
   systems::TicketPrintout p;
-  p.time = ui::LocalTime{1989, 7, 3, 9, 5, 7, 1};
+  p.time = platform::LocalTime{1989, 7, 3, 9, 5, 7, 1};
   p.lotteryName = "Ohio";
   p.label = "07 NUMBERS, 003 TICKETS";
   p.pickFileName = "LUCKY.PIK";

@@ -3,20 +3,20 @@
 
 #include "support/widgets.h"
 #include "ui/boxes.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
-using namespace ui::key;
+using namespace platform::key;
 using testing_support::ConsoleRig;
 using testing_support::DrawPattern;
 using testing_support::Filled;
 using testing_support::Shows;
-using ui::Attr;
-using ui::Cell;
+using platform::Attr;
+using platform::Cell;
 
-constexpr std::uint8_t kBox = Attr(ui::kWhite, ui::kGreen);
-constexpr std::uint8_t kEntry = Attr(ui::kWhite, ui::kRed);
+constexpr std::uint8_t kBox = Attr(platform::kWhite, platform::kGreen);
+constexpr std::uint8_t kEntry = Attr(platform::kWhite, platform::kRed);
 
 // The pick file's name box.
 ui::LineReader NameReader() {
@@ -104,13 +104,13 @@ TEST(ReadLine, MonochromeFillCharacterAndFullFieldCursor) {
   ConsoleRig rig(false);
   ui::LineReader reader = NameReader();
   reader.fill = static_cast<char>(250);
-  reader.boxAttr = Attr(ui::kWhite, ui::kBlack);
-  reader.fieldAttr = Attr(ui::kBlack, ui::kLightGrey);
+  reader.boxAttr = Attr(platform::kWhite, platform::kBlack);
+  reader.fieldAttr = Attr(platform::kBlack, platform::kLightGrey);
   rig.terminal.keepScreensAtKeys = true;
   rig.terminal.type("abcdefgh").keys({kEnter});
   std::string text;
   ASSERT_TRUE(ui::ReadLine(rig.console, reader, text));
-  EXPECT_EQ(rig.terminal.atKey[1].at(56, 22), (Cell{250, Attr(ui::kBlack, ui::kLightGrey)}));
+  EXPECT_EQ(rig.terminal.atKey[1].at(56, 22), (Cell{250, Attr(platform::kBlack, platform::kLightGrey)}));
   EXPECT_EQ(rig.terminal.atKey[8].cursor.col, 62) << "a full field keeps the cursor on its last place";
 }
 
@@ -146,7 +146,7 @@ TEST(GrowBox, GrowsFromTheCentreWithPausesAndEndsAsAPopup) {
   ConsoleRig rig;
   DrawPattern(rig.console.screen);
   const ui::Screen before = rig.console.screen;
-  const std::uint8_t attr = Attr(ui::kLightGrey, ui::kGreen);
+  const std::uint8_t attr = Attr(platform::kLightGrey, platform::kGreen);
   ui::Popup box = ui::GrowBox(rig.console, 21, 20, 60, 22, ui::FrameStyle::Single, attr, 5, 20);
 
   EXPECT_EQ(rig.terminal.pauses, (std::vector<int>{20, 20, 20, 20}));

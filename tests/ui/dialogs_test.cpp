@@ -3,7 +3,7 @@
 
 #include "support/widgets.h"
 #include "ui/dialogs.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "text/numbers.h"
 #include "text/names.h"
 #include "ui/time_texts.h"
@@ -14,8 +14,8 @@ using testing_support::ConsoleRig;
 using testing_support::DrawPattern;
 using testing_support::Filled;
 using testing_support::Shows;
-using ui::Attr;
-using ui::Cell;
+using platform::Attr;
+using platform::Cell;
 
 TEST(StandardBackground, ShadeInsideADoubleFrameOnRowsOneToTwentyFour) {
   for (bool colour : {true, false}) {
@@ -24,8 +24,8 @@ TEST(StandardBackground, ShadeInsideADoubleFrameOnRowsOneToTwentyFour) {
     const ui::Screen before = rig.console.screen;
     ui::DrawStandardBackground(rig.console);
     const ui::Screen& s = rig.console.screen;
-    const std::uint8_t frame = Attr(ui::kLightGrey, ui::kBlue);
-    EXPECT_TRUE(Filled(s, 2, 2, 79, 23, 176, Attr(ui::kBlack, ui::kBlue))) << colour;
+    const std::uint8_t frame = Attr(platform::kLightGrey, platform::kBlue);
+    EXPECT_TRUE(Filled(s, 2, 2, 79, 23, 176, Attr(platform::kBlack, platform::kBlue))) << colour;
     EXPECT_EQ(s.at(1, 1), (Cell{201, frame}));
     EXPECT_EQ(s.at(80, 24), (Cell{188, frame}));
     EXPECT_TRUE(Filled(s, 2, 1, 79, 1, 205, frame));
@@ -42,10 +42,10 @@ TEST(MessageBoxes, PlaceColourBeepWaitAndRestore) {
     std::uint8_t attr;
   };
   const Case cases[] = {
-      {false, true, 20, 19, 61, 23, Attr(ui::kWhite, ui::kGreen)},
-      {false, false, 20, 19, 61, 23, Attr(ui::kBlack, ui::kLightGrey)},
-      {true, true, 20, 16, 63, 20, Attr(ui::kWhite, ui::kGreen)},
-      {true, false, 20, 16, 63, 20, Attr(ui::kBlack, ui::kLightGrey)},
+      {false, true, 20, 19, 61, 23, Attr(platform::kWhite, platform::kGreen)},
+      {false, false, 20, 19, 61, 23, Attr(platform::kBlack, platform::kLightGrey)},
+      {true, true, 20, 16, 63, 20, Attr(platform::kWhite, platform::kGreen)},
+      {true, false, 20, 16, 63, 20, Attr(platform::kBlack, platform::kLightGrey)},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.errorBox ? "ErrorBox" : "MessageBox") + (c.colour ? " colour" : " mono");
@@ -104,7 +104,7 @@ TEST(TimeText, HoursWithoutLeadingZeroBeforeNoonAndABlankAfter) {
       {21, 0, 9, " 9:00:09 p.m."},
   };
   for (const Case& c : cases) {
-    ui::LocalTime t;
+    platform::LocalTime t;
     t.hour = c.hour;
     t.minute = c.minute;
     t.second = c.second;
@@ -113,7 +113,7 @@ TEST(TimeText, HoursWithoutLeadingZeroBeforeNoonAndABlankAfter) {
 }
 
 TEST(DateText, WeekdayMonthDayAndYear) {
-  ui::LocalTime t;
+  platform::LocalTime t;
   t.year = 1989;
   t.month = 7;
   t.day = 3;
@@ -163,11 +163,11 @@ TEST(ConsoleScheme, ColourTerminalMeansTheColourPair) {
 
 TEST(ConsoleKeys, ReadingAKeyShowsTheGridFirst) {
   ConsoleRig rig;
-  rig.terminal.keys({ui::key::kF1});
-  rig.console.screen.write(5, 5, "seen", Attr(ui::kWhite, ui::kRed));
-  EXPECT_EQ(rig.console.readKey(), ui::key::kF1);
+  rig.terminal.keys({platform::key::kF1});
+  rig.console.screen.write(5, 5, "seen", Attr(platform::kWhite, platform::kRed));
+  EXPECT_EQ(rig.console.readKey(), platform::key::kF1);
   EXPECT_EQ(rig.terminal.shown.text(5, 5, 4), "seen");
-  EXPECT_THROW(rig.console.readKey(), ui::ScriptExhausted);
+  EXPECT_THROW(rig.console.readKey(), platform::ScriptExhausted);
 }
 
 }  // namespace

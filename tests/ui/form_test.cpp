@@ -5,19 +5,19 @@
 
 #include "support/widgets.h"
 #include "ui/form.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
-using namespace ui::key;
+using namespace platform::key;
 using testing_support::ConsoleRig;
 using testing_support::DrawPattern;
 using testing_support::Shows;
-using ui::Attr;
+using platform::Attr;
 
-constexpr std::uint8_t kActive = Attr(ui::kWhite, ui::kRed);
-constexpr std::uint8_t kField = Attr(ui::kLightGrey, ui::kBlue);
-constexpr std::uint8_t kHelp = Attr(ui::kWhite, ui::kRed);
+constexpr std::uint8_t kActive = Attr(platform::kWhite, platform::kRed);
+constexpr std::uint8_t kField = Attr(platform::kLightGrey, platform::kBlue);
+constexpr std::uint8_t kHelp = Attr(platform::kWhite, platform::kRed);
 const std::vector<std::pair<int, int>> kBeep = {{800, 150}, {600, 100}};
 
 ui::Form BaseForm() {
@@ -272,7 +272,7 @@ TEST(FormDrawing, DrawFormFieldsShowsEveryFieldInTheFieldColour) {
   ui::DrawFormFields(f.rig.console, f.form);
   const ui::Screen& s = f.rig.console.screen;
   EXPECT_TRUE(Shows(s, 35, 8, "TOOLONGN", kField));
-  EXPECT_EQ(s.at(43, 8), ui::Cell{}) << "cut to the picture";
+  EXPECT_EQ(s.at(43, 8), platform::Cell{}) << "cut to the picture";
   EXPECT_TRUE(Shows(s, 37, 9, "  ", kField));
   EXPECT_EQ(f.texts[0], "TOOLONGNAME") << "drawing does not change the text";
 }
@@ -388,7 +388,7 @@ TEST(FormHook, HelpPopupKeyGoesOnToTheForm) {
     return [&console](int k) {
       if (k != kF1) return k;
       const ui::Popup help(console, ui::Rect{18, 16, 62, 24});
-      console.screen.fill(18, 16, 62, 24, ' ', Attr(ui::kWhite, ui::kGreen));
+      console.screen.fill(18, 16, 62, 24, ' ', Attr(platform::kWhite, platform::kGreen));
       return console.readKey();
     };
   };

@@ -3,12 +3,12 @@
 
 #include "support/picture.h"
 #include "support/widgets.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/menu.h"
 
 namespace {
 
-using namespace ui::key;
+using namespace platform::key;
 using testing_support::AttrPicture;
 using testing_support::ConsoleRig;
 using testing_support::Drawn;
@@ -16,10 +16,10 @@ using testing_support::Picture;
 using testing_support::DrawPattern;
 using testing_support::Filled;
 using testing_support::Shows;
-using ui::Attr;
+using platform::Attr;
 
-const ui::MenuColours kColours{Attr(ui::kWhite, ui::kBlue), Attr(ui::kLightGrey, ui::kBlue),
-                               Attr(ui::kWhite, ui::kRed), Attr(ui::kLightCyan, ui::kBlue)};
+const ui::MenuColours kColours{Attr(platform::kWhite, platform::kBlue), Attr(platform::kLightGrey, platform::kBlue),
+                               Attr(platform::kWhite, platform::kRed), Attr(platform::kLightCyan, platform::kBlue)};
 
 // T title, i items and the box, H the highlight bar, c the rule.
 const testing_support::AttrLegend kLegend = {
@@ -132,8 +132,8 @@ TEST(MenuLayout, WithoutRuleAndWithDigitLabels) {
   EXPECT_TRUE(Shows(s, 29, 10, "1    Update Lottery Data", kColours.item));
   EXPECT_TRUE(Shows(s, 29, 12, ui::Fit("3    Quick Picks", 24), kColours.highlight));
   EXPECT_EQ(s.at(53, 12).attr, kColours.item);
-  EXPECT_EQ(s.at(23, 10), ui::Cell{});
-  EXPECT_EQ(s.at(58, 10), ui::Cell{});
+  EXPECT_EQ(s.at(23, 10), platform::Cell{});
+  EXPECT_EQ(s.at(58, 10), platform::Cell{});
 }
 
 TEST(MenuLayout, TwoColumnsRowByRowWithLetters) {
@@ -166,7 +166,7 @@ TEST(MenuLayout, TwoColumnsRowByRowWithLetters) {
                                                                    
 )"));
   testing_support::AttrLegend legend = kLegend;
-  legend.push_back({'-', ui::Cell{}.attr});
+  legend.push_back({'-', platform::Cell{}.attr});
   EXPECT_EQ(AttrPicture(s, kAround, legend), Drawn(R"(
 -------------------------------------------------------------------
 -iiiiiiiiiiiiiiiiiiiiTTTTTTTTTTTTTTTTTTTTTTTTTiiiiiiiiiiiiiiiiiiii-

@@ -14,22 +14,22 @@ using testing_support::ConsoleRig;
 using testing_support::DrawPattern;
 using testing_support::Filled;
 using testing_support::Shows;
-using ui::Attr;
-using ui::Cell;
+using platform::Attr;
+using platform::Cell;
 using ui::Screen;
 
-constexpr std::uint8_t kBlank = Attr(ui::kLightGrey, ui::kBlack);
-constexpr std::uint8_t kWhiteOnRed = Attr(ui::kWhite, ui::kRed);
+constexpr std::uint8_t kBlank = Attr(platform::kLightGrey, platform::kBlack);
+constexpr std::uint8_t kWhiteOnRed = Attr(platform::kWhite, platform::kRed);
 
 TEST(Attributes, PackForegroundBackgroundAndBlink) {
-  EXPECT_EQ(Attr(ui::kWhite, ui::kRed), 0x4F);
-  EXPECT_EQ(Attr(ui::kBlack, ui::kLightGrey), 0x70);
-  const std::uint8_t blinking = Attr(ui::kWhite + ui::kBlink, ui::kGreen);
+  EXPECT_EQ(Attr(platform::kWhite, platform::kRed), 0x4F);
+  EXPECT_EQ(Attr(platform::kBlack, platform::kLightGrey), 0x70);
+  const std::uint8_t blinking = Attr(platform::kWhite + platform::kBlink, platform::kGreen);
   EXPECT_EQ(blinking, 0xAF);
-  EXPECT_EQ(ui::Foreground(blinking), ui::kWhite);
-  EXPECT_EQ(ui::Background(blinking), ui::kGreen);
-  EXPECT_TRUE(ui::Blinks(blinking));
-  EXPECT_FALSE(ui::Blinks(Attr(ui::kWhite, ui::kGreen)));
+  EXPECT_EQ(platform::Foreground(blinking), platform::kWhite);
+  EXPECT_EQ(platform::Background(blinking), platform::kGreen);
+  EXPECT_TRUE(platform::Blinks(blinking));
+  EXPECT_FALSE(platform::Blinks(Attr(platform::kWhite, platform::kGreen)));
 }
 
 TEST(ScreenWrite, ClipsAtEveryEdgeWithoutWrapping) {
@@ -80,8 +80,8 @@ TEST(ScreenFill, CoversTheRectangleOnly) {
   screen.fill(3, 4, 6, 5, 176, kWhiteOnRed);
   EXPECT_TRUE(Filled(screen, 3, 4, 6, 5, 176, kWhiteOnRed));
   for (auto [c, r] : {std::pair{2, 4}, {7, 4}, {3, 3}, {3, 6}}) EXPECT_EQ(screen.at(c, r), Cell{}) << c << "," << r;
-  screen.clear(Attr(ui::kBlack, ui::kBlue));
-  EXPECT_TRUE(Filled(screen, 1, 1, 80, 25, ' ', Attr(ui::kBlack, ui::kBlue)));
+  screen.clear(Attr(platform::kBlack, platform::kBlue));
+  EXPECT_TRUE(Filled(screen, 1, 1, 80, 25, ' ', Attr(platform::kBlack, platform::kBlue)));
 }
 
 TEST(ScreenFrame, DrawsSingleAndDoubleLinesAroundAnUntouchedInside) {
@@ -111,9 +111,9 @@ TEST(ScreenFrame, DrawsSingleAndDoubleLinesAroundAnUntouchedInside) {
 TEST(ScreenShadow, ColumnLeftOfTheBoxAndRowUnderIt) {
   // The configuration form's box: columns 18-62, rows 4-13.
   Screen screen;
-  screen.fill(1, 1, 80, 25, 176, Attr(ui::kBlack, ui::kBlue));
+  screen.fill(1, 1, 80, 25, 176, Attr(platform::kBlack, platform::kBlue));
   screen.shadow(18, 4, 62, 13);
-  const std::uint8_t shade = Attr(ui::kBlack, ui::kBlue);
+  const std::uint8_t shade = Attr(platform::kBlack, platform::kBlue);
   EXPECT_TRUE(Filled(screen, 17, 5, 17, 14, ' ', kBlank));
   EXPECT_TRUE(Filled(screen, 18, 14, 60, 14, ' ', kBlank));
   EXPECT_EQ(screen.at(17, 4), (Cell{176, shade}));
@@ -167,9 +167,9 @@ TEST(Popups, NestAndGiveBackExactlyWhatTheyCovered) {
     const Screen withFirst = screen;
     {
       const ui::Popup second(rig.console, ui::Rect{30, 10, 60, 20});  // overlaps the first
-      screen.fill(30, 10, 60, 20, '#', Attr(ui::kWhite, ui::kGreen));
+      screen.fill(30, 10, 60, 20, '#', Attr(platform::kWhite, platform::kGreen));
       const ui::Popup row25(rig.console, ui::Rect{1, 25, 80, 25});  // a one-row pop-up on row 25
-      screen.fill(1, 25, 80, 25, ' ', Attr(ui::kBlack, ui::kLightGrey));
+      screen.fill(1, 25, 80, 25, ' ', Attr(platform::kBlack, platform::kLightGrey));
       EXPECT_EQ(rig.console.popupDepth(), 3);
     }
     EXPECT_EQ(screen, withFirst);
@@ -210,17 +210,17 @@ TEST(Popups, RowTwentyFivePopupGivesBackTheStatusRowUnderIt) {
   ConsoleRig rig;
   Screen& screen = rig.console.screen;
   DrawPattern(screen);
-  const std::uint8_t row25 = Attr(ui::kBlack, ui::kLightGrey);
+  const std::uint8_t row25 = Attr(platform::kBlack, platform::kLightGrey);
   const ui::Popup status(rig.console, ui::Rect{1, 25, 80, 25});
   screen.fill(1, 25, 80, 25, ' ', row25);
-  screen.write(3, 25, "12 Drawings on file", Attr(ui::kRed, ui::kLightGrey));
+  screen.write(3, 25, "12 Drawings on file", Attr(platform::kRed, platform::kLightGrey));
   const Screen withStatus = screen;
 
   // A function opens its own row 25 for a legend over the status row, then gives it back.
   {
     const ui::Popup legend(rig.console, ui::Rect{1, 25, 80, 25});
     screen.fill(1, 25, 80, 25, ' ', row25);
-    screen.write(3, 25, "Esc", Attr(ui::kRed, ui::kLightGrey));
+    screen.write(3, 25, "Esc", Attr(platform::kRed, platform::kLightGrey));
   }
   EXPECT_EQ(screen, withStatus);
 }
@@ -325,11 +325,11 @@ TEST(Wipes, EachEndsWithTheSavedScreenAndSlidesInFromItsEdge) {
   }
 }
 
-class RecordingRandom : public ui::StdRandom {
+class RecordingRandom : public platform::StdRandom {
  public:
   void seed(std::uint32_t value) override {
     seeds.push_back(value);
-    ui::StdRandom::seed(value);
+    platform::StdRandom::seed(value);
   }
   std::vector<std::uint32_t> seeds;
 };
@@ -347,7 +347,7 @@ TEST(Wipes, RandomChoiceIsFairAndNeverReseedsTheGenerator) {
     EXPECT_LT(count, 1150) << static_cast<int>(wipe);
   }
   // The choice goes on with the generator: the same seed gives the same effects in turn.
-  ui::StdRandom first, second;
+  platform::StdRandom first, second;
   first.seed(77);
   second.seed(77);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(ui::RandomWipe(first), ui::RandomWipe(second)) << i;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/temp_files.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -19,16 +19,16 @@ using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 
 // Walks the search the way callers do, through findNext.
-std::vector<std::string> Walk(ui::FileSystem& fs, const std::string& mask, std::uint8_t attrs) {
+std::vector<std::string> Walk(platform::FileSystem& fs, const std::string& mask, std::uint8_t attrs) {
   std::vector<std::string> names;
-  ui::DirSearch search;
+  platform::DirSearch search;
   for (int r = fs.findFirst(mask, attrs, search); r == 0; r = fs.findNext(search)) {
     names.push_back(search.current().name);
   }
   return names;
 }
 
-const ui::DirEntry* Find(ui::DirSearch& search, const std::string& name) {
+const platform::DirEntry* Find(platform::DirSearch& search, const std::string& name) {
   for (std::size_t i = 0; i < search.entries.size(); ++i) {
     if (search.entries[i].name == name) return &search.at(i);
   }
@@ -38,16 +38,16 @@ const ui::DirEntry* Find(ui::DirSearch& search, const std::string& name) {
 class DirectoryTest : public ::testing::Test {
  protected:
   TempDir dir;
-  std::unique_ptr<ui::FileSystem> fs = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> fs = platform::MakePosixFileSystem();
 };
 
 TEST_F(DirectoryTest, ListsInNameOrderWithoutRegardToCaseDotsFirst) {
   for (const char* name : {"b.dat", "a.dat", "A.DAT", "C.dat", "-dash.dat", "_under.dat"}) WriteFileBytes(name, {1});
   ASSERT_EQ(mkdir("Sub", 0755), 0);
-  EXPECT_EQ(Walk(*fs, "*.*", ui::fattr::kAll),
+  EXPECT_EQ(Walk(*fs, "*.*", platform::fattr::kAll),
             (std::vector<std::string>{".", "..", "-dash.dat", "A.DAT", "a.dat", "b.dat", "C.dat", "Sub",
                                       "_under.dat"}));
-  EXPECT_EQ(fs->error(), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->error(), platform::doserr::kNoMoreFiles);
   EXPECT_EQ(Walk(*fs, "*.DAT", 0),
             (std::vector<std::string>{"-dash.dat", "A.DAT", "a.dat", "b.dat", "C.dat", "_under.dat"}));
 }
@@ -64,8 +64,8 @@ TEST_F(DirectoryTest, AttributesSizeAndTime) {
   struct timespec times[2] = {{600000000, 0}, {615456300, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, "DATA.DAT", times, 0), 0);
 
-  ui::DirSearch search;
-  ASSERT_EQ(fs->findFirst("*.*", ui::fattr::kAll, search), 0);
+  platform::DirSearch search;
+  ASSERT_EQ(fs->findFirst("*.*", platform::fattr::kAll, search), 0);
   EXPECT_EQ(fs->error(), 0);
   struct Expected {
     const char* name;
@@ -73,19 +73,19 @@ TEST_F(DirectoryTest, AttributesSizeAndTime) {
     std::uint64_t size;
   };
   const Expected expected[] = {
-      {".", ui::fattr::kDirectory, 0},
-      {"..", ui::fattr::kDirectory, 0},
-      {"DATA.DAT", ui::fattr::kArchive, 66},
-      {"LOCKED.DAT", ui::fattr::kArchive | ui::fattr::kReadOnly, 3},
-      {".secret", ui::fattr::kArchive | ui::fattr::kHidden, 1},
-      {"games", ui::fattr::kDirectory, 0},
-      {".cache", ui::fattr::kDirectory | ui::fattr::kHidden, 0},
-      {"LINK.DAT", ui::fattr::kArchive, 66},
-      {"DANGLING.DAT", ui::fattr::kArchive, 0},
+      {".", platform::fattr::kDirectory, 0},
+      {"..", platform::fattr::kDirectory, 0},
+      {"DATA.DAT", platform::fattr::kArchive, 66},
+      {"LOCKED.DAT", platform::fattr::kArchive | platform::fattr::kReadOnly, 3},
+      {".secret", platform::fattr::kArchive | platform::fattr::kHidden, 1},
+      {"games", platform::fattr::kDirectory, 0},
+      {".cache", platform::fattr::kDirectory | platform::fattr::kHidden, 0},
+      {"LINK.DAT", platform::fattr::kArchive, 66},
+      {"DANGLING.DAT", platform::fattr::kArchive, 0},
   };
   EXPECT_EQ(search.entries.size(), std::size(expected));
   for (const Expected& e : expected) {
-    const ui::DirEntry* got = Find(search, e.name);
+    const platform::DirEntry* got = Find(search, e.name);
     ASSERT_NE(got, nullptr) << e.name;
     EXPECT_EQ(got->attr, e.attr) << e.name;
     EXPECT_EQ(got->size, e.size) << e.name;
@@ -110,12 +110,12 @@ TEST_F(DirectoryTest, DirectoriesHiddenAndSystemEntriesOnlyWhenAllowed) {
   };
   const Case cases[] = {
       {0, {"LOCKED.DAT", "PLAIN.DAT"}},
-      {ui::fattr::kReadOnly | ui::fattr::kArchive, {"LOCKED.DAT", "PLAIN.DAT"}},
-      {ui::fattr::kDirectory, {".", "..", "dir", "LOCKED.DAT", "PLAIN.DAT"}},
-      {ui::fattr::kHidden, {".hidden", "LOCKED.DAT", "PLAIN.DAT"}},
-      {ui::fattr::kSystem, {"fifo", "LOCKED.DAT", "PLAIN.DAT"}},
-      {ui::fattr::kDirectory | ui::fattr::kHidden, {".", "..", ".hdir", ".hidden", "dir", "LOCKED.DAT", "PLAIN.DAT"}},
-      {ui::fattr::kAll, {".", "..", ".hdir", ".hidden", "dir", "fifo", "LOCKED.DAT", "PLAIN.DAT"}},
+      {platform::fattr::kReadOnly | platform::fattr::kArchive, {"LOCKED.DAT", "PLAIN.DAT"}},
+      {platform::fattr::kDirectory, {".", "..", "dir", "LOCKED.DAT", "PLAIN.DAT"}},
+      {platform::fattr::kHidden, {".hidden", "LOCKED.DAT", "PLAIN.DAT"}},
+      {platform::fattr::kSystem, {"fifo", "LOCKED.DAT", "PLAIN.DAT"}},
+      {platform::fattr::kDirectory | platform::fattr::kHidden, {".", "..", ".hdir", ".hidden", "dir", "LOCKED.DAT", "PLAIN.DAT"}},
+      {platform::fattr::kAll, {".", "..", ".hdir", ".hidden", "dir", "fifo", "LOCKED.DAT", "PLAIN.DAT"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Walk(*fs, "*", c.attrs), c.names) << "attrs " << int(c.attrs);
 }
@@ -127,8 +127,8 @@ TEST_F(DirectoryTest, DetailsComeFromTheListedDirectory) {
   WriteFileBytes("GONE.DAT", {1, 2});
   ASSERT_EQ(mkdir("other", 0755), 0);
   WriteFileBytes("other/DATA.DAT", {1, 2, 3});
-  ui::DirSearch search;
-  ASSERT_EQ(fs->findFirst("*.DAT", ui::fattr::kAll, search), 0);
+  platform::DirSearch search;
+  ASSERT_EQ(fs->findFirst("*.DAT", platform::fattr::kAll, search), 0);
   ASSERT_TRUE(fs->changeDirectory("other"));
   ASSERT_EQ(unlink((dir.path() + "/GONE.DAT").c_str()), 0);
 
@@ -137,23 +137,23 @@ TEST_F(DirectoryTest, DetailsComeFromTheListedDirectory) {
   ASSERT_EQ(fs->findNext(search), 0);
   EXPECT_EQ(search.current().name, "GONE.DAT");
   EXPECT_FALSE(search.current().isDirectory());
-  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->findNext(search), platform::doserr::kNoMoreFiles);
 }
 
 TEST_F(DirectoryTest, NothingMatchingGives18) {
   WriteFileBytes("OHIO.DAT", {1});
-  ui::DirSearch search;
-  search.entries.push_back(ui::DirEntry{"stale", 0, 0, 0});
-  EXPECT_EQ(fs->findFirst("*.PIK", ui::fattr::kAll, search), ui::doserr::kNoMoreFiles);
-  EXPECT_EQ(fs->error(), ui::doserr::kNoMoreFiles);
+  platform::DirSearch search;
+  search.entries.push_back(platform::DirEntry{"stale", 0, 0, 0});
+  EXPECT_EQ(fs->findFirst("*.PIK", platform::fattr::kAll, search), platform::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->error(), platform::doserr::kNoMoreFiles);
   EXPECT_FALSE(search.holds());
   EXPECT_TRUE(search.entries.empty());
-  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->findNext(search), platform::doserr::kNoMoreFiles);
 
-  ASSERT_EQ(fs->findFirst("ohio.dat", ui::fattr::kAll, search), 0);
+  ASSERT_EQ(fs->findFirst("ohio.dat", platform::fattr::kAll, search), 0);
   EXPECT_EQ(search.current().name, "OHIO.DAT");
-  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);
-  EXPECT_EQ(fs->findNext(search), ui::doserr::kNoMoreFiles);  // stays at the end
+  EXPECT_EQ(fs->findNext(search), platform::doserr::kNoMoreFiles);
+  EXPECT_EQ(fs->findNext(search), platform::doserr::kNoMoreFiles);  // stays at the end
   EXPECT_EQ(search.next, 1u);
 }
 
@@ -162,17 +162,17 @@ TEST_F(DirectoryTest, UnreadableDirectoryGives152) {
   ASSERT_EQ(mkdir("gone", 0755), 0);
   ASSERT_TRUE(fs->changeDirectory("gone"));
   ASSERT_EQ(rmdir((dir.path() + "/gone").c_str()), 0);
-  ui::DirSearch search;
-  EXPECT_EQ(fs->findFirst("*.*", ui::fattr::kAll, search), ui::doserr::kDriveNotReady);
-  EXPECT_EQ(fs->error(), ui::doserr::kDriveNotReady);
+  platform::DirSearch search;
+  EXPECT_EQ(fs->findFirst("*.*", platform::fattr::kAll, search), platform::doserr::kDriveNotReady);
+  EXPECT_EQ(fs->error(), platform::doserr::kDriveNotReady);
   EXPECT_FALSE(search.holds());
 }
 
 TEST_F(DirectoryTest, RootHasNoParentEntry) {
   ASSERT_TRUE(fs->changeDirectory("/"));
   EXPECT_EQ(fs->currentDirectory(), "/");
-  ui::DirSearch search;
-  ASSERT_EQ(fs->findFirst("*.*", ui::fattr::kAll, search), 0);
+  platform::DirSearch search;
+  ASSERT_EQ(fs->findFirst("*.*", platform::fattr::kAll, search), 0);
   EXPECT_EQ(search.current().name, ".");
   EXPECT_EQ(Find(search, ".."), nullptr);
   EXPECT_NE(Find(search, "tmp"), nullptr);
@@ -191,7 +191,7 @@ TEST_F(DirectoryTest, CurrentAndChangeDirectory) {
   WriteFileBytes("plain", {1});
   for (const char* bad : {"missing", "plain", ""}) {
     EXPECT_FALSE(fs->changeDirectory(bad)) << bad;
-    EXPECT_EQ(fs->error(), ui::doserr::kPathNotFound) << bad;
+    EXPECT_EQ(fs->error(), platform::doserr::kPathNotFound) << bad;
     EXPECT_EQ(fs->currentDirectory(), home);
   }
 }

@@ -8,7 +8,7 @@
 
 #include "support/temp_files.h"
 #include "testing/forwarding_file_system.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -17,19 +17,19 @@ using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
 using Bytes = std::vector<std::uint8_t>;
 using Names = std::vector<std::string>;
-namespace doserr = ui::doserr;
+namespace doserr = platform::doserr;
 
 const Bytes kMine = {'M', 'I', 'N', 'E', 0, 1};
 const Bytes kTheirs = {'T', 'H', 'E', 'I', 'R', 'S'};
 
 class ExclusiveCreateTest : public ::testing::Test {
  protected:
-  bool create(ui::FileSystem& files, const std::string& name) {
-    return ui::CreateFileWhole(files, name, kMine.data(), kMine.size());
+  bool create(platform::FileSystem& files, const std::string& name) {
+    return platform::CreateFileWhole(files, name, kMine.data(), kMine.size());
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> real = platform::MakePosixFileSystem();
 };
 
 TEST_F(ExclusiveCreateTest, ANewNameGetsTheBytesAndNothingElseIsLeft) {
@@ -52,7 +52,7 @@ TEST_F(ExclusiveCreateTest, AnExistingFileOfThatNameOrItsCaseTwinStaysAsItWas) {
 
 // The other creator makes the file after this one looked: the rename into place refuses, and only the
 // temporary goes.
-class MadeMeanwhile : public ui::ForwardingFileSystem {
+class MadeMeanwhile : public platform::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   bool renameNoReplace(const std::string& from, const std::string& to) override {
@@ -70,7 +70,7 @@ TEST_F(ExclusiveCreateTest, AFileMadeBetweenTheLookAndTheRenameWins) {
 }
 
 // A file system that cannot rename without replacing keeps the default, which refuses.
-class NoExclusiveRename : public ui::ForwardingFileSystem {
+class NoExclusiveRename : public platform::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   bool renameNoReplace(const std::string& from, const std::string& to) override {

@@ -9,7 +9,7 @@
 
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using testing_support::ReadFileBytes;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 using Bytes = std::vector<std::uint8_t>;
-using ui::FileOp;
+using platform::FileOp;
 
 using testing_support::DirectoryNames;
 
@@ -30,13 +30,13 @@ class FaultyTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
-  ui::FaultyFileSystem faulty{*real};
+  std::unique_ptr<platform::FileSystem> real = platform::MakePosixFileSystem();
+  platform::FaultyFileSystem faulty{*real};
 };
 
 TEST_F(FaultyTest, PassesCallsThroughWithTheInnerErrorCodes) {
   EXPECT_EQ(faulty.open("missing"), -1);
-  EXPECT_EQ(faulty.error(), ui::doserr::kFileNotFound);
+  EXPECT_EQ(faulty.error(), platform::doserr::kFileNotFound);
   int h = faulty.create("NEW.DAT");
   ASSERT_GE(h, 0);
   EXPECT_EQ(faulty.error(), 0);
@@ -44,13 +44,13 @@ TEST_F(FaultyTest, PassesCallsThroughWithTheInnerErrorCodes) {
   EXPECT_EQ(faulty.size(h), 4);
   EXPECT_TRUE(faulty.close(h));
   EXPECT_TRUE(faulty.exists("new.dat"));
-  ui::DirSearch search;
+  platform::DirSearch search;
   EXPECT_EQ(faulty.findFirst("*.DAT", 0, search), 0);
-  EXPECT_EQ(faulty.findNext(search), ui::doserr::kNoMoreFiles);
-  EXPECT_EQ(faulty.error(), ui::doserr::kNoMoreFiles);
+  EXPECT_EQ(faulty.findNext(search), platform::doserr::kNoMoreFiles);
+  EXPECT_EQ(faulty.error(), platform::doserr::kNoMoreFiles);
   EXPECT_EQ(faulty.currentDirectory(), real->currentDirectory());
   EXPECT_FALSE(faulty.changeDirectory("nowhere"));
-  EXPECT_EQ(faulty.error(), ui::doserr::kPathNotFound);
+  EXPECT_EQ(faulty.error(), platform::doserr::kPathNotFound);
   EXPECT_FALSE(faulty.currentDirectory().empty());
   EXPECT_EQ(faulty.error(), 0) << "reading the current directory leaves its own code, not the last call's";
   EXPECT_EQ(ReadFileBytes("NEW.DAT"), (Bytes{'a', 'b', 'c', 'd'}));
@@ -62,22 +62,22 @@ TEST_F(FaultyTest, EachKindOfCallFailsWithACodeAndDoesNothing) {
   struct Case {
     FileOp op;
     const char* label;
-    std::function<bool(ui::FileSystem&, int)> call;
+    std::function<bool(platform::FileSystem&, int)> call;
     int code;
   };
   const Case cases[] = {
-      {FileOp::Create, "create", [](ui::FileSystem& f, int) { return f.create("OTHER.DAT") >= 0; }, ui::doserr::kAccessDenied},
-      {FileOp::Create, "temporary", [&](ui::FileSystem& f, int) { return f.createTemporary("OTHER.DAT", temp) >= 0; }, ui::doserr::kAccessDenied},
-      {FileOp::Open, "open", [](ui::FileSystem& f, int) { return f.open("SAMPLE.DAT") >= 0; }, ui::doserr::kFileNotFound},
-      {FileOp::Seek, "seek", [](ui::FileSystem& f, int h) { return f.seek(h, 4); }, ui::doserr::kReadFault},
-      {FileOp::Read, "read", [&](ui::FileSystem& f, int h) { return f.read(h, buffer, 2); }, ui::doserr::kReadFault},
-      {FileOp::Write, "write", [](ui::FileSystem& f, int h) { return f.write(h, "zz", 2); }, ui::doserr::kWriteFault},
-      {FileOp::Close, "close", [](ui::FileSystem& f, int h) { return f.close(h); }, ui::doserr::kWriteFault},
-      {FileOp::Sync, "sync", [](ui::FileSystem& f, int h) { return f.sync(h); }, ui::doserr::kWriteFault},
-      {FileOp::Rename, "rename", [](ui::FileSystem& f, int) { return f.rename("SAMPLE.DAT", "OTHER.DAT"); }, ui::doserr::kAccessDenied},
-      {FileOp::Remove, "remove", [](ui::FileSystem& f, int) { return f.remove("SAMPLE.DAT"); }, ui::doserr::kAccessDenied},
-      {FileOp::Resize, "resize", [](ui::FileSystem& f, int h) { return f.resize(h, 1); }, ui::doserr::kWriteFault},
-      {FileOp::Lock, "lock", [](ui::FileSystem& f, int h) { return f.lock(h); }, ui::doserr::kLockViolation},
+      {FileOp::Create, "create", [](platform::FileSystem& f, int) { return f.create("OTHER.DAT") >= 0; }, platform::doserr::kAccessDenied},
+      {FileOp::Create, "temporary", [&](platform::FileSystem& f, int) { return f.createTemporary("OTHER.DAT", temp) >= 0; }, platform::doserr::kAccessDenied},
+      {FileOp::Open, "open", [](platform::FileSystem& f, int) { return f.open("SAMPLE.DAT") >= 0; }, platform::doserr::kFileNotFound},
+      {FileOp::Seek, "seek", [](platform::FileSystem& f, int h) { return f.seek(h, 4); }, platform::doserr::kReadFault},
+      {FileOp::Read, "read", [&](platform::FileSystem& f, int h) { return f.read(h, buffer, 2); }, platform::doserr::kReadFault},
+      {FileOp::Write, "write", [](platform::FileSystem& f, int h) { return f.write(h, "zz", 2); }, platform::doserr::kWriteFault},
+      {FileOp::Close, "close", [](platform::FileSystem& f, int h) { return f.close(h); }, platform::doserr::kWriteFault},
+      {FileOp::Sync, "sync", [](platform::FileSystem& f, int h) { return f.sync(h); }, platform::doserr::kWriteFault},
+      {FileOp::Rename, "rename", [](platform::FileSystem& f, int) { return f.rename("SAMPLE.DAT", "OTHER.DAT"); }, platform::doserr::kAccessDenied},
+      {FileOp::Remove, "remove", [](platform::FileSystem& f, int) { return f.remove("SAMPLE.DAT"); }, platform::doserr::kAccessDenied},
+      {FileOp::Resize, "resize", [](platform::FileSystem& f, int h) { return f.resize(h, 1); }, platform::doserr::kWriteFault},
+      {FileOp::Lock, "lock", [](platform::FileSystem& f, int h) { return f.lock(h); }, platform::doserr::kLockViolation},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -94,7 +94,7 @@ TEST_F(FaultyTest, EachKindOfCallFailsWithACodeAndDoesNothing) {
     if (c.op == FileOp::Close) {
       // The inner handle was released all the same.
       EXPECT_FALSE(real->close(h));
-      EXPECT_EQ(real->error(), ui::doserr::kInvalidHandle);
+      EXPECT_EQ(real->error(), platform::doserr::kInvalidHandle);
     } else {
       // Nothing moved: the file still reads 3 4 from where the seek left it.
       ASSERT_TRUE(faulty.read(h, buffer, 2));
@@ -133,7 +133,7 @@ TEST_F(FaultyTest, UnreadableBytesFailEveryReadThatTouchesThem) {
   ASSERT_TRUE(faulty.seek(h, 2));
   EXPECT_FALSE(faulty.read(h, three, 2));
   EXPECT_FALSE(faulty.readAt(h, 1, three, 3));
-  EXPECT_EQ(faulty.error(), ui::doserr::kReadFault);
+  EXPECT_EQ(faulty.error(), platform::doserr::kReadFault);
   EXPECT_FALSE(faulty.readAt(h, 3, three, 1)) << "every time";
   ASSERT_TRUE(faulty.readAt(h, 0, three, 3));
   EXPECT_EQ(Bytes(three, three + 3), (Bytes{1, 2, 3}));
@@ -150,7 +150,7 @@ TEST_F(FaultyTest, FailsAfterSkippedCallsOnceOrFromThenOn) {
   EXPECT_TRUE(faulty.write(h, "a", 1));
   EXPECT_TRUE(faulty.write(h, "b", 1));
   EXPECT_FALSE(faulty.write(h, "c", 1));
-  EXPECT_EQ(faulty.error(), ui::doserr::kWriteFault);
+  EXPECT_EQ(faulty.error(), platform::doserr::kWriteFault);
   EXPECT_TRUE(faulty.write(h, "d", 1));  // once only
   EXPECT_EQ(faulty.error(), 0);
 
@@ -174,10 +174,10 @@ TEST_F(FaultyTest, DiskFullRefusesWritesThatDoNotFit) {
   faulty.diskFullAfter(10);
   EXPECT_TRUE(faulty.write(h, "123456", 6));
   EXPECT_FALSE(faulty.write(h, "abcde", 5));
-  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_EQ(faulty.error(), platform::doserr::kDiskFull);
   EXPECT_TRUE(faulty.write(h, "wxyz", 4));  // exactly fills the budget
   EXPECT_FALSE(faulty.write(h, "!", 1));
-  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_EQ(faulty.error(), platform::doserr::kDiskFull);
   EXPECT_TRUE(faulty.write(h, "", 0));
   EXPECT_EQ(faulty.callsOf(FileOp::Write), 5);
   faulty.reset();
@@ -196,7 +196,7 @@ TEST_F(FaultyTest, DiskFullCountsOnlyTheBytesThatMakeAFileLonger) {
   EXPECT_TRUE(faulty.write(h, "ABCDEF", 6)) << "the whole file again, still no new space";
   ASSERT_TRUE(faulty.seek(h, 4));
   EXPECT_FALSE(faulty.write(h, "wxyzuv", 6)) << "two bytes over the file, four past its end: one too many";
-  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_EQ(faulty.error(), platform::doserr::kDiskFull);
   EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{'A', 'B', 'C', 'D', 'E', 'F'}))
       << "a write that does not fit writes nothing";
   EXPECT_TRUE(faulty.write(h, "wxy", 3)) << "the place did not move: two over, one past the end";
@@ -206,7 +206,7 @@ TEST_F(FaultyTest, DiskFullCountsOnlyTheBytesThatMakeAFileLonger) {
   EXPECT_TRUE(faulty.write(h, "mno", 3)) << "a read moves the place on: bytes 4 to 6 exist";
   EXPECT_TRUE(faulty.write(h, "pq", 2)) << "the rest of the budget";
   EXPECT_FALSE(faulty.write(h, "r", 1));
-  EXPECT_EQ(faulty.error(), ui::doserr::kDiskFull);
+  EXPECT_EQ(faulty.error(), platform::doserr::kDiskFull);
   EXPECT_TRUE(faulty.close(h));
   EXPECT_EQ(ReadFileBytes("SAMPLE.DAT"), (Bytes{'A', 'B', 'C', 'D', 'm', 'n', 'o', 'p', 'q'}));
 }
@@ -250,16 +250,16 @@ TEST_F(FaultyTest, DiskFullCountsEveryByteOfAHandleItDidNotOpen) {
 
 TEST_F(FaultyTest, UnreadableDirectoryGives152UntilTurnedOff) {
   WriteFileBytes("OHIO.DAT", {1});
-  ui::DirSearch search;
+  platform::DirSearch search;
   faulty.directoryUnreadable(true);
-  EXPECT_EQ(faulty.findFirst("*.*", ui::fattr::kAll, search), ui::doserr::kDriveNotReady);
-  EXPECT_EQ(faulty.error(), ui::doserr::kDriveNotReady);
+  EXPECT_EQ(faulty.findFirst("*.*", platform::fattr::kAll, search), platform::doserr::kDriveNotReady);
+  EXPECT_EQ(faulty.error(), platform::doserr::kDriveNotReady);
   EXPECT_FALSE(search.holds());
   faulty.directoryUnreadable(false);
-  EXPECT_EQ(faulty.findFirst("*.DAT", ui::fattr::kAll, search), 0);
+  EXPECT_EQ(faulty.findFirst("*.DAT", platform::fattr::kAll, search), 0);
   faulty.directoryUnreadable(true);
   faulty.reset();
-  EXPECT_EQ(faulty.findFirst("*.DAT", ui::fattr::kAll, search), 0);
+  EXPECT_EQ(faulty.findFirst("*.DAT", platform::fattr::kAll, search), 0);
   EXPECT_EQ(search.current().name, "OHIO.DAT");
 }
 

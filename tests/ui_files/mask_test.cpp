@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(MaskMatches, Table) {
       {"**.DAT", "X.DAT", true},
   };
   for (const MaskCase& c : cases) {
-    EXPECT_EQ(ui::MaskMatches(c.mask, c.name), c.matches) << "mask \"" << c.mask << "\" name \"" << c.name << "\"";
+    EXPECT_EQ(platform::MaskMatches(c.mask, c.name), c.matches) << "mask \"" << c.mask << "\" name \"" << c.name << "\"";
   }
 }
 
@@ -52,7 +52,7 @@ TEST(MaskMatches, ManyStarsStayQuick) {
   std::string mask(40, '*');
   mask += "b";
   std::string name(4000, 'a');
-  EXPECT_FALSE(ui::MaskMatches(mask, name));
+  EXPECT_FALSE(platform::MaskMatches(mask, name));
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 #include <string>
 
 #include "support/temp_files.h"
-#include "ui/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 
 using testing_support::ReadFileBytes;
 using testing_support::TempDir;
-using Interruption = ui::SpoolerPrinter::Interruption;
+using Interruption = platform::SpoolerPrinter::Interruption;
 
 TEST(StdRandom, StaysInRangeEitherWayRoundAndRepeatsWithTheSeed) {
-  ui::StdRandom random;
+  platform::StdRandom random;
   random.seed(7);
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
@@ -36,7 +36,7 @@ TEST(StdRandom, StaysInRangeEitherWayRoundAndRepeatsWithTheSeed) {
   EXPECT_EQ(seen.size(), 6u);
   EXPECT_EQ(random.uniform(5, 5), 5);
 
-  ui::StdRandom first, second;
+  platform::StdRandom first, second;
   first.seed(42);
   second.seed(42);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(first.uniform(1, 1000000), second.uniform(1, 1000000));
@@ -46,7 +46,7 @@ TEST(SystemClock, GivesTheLocalTime) {
   std::time_t t = std::time(nullptr);
   struct tm expected {};
   localtime_r(&t, &expected);
-  ui::LocalTime now = ui::SystemClock().now();
+  platform::LocalTime now = platform::SystemClock().now();
   EXPECT_EQ(now.year, expected.tm_year + 1900);
   EXPECT_EQ(now.month, expected.tm_mon + 1);
   EXPECT_EQ(now.weekday, expected.tm_wday);
@@ -58,7 +58,7 @@ TEST(SystemClock, GivesTheLocalTime) {
 }
 
 TEST(SystemClock, SeedChangesFromMomentToMoment) {
-  ui::SystemClock clock;
+  platform::SystemClock clock;
   std::set<std::uint32_t> seeds;
   for (int i = 0; i < 20; ++i) {
     seeds.insert(clock.seed());
@@ -69,7 +69,7 @@ TEST(SystemClock, SeedChangesFromMomentToMoment) {
 }
 
 TEST(SystemMemory, TrialAllocationUpToTheLimit) {
-  ui::SystemMemory memory;
+  platform::SystemMemory memory;
   EXPECT_TRUE(memory.canAllocate(0));
   EXPECT_TRUE(memory.canAllocate(32767 * 33));
   EXPECT_TRUE(memory.canAllocate(std::size_t{256} * 1024 * 1024));
@@ -106,7 +106,7 @@ class SpoolerTest : public ::testing::Test {
   }
 
   TempDir dir;
-  ui::SpoolerPrinter printer;
+  platform::SpoolerPrinter printer;
 
  private:
   struct Saved {
@@ -189,7 +189,7 @@ TEST_F(SpoolerTest, TheSpoolerRunsInASessionOfItsOwn) {
 TEST_F(SpoolerTest, AStopDuringTheHandOffEndsTheSpoolerBeforeItHasTheJob) {
   const std::string started = dir.path() + "/started";
   script("lp", "echo $$ > '" + started + "'; /usr/bin/sleep 2; /bin/cat > '" + dir.path() + "/printed'");
-  ui::SpoolerPrinter stopping([&] {
+  platform::SpoolerPrinter stopping([&] {
     return testing_support::FileExists(started) ? Interruption::End : Interruption::None;
   });
   EXPECT_FALSE(stopping.print(std::string(1024 * 1024, 'x')));
@@ -208,7 +208,7 @@ TEST_F(SpoolerTest, AnInterruptionAfterTheWholeJobWasHandedOverLeavesTheSpoolerT
     const std::string text(256 * 1024, 'y');
     script("lp", "/bin/cat > '" + printed + ".part'; /usr/bin/sleep 1; /usr/bin/mv '" + printed + ".part' '" +
                      printed + "'");
-    ui::SpoolerPrinter interrupted([&] {
+    platform::SpoolerPrinter interrupted([&] {
       const bool all = std::filesystem::exists(printed + ".part") &&
                        std::filesystem::file_size(printed + ".part") == text.size();
       // Ctrl-Z from the start; the ending signal only once lp has read everything.

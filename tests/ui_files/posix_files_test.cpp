@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/temp_files.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class PosixFilesTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::unique_ptr<ui::FileSystem> fs = ui::MakePosixFileSystem();
+  std::unique_ptr<platform::FileSystem> fs = platform::MakePosixFileSystem();
 };
 
 TEST_F(PosixFilesTest, OpensAFileWhoseNameDiffersInCase) {
@@ -100,18 +100,18 @@ TEST_F(PosixFilesTest, OpenNeedsAnExistingPlainFile) {
     const char* name;
     int error;
   };
-  for (const Case& c : {Case{"missing.dat", ui::doserr::kFileNotFound}, Case{"games.dat", ui::doserr::kAccessDenied},
-                        Case{"PIPE.DAT", ui::doserr::kAccessDenied}, Case{"", ui::doserr::kFileNotFound},
-                        Case{"nodir/x.dat", ui::doserr::kPathNotFound}}) {
+  for (const Case& c : {Case{"missing.dat", platform::doserr::kFileNotFound}, Case{"games.dat", platform::doserr::kAccessDenied},
+                        Case{"PIPE.DAT", platform::doserr::kAccessDenied}, Case{"", platform::doserr::kFileNotFound},
+                        Case{"nodir/x.dat", platform::doserr::kPathNotFound}}) {
     EXPECT_EQ(fs->open(c.name), -1) << c.name;
     EXPECT_EQ(fs->error(), c.error) << c.name;
   }
   EXPECT_FALSE(fs->exists("missing.dat"));
-  EXPECT_EQ(fs->error(), ui::doserr::kFileNotFound);
+  EXPECT_EQ(fs->error(), platform::doserr::kFileNotFound);
   // Nothing was made by the failed opens, and create refuses what is no plain file.
   EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"Games.DAT", "pipe.dat"}));
   EXPECT_EQ(fs->create("pipe.dat"), -1);
-  EXPECT_EQ(fs->error(), ui::doserr::kAccessDenied);
+  EXPECT_EQ(fs->error(), platform::doserr::kAccessDenied);
 }
 
 TEST_F(PosixFilesTest, ReadThatReachesTheEndFailsAndLeavesTheBuffer) {
@@ -121,14 +121,14 @@ TEST_F(PosixFilesTest, ReadThatReachesTheEndFailsAndLeavesTheBuffer) {
   ASSERT_TRUE(fs->seek(h, 3));
   std::uint8_t buffer[4] = {0xEE, 0xEE, 0xEE, 0xEE};
   EXPECT_FALSE(fs->read(h, buffer, 4));
-  EXPECT_EQ(fs->error(), ui::doserr::kReadFault);
+  EXPECT_EQ(fs->error(), platform::doserr::kReadFault);
   EXPECT_EQ(Bytes(buffer, buffer + 4), (Bytes{0xEE, 0xEE, 0xEE, 0xEE}));
   // The position is kept: the two bytes that are there can still be read.
   EXPECT_TRUE(fs->read(h, buffer, 2));
   EXPECT_EQ(fs->error(), 0);
   EXPECT_EQ(Bytes(buffer, buffer + 2), (Bytes{4, 5}));
   EXPECT_FALSE(fs->read(h, buffer, 1));
-  EXPECT_EQ(fs->error(), ui::doserr::kReadFault);
+  EXPECT_EQ(fs->error(), platform::doserr::kReadFault);
   EXPECT_TRUE(fs->read(h, buffer, 0));
   // Seeking past the end is allowed; a write there extends the file.
   ASSERT_TRUE(fs->seek(h, 8));
@@ -157,15 +157,15 @@ TEST_F(PosixFilesTest, UnknownHandlesAreRefused) {
   ASSERT_TRUE(fs->close(h));
   for (int bad : {-1, h, 0, 1, 2}) {
     EXPECT_FALSE(fs->seek(bad, 0));
-    EXPECT_EQ(fs->error(), ui::doserr::kInvalidHandle);
+    EXPECT_EQ(fs->error(), platform::doserr::kInvalidHandle);
     EXPECT_FALSE(fs->read(bad, &byte, 1));
-    EXPECT_EQ(fs->error(), ui::doserr::kInvalidHandle);
+    EXPECT_EQ(fs->error(), platform::doserr::kInvalidHandle);
     EXPECT_FALSE(fs->write(bad, &byte, 1));
-    EXPECT_EQ(fs->error(), ui::doserr::kInvalidHandle);
+    EXPECT_EQ(fs->error(), platform::doserr::kInvalidHandle);
     EXPECT_EQ(fs->size(bad), -1);
-    EXPECT_EQ(fs->error(), ui::doserr::kInvalidHandle);
+    EXPECT_EQ(fs->error(), platform::doserr::kInvalidHandle);
     EXPECT_FALSE(fs->close(bad));
-    EXPECT_EQ(fs->error(), ui::doserr::kInvalidHandle);
+    EXPECT_EQ(fs->error(), platform::doserr::kInvalidHandle);
   }
   // The standard streams were not touched by the refused close.
   EXPECT_NE(fcntl(1, F_GETFD), -1);

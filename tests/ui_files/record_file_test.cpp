@@ -6,7 +6,7 @@
 
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -14,19 +14,19 @@ using testing_support::ReadFileBytes;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 using Bytes = std::vector<std::uint8_t>;
-using ui::FileOp;
+using platform::FileOp;
 
 class RecordFileTest : public ::testing::Test {
  protected:
   TempDir dir;
-  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
-  ui::FaultyFileSystem files{*real};
+  std::unique_ptr<platform::FileSystem> real = platform::MakePosixFileSystem();
+  platform::FaultyFileSystem files{*real};
 };
 
 TEST_F(RecordFileTest, RoundTrip) {
   const char records[] = "AAAAABBBBBCCCCC";
   {
-    ui::RecordFile file(files, 5);
+    platform::RecordFile file(files, 5);
     ASSERT_TRUE(file.create("three.dat"));
     EXPECT_TRUE(file.isOpen());
     ASSERT_TRUE(file.write(records, 3));
@@ -36,7 +36,7 @@ TEST_F(RecordFileTest, RoundTrip) {
     ASSERT_TRUE(file.close());
     EXPECT_FALSE(file.isOpen());
   }
-  ui::RecordFile file(files, 5);
+  platform::RecordFile file(files, 5);
   ASSERT_TRUE(file.open("THREE.DAT"));
   char got[11] = {};
   ASSERT_TRUE(file.seek(1));
@@ -51,14 +51,14 @@ TEST_F(RecordFileTest, RoundTrip) {
 
 TEST_F(RecordFileTest, ShortReadFailsAndLeavesTheBuffer) {
   WriteFileBytes("part.dat", Bytes(17, 'x'));  // three whole records and two stray bytes
-  ui::RecordFile file(files, 5);
+  platform::RecordFile file(files, 5);
   ASSERT_TRUE(file.open("part.dat"));
   EXPECT_EQ(file.sizeInRecords(), 3);
   char buffer[10];
   std::memset(buffer, '-', sizeof buffer);
   ASSERT_TRUE(file.seek(3));
   EXPECT_FALSE(file.read(buffer));
-  EXPECT_EQ(file.error(), ui::doserr::kReadFault);
+  EXPECT_EQ(file.error(), platform::doserr::kReadFault);
   EXPECT_EQ(std::string(buffer, 10), "----------");
   ASSERT_TRUE(file.seek(2));
   EXPECT_FALSE(file.read(buffer, 2));
@@ -71,7 +71,7 @@ TEST_F(RecordFileTest, ShortReadFailsAndLeavesTheBuffer) {
 
 TEST_F(RecordFileTest, PositionedTransfersReachTheirRecordsInOneCallEach) {
   WriteFileBytes("pos.dat", Bytes(15, 'x'));
-  ui::RecordFile file(files, 5);
+  platform::RecordFile file(files, 5);
   ASSERT_TRUE(file.open("pos.dat"));
   ASSERT_TRUE(file.writeAt(1, "BBBBBCCCCC", 2));
   ASSERT_TRUE(file.writeAt(3, "DDDDD"));  // right after the end: the file grows
@@ -79,7 +79,7 @@ TEST_F(RecordFileTest, PositionedTransfersReachTheirRecordsInOneCallEach) {
   ASSERT_TRUE(file.readAt(2, got, 2));
   EXPECT_STREQ(got, "CCCCCDDDDD");
   EXPECT_FALSE(file.readAt(3, got, 2)) << "one record past the end";
-  EXPECT_EQ(file.error(), ui::doserr::kReadFault);
+  EXPECT_EQ(file.error(), platform::doserr::kReadFault);
   EXPECT_FALSE(file.readAt(-1, got));
   EXPECT_FALSE(file.readAt(INT64_MAX, got));
   EXPECT_EQ(files.callsOf(FileOp::Read), 4);
@@ -90,30 +90,30 @@ TEST_F(RecordFileTest, PositionedTransfersReachTheirRecordsInOneCallEach) {
 }
 
 TEST_F(RecordFileTest, CallsOnAClosedFileFail) {
-  ui::RecordFile file(files, 5);
+  platform::RecordFile file(files, 5);
   char buffer[5] = {};
   EXPECT_FALSE(file.open("missing.dat"));
-  EXPECT_EQ(file.error(), ui::doserr::kFileNotFound);
+  EXPECT_EQ(file.error(), platform::doserr::kFileNotFound);
   EXPECT_FALSE(file.isOpen());
   EXPECT_FALSE(file.seek(0));
-  EXPECT_EQ(file.error(), ui::doserr::kInvalidHandle);
+  EXPECT_EQ(file.error(), platform::doserr::kInvalidHandle);
   EXPECT_FALSE(file.read(buffer));
   EXPECT_FALSE(file.write(buffer));
   EXPECT_EQ(file.sizeInRecords(), -1);
   EXPECT_FALSE(file.close());
-  EXPECT_EQ(file.error(), ui::doserr::kInvalidHandle);
+  EXPECT_EQ(file.error(), platform::doserr::kInvalidHandle);
 }
 
 TEST_F(RecordFileTest, DestructorClosesAFileStillOpen) {
   {
-    ui::RecordFile file(files, 5);
+    platform::RecordFile file(files, 5);
     ASSERT_TRUE(file.create("left.dat"));
     ASSERT_TRUE(file.write("12345"));
     EXPECT_EQ(files.callsOf(FileOp::Close), 0);
   }
   EXPECT_EQ(files.callsOf(FileOp::Close), 1);
   {
-    ui::RecordFile file(files, 5);
+    platform::RecordFile file(files, 5);
     ASSERT_TRUE(file.open("left.dat"));
     ASSERT_TRUE(file.close());
   }
@@ -122,12 +122,12 @@ TEST_F(RecordFileTest, DestructorClosesAFileStillOpen) {
 }
 
 TEST_F(RecordFileTest, FailedWriteAndCloseAreReported) {
-  ui::RecordFile file(files, 4);
+  platform::RecordFile file(files, 4);
   ASSERT_TRUE(file.create("out.dat"));
   files.diskFullAfter(6);
   EXPECT_TRUE(file.write("abcd"));
   EXPECT_FALSE(file.write("efgh"));
-  EXPECT_EQ(file.error(), ui::doserr::kDiskFull);
+  EXPECT_EQ(file.error(), platform::doserr::kDiskFull);
   files.failAfter(FileOp::Close);
   EXPECT_FALSE(file.close());
   EXPECT_NE(file.error(), 0);

@@ -18,7 +18,7 @@
 #include "support/temp_files.h"
 #include "testing/faulty_file_system.h"
 #include "testing/fileless_file_system.h"
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 using Bytes = std::vector<std::uint8_t>;
 using Names = std::vector<std::string>;
-using ui::FileOp;
-namespace doserr = ui::doserr;
+using platform::FileOp;
+namespace doserr = platform::doserr;
 
 mode_t PermissionsOf(const std::string& name) {
   struct stat st {};
@@ -47,13 +47,13 @@ const Bytes kImage = {'P', 'I', 'C', 'K', 0, 1, 2, 3, 0xFF, '\n'};
 
 class WholeWriteTest : public ::testing::Test {
  protected:
-  bool write(ui::FileSystem& files, const std::string& name, const Bytes& bytes = kImage) {
-    return ui::WriteFileWhole(files, name, bytes.data(), bytes.size());
+  bool write(platform::FileSystem& files, const std::string& name, const Bytes& bytes = kImage) {
+    return platform::WriteFileWhole(files, name, bytes.data(), bytes.size());
   }
 
   TempDir dir;
-  std::unique_ptr<ui::FileSystem> real = ui::MakePosixFileSystem();
-  ui::FaultyFileSystem faulty{*real};
+  std::unique_ptr<platform::FileSystem> real = platform::MakePosixFileSystem();
+  platform::FaultyFileSystem faulty{*real};
 };
 
 TEST_F(WholeWriteTest, MakesANewFileWithExactlyTheBytesAndNothingElse) {
@@ -92,16 +92,16 @@ TEST_F(WholeWriteTest, ANameSpelledExactlyReplacesThatFileAndNotItsCaseTwin) {
 TEST_F(WholeWriteTest, AFailureAtAnyStepLeavesTheOldFileOrNoneAndNoTemporary) {
   struct Step {
     const char* label;
-    std::function<void(ui::FaultyFileSystem&)> arm;
+    std::function<void(platform::FaultyFileSystem&)> arm;
     int code;
   };
   const Step steps[] = {
-      {"create temporary", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Create); }, doserr::kAccessDenied},
-      {"write", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Write); }, doserr::kWriteFault},
-      {"disk full", [](ui::FaultyFileSystem& f) { f.diskFullAfter(kImage.size() - 1); }, doserr::kDiskFull},
-      {"sync", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Sync); }, doserr::kWriteFault},
-      {"close", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Close); }, doserr::kWriteFault},
-      {"rename", [](ui::FaultyFileSystem& f) { f.failAfter(FileOp::Rename); }, doserr::kAccessDenied},
+      {"create temporary", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Create); }, doserr::kAccessDenied},
+      {"write", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Write); }, doserr::kWriteFault},
+      {"disk full", [](platform::FaultyFileSystem& f) { f.diskFullAfter(kImage.size() - 1); }, doserr::kDiskFull},
+      {"sync", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Sync); }, doserr::kWriteFault},
+      {"close", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Close); }, doserr::kWriteFault},
+      {"rename", [](platform::FaultyFileSystem& f) { f.failAfter(FileOp::Rename); }, doserr::kAccessDenied},
   };
   for (bool existing : {true, false}) {
     for (const Step& step : steps) {
@@ -131,8 +131,8 @@ TEST_F(WholeWriteTest, AFailedDirectoryFlushAfterTheRenameIsSavedButNotConfirmed
     if (existing) WriteFileBytes("TEXAS.DAT", {9, 8, 7});
     faulty.reset();
     faulty.failAfter(FileOp::Sync, 1);  // the temporary file's sync goes through, the directory's fails
-    const ui::WholeWrite result = ui::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
-    EXPECT_EQ(result.outcome, ui::WholeWrite::Outcome::NotConfirmed);
+    const platform::WholeWrite result = platform::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
+    EXPECT_EQ(result.outcome, platform::WholeWrite::Outcome::NotConfirmed);
     EXPECT_TRUE(result);
     EXPECT_FALSE(result.confirmed());
     EXPECT_EQ(faulty.error(), doserr::kNotConfirmed);
@@ -140,7 +140,7 @@ TEST_F(WholeWriteTest, AFailedDirectoryFlushAfterTheRenameIsSavedButNotConfirmed
     EXPECT_EQ(DirectoryNames(), Names{"TEXAS.DAT"});
   }
   faulty.reset();
-  const ui::WholeWrite sound = ui::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
+  const platform::WholeWrite sound = platform::WriteFileWhole(faulty, "TEXAS.DAT", kImage.data(), kImage.size());
   EXPECT_TRUE(sound.confirmed());
   EXPECT_EQ(faulty.callsOf(FileOp::Sync), 2) << "the file's data, then its directory";
 }
@@ -152,7 +152,7 @@ void KillAWriteOfOhio(KillPoint point) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+    std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
     std::string temp;
     const int handle = files->createTemporary("OHIO.DAT", temp);
     const Bytes bytes(54 * 1024, 0x5A);
@@ -227,9 +227,9 @@ TEST_F(WholeWriteTest, TheTemporaryIsHiddenBesideTheTargetAndNoListingOfDataFile
     // Where the file system allows it, the file takes its name only when it is closed.
     ASSERT_TRUE(real->close(h));
     EXPECT_EQ(DirectoryNames(), Names{temp});
-    ui::DirSearch search;
+    platform::DirSearch search;
     for (const char* mask : {"*.DAT", "*.PIK", "*.TIK", "*.SYS"}) {
-      EXPECT_EQ(real->findFirst(mask, ui::fattr::kAll, search), doserr::kNoMoreFiles) << mask;
+      EXPECT_EQ(real->findFirst(mask, platform::fattr::kAll, search), doserr::kNoMoreFiles) << mask;
     }
     EXPECT_EQ(real->findFirst("*.*", 0, search), doserr::kNoMoreFiles) << "a hidden file";
     ASSERT_TRUE(real->remove(temp));
@@ -270,9 +270,9 @@ TEST_F(WholeWriteTest, ARefusedTargetIsLeftAsItWas) {
 }
 
 // A file system that knows nothing of the safe steps refuses them rather than writing in place.
-class Minimal : public ui::FilelessFileSystem {
+class Minimal : public platform::FilelessFileSystem {
  public:
-  int findFirst(const std::string&, std::uint8_t, ui::DirSearch&) override { return doserr::kNoMoreFiles; }
+  int findFirst(const std::string&, std::uint8_t, platform::DirSearch&) override { return doserr::kNoMoreFiles; }
   std::string currentDirectory() override { return "/"; }
   bool changeDirectory(const std::string&) override { return false; }
 };
@@ -346,7 +346,7 @@ TEST_F(WholeWriteTest, ALockIsRefusedToASecondHandleUntilTheFirstLetsGo) {
 int LockCodeInAnotherProcess(const std::string& name) {
   const pid_t child = fork();
   if (child == 0) {
-    auto files = ui::MakePosixFileSystem();
+    auto files = platform::MakePosixFileSystem();
     const int h = files->open(name);
     const bool locked = h >= 0 && files->lock(h);
     _exit(locked ? 0 : (files->error() == 0 ? 99 : files->error()));

@@ -1,4 +1,4 @@
-#include "ui/platform/cp437.h"
+#include "platform/cp437.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -27,7 +27,7 @@ char32_t IconvCp437(std::uint8_t code) {
 TEST(Cp437, UpperHalfMatchesTheSystemConverter) {
   ASSERT_NE(IconvCp437(0xB0), 0u) << "this system's iconv has no CP437";
   for (int code = 128; code < 256; ++code) {
-    EXPECT_EQ(ui::Cp437ToUnicode(static_cast<std::uint8_t>(code)), IconvCp437(static_cast<std::uint8_t>(code)))
+    EXPECT_EQ(platform::Cp437ToUnicode(static_cast<std::uint8_t>(code)), IconvCp437(static_cast<std::uint8_t>(code)))
         << "code " << code;
   }
 }
@@ -43,27 +43,27 @@ TEST(Cp437, ControlCodesShowTheirPcGlyphs) {
       {27, U'\u2190'}, {30, U'\u25B2'}, {31, U'\u25BC'}, {32, U' '},     {127, U'\u2302'},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ui::Cp437ToUnicode(static_cast<std::uint8_t>(c.code)), c.glyph) << "code " << c.code;
+    EXPECT_EQ(platform::Cp437ToUnicode(static_cast<std::uint8_t>(c.code)), c.glyph) << "code " << c.code;
   }
 }
 
 TEST(Cp437, PrintableAsciiIsItselfAndNoCodeBelow32IsAControlCharacter) {
-  for (int code = 33; code < 127; ++code) EXPECT_EQ(ui::Cp437ToUnicode(static_cast<std::uint8_t>(code)), char32_t(code));
-  for (int code = 0; code < 32; ++code) EXPECT_GE(ui::Cp437ToUnicode(static_cast<std::uint8_t>(code)), U' ') << code;
+  for (int code = 33; code < 127; ++code) EXPECT_EQ(platform::Cp437ToUnicode(static_cast<std::uint8_t>(code)), char32_t(code));
+  for (int code = 0; code < 32; ++code) EXPECT_GE(platform::Cp437ToUnicode(static_cast<std::uint8_t>(code)), U' ') << code;
 }
 
 TEST(Cp437, AsciiStandInsArePrintableAndKeepFramesRecognisable) {
   for (int code = 0; code < 256; ++code) {
-    const char c = ui::Cp437ToAscii(static_cast<std::uint8_t>(code));
+    const char c = platform::Cp437ToAscii(static_cast<std::uint8_t>(code));
     EXPECT_TRUE(c >= 32 && c < 127) << "code " << code;
   }
-  EXPECT_EQ(ui::Cp437ToAscii(196), '-');
-  EXPECT_EQ(ui::Cp437ToAscii(205), '=');
-  EXPECT_EQ(ui::Cp437ToAscii(186), '|');
-  EXPECT_EQ(ui::Cp437ToAscii(201), '+');
-  EXPECT_EQ(ui::Cp437ToAscii(176), '#');
-  EXPECT_EQ(ui::Cp437ToAscii(16), '>');
-  EXPECT_EQ(ui::Cp437ToAscii('A'), 'A');
+  EXPECT_EQ(platform::Cp437ToAscii(196), '-');
+  EXPECT_EQ(platform::Cp437ToAscii(205), '=');
+  EXPECT_EQ(platform::Cp437ToAscii(186), '|');
+  EXPECT_EQ(platform::Cp437ToAscii(201), '+');
+  EXPECT_EQ(platform::Cp437ToAscii(176), '#');
+  EXPECT_EQ(platform::Cp437ToAscii(16), '>');
+  EXPECT_EQ(platform::Cp437ToAscii('A'), 'A');
 }
 
 }  // namespace

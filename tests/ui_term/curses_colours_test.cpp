@@ -1,4 +1,4 @@
-#include "ui/platform/curses_colours.h"
+#include "platform/curses_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -11,45 +11,45 @@
 
 namespace {
 
-using ui::Attr;
-using ui::curses_colours::CellLook;
-using ui::curses_colours::ColourLook;
-using ui::curses_colours::CursesColour;
-using ui::curses_colours::MonoLook;
-using ui::curses_colours::PairTable;
+using platform::Attr;
+using platform::curses_colours::CellLook;
+using platform::curses_colours::ColourLook;
+using platform::curses_colours::CursesColour;
+using platform::curses_colours::MonoLook;
+using platform::curses_colours::PairTable;
 
 TEST(CursesColours, DosColoursMapToTheirCursesNames) {
-  EXPECT_EQ(CursesColour(ui::kBlack), COLOR_BLACK);
-  EXPECT_EQ(CursesColour(ui::kBlue), COLOR_BLUE);
-  EXPECT_EQ(CursesColour(ui::kGreen), COLOR_GREEN);
-  EXPECT_EQ(CursesColour(ui::kCyan), COLOR_CYAN);
-  EXPECT_EQ(CursesColour(ui::kRed), COLOR_RED);
-  EXPECT_EQ(CursesColour(ui::kMagenta), COLOR_MAGENTA);
-  EXPECT_EQ(CursesColour(ui::kBrown), COLOR_YELLOW);
-  EXPECT_EQ(CursesColour(ui::kLightGrey), COLOR_WHITE);
+  EXPECT_EQ(CursesColour(platform::kBlack), COLOR_BLACK);
+  EXPECT_EQ(CursesColour(platform::kBlue), COLOR_BLUE);
+  EXPECT_EQ(CursesColour(platform::kGreen), COLOR_GREEN);
+  EXPECT_EQ(CursesColour(platform::kCyan), COLOR_CYAN);
+  EXPECT_EQ(CursesColour(platform::kRed), COLOR_RED);
+  EXPECT_EQ(CursesColour(platform::kMagenta), COLOR_MAGENTA);
+  EXPECT_EQ(CursesColour(platform::kBrown), COLOR_YELLOW);
+  EXPECT_EQ(CursesColour(platform::kLightGrey), COLOR_WHITE);
 }
 
 TEST(CursesColours, BrightForegroundsUseTheUpperEightOrBold) {
   // White on red (the title box) and yellow on blue.
-  EXPECT_EQ(ColourLook(Attr(ui::kWhite, ui::kRed), 256), (CellLook{COLOR_WHITE + 8, COLOR_RED, false, false, false}));
-  EXPECT_EQ(ColourLook(Attr(ui::kYellow, ui::kBlue), 16), (CellLook{COLOR_YELLOW + 8, COLOR_BLUE, false, false, false}));
-  EXPECT_EQ(ColourLook(Attr(ui::kWhite, ui::kRed), 8), (CellLook{COLOR_WHITE, COLOR_RED, true, false, false}));
-  EXPECT_EQ(ColourLook(Attr(ui::kDarkGrey, ui::kBlack), 8), (CellLook{COLOR_BLACK, COLOR_BLACK, true, false, false}));
+  EXPECT_EQ(ColourLook(Attr(platform::kWhite, platform::kRed), 256), (CellLook{COLOR_WHITE + 8, COLOR_RED, false, false, false}));
+  EXPECT_EQ(ColourLook(Attr(platform::kYellow, platform::kBlue), 16), (CellLook{COLOR_YELLOW + 8, COLOR_BLUE, false, false, false}));
+  EXPECT_EQ(ColourLook(Attr(platform::kWhite, platform::kRed), 8), (CellLook{COLOR_WHITE, COLOR_RED, true, false, false}));
+  EXPECT_EQ(ColourLook(Attr(platform::kDarkGrey, platform::kBlack), 8), (CellLook{COLOR_BLACK, COLOR_BLACK, true, false, false}));
   // Dark foregrounds stay as they are on both kinds.
-  EXPECT_EQ(ColourLook(Attr(ui::kRed, ui::kLightGrey), 8), (CellLook{COLOR_RED, COLOR_WHITE, false, false, false}));
+  EXPECT_EQ(ColourLook(Attr(platform::kRed, platform::kLightGrey), 8), (CellLook{COLOR_RED, COLOR_WHITE, false, false, false}));
 }
 
 TEST(CursesColours, BlinkBitBlinks) {
-  const std::uint8_t prompt = Attr(ui::kWhite + ui::kBlink, ui::kGreen);
+  const std::uint8_t prompt = Attr(platform::kWhite + platform::kBlink, platform::kGreen);
   EXPECT_EQ(ColourLook(prompt, 256), (CellLook{COLOR_WHITE + 8, COLOR_GREEN, false, true, false}));
-  EXPECT_TRUE(MonoLook(Attr(ui::kLightGrey + ui::kBlink, ui::kBlack)).blink);
+  EXPECT_TRUE(MonoLook(Attr(platform::kLightGrey + platform::kBlink, platform::kBlack)).blink);
 }
 
 TEST(CursesColours, MonochromeReversesLightGreyCells) {
-  EXPECT_EQ(MonoLook(Attr(ui::kBlack, ui::kLightGrey)), (CellLook{-1, -1, false, false, true}));
-  EXPECT_EQ(MonoLook(Attr(ui::kLightGrey, ui::kBlack)), (CellLook{-1, -1, false, false, false}));
-  EXPECT_EQ(MonoLook(Attr(ui::kWhite, ui::kBlack)), (CellLook{-1, -1, true, false, false}));
-  EXPECT_EQ(MonoLook(Attr(ui::kBlack, ui::kBlue)), (CellLook{-1, -1, false, false, false}));
+  EXPECT_EQ(MonoLook(Attr(platform::kBlack, platform::kLightGrey)), (CellLook{-1, -1, false, false, true}));
+  EXPECT_EQ(MonoLook(Attr(platform::kLightGrey, platform::kBlack)), (CellLook{-1, -1, false, false, false}));
+  EXPECT_EQ(MonoLook(Attr(platform::kWhite, platform::kBlack)), (CellLook{-1, -1, true, false, false}));
+  EXPECT_EQ(MonoLook(Attr(platform::kBlack, platform::kBlue)), (CellLook{-1, -1, false, false, false}));
 }
 
 TEST(CursesColours, PairsAreHandedOutFromOneUpOncePerCombination) {

@@ -1,4 +1,4 @@
-#include "ui/platform/curses_keys.h"
+#include "platform/curses_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <map>
 #include <string>
 
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
-namespace ck = ui::curses_keys;
-namespace key = ui::key;
+namespace ck = platform::curses_keys;
+namespace key = platform::key;
 
 TEST(CursesKeys, EveryCursesKeyTheProgramUses) {
   struct Case {

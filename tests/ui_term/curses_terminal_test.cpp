@@ -22,13 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/screen.h"
-#include "ui/platform/terminal.h"
+#include "platform/terminal.h"
 
 namespace {
 
-namespace key = ui::key;
+namespace key = platform::key;
 using Clock = std::chrono::steady_clock;
 
 struct ChildSetting {
@@ -59,14 +59,14 @@ void WriteAll(int fd, const void* data, std::size_t size) {
   } else {
     unsetenv("NO_COLOR");
   }
-  std::unique_ptr<ui::Terminal> terminal = ui::OpenCursesTerminal();
+  std::unique_ptr<platform::Terminal> terminal = platform::OpenCursesTerminal();
   if (!terminal) _exit(2);
   const int colour = terminal->hasColour() ? 1 : 0;
   WriteAll(results, &colour, sizeof colour);
   ui::Screen screen;
-  screen.write(1, 1, "PICKWELL", ui::Attr(ui::kWhite, ui::kRed));
-  screen.put(3, 2, {ui::cp437::kLightShade, ui::Attr(ui::kBlack, ui::kBlue)});
-  screen.put(4, 2, {ui::cp437::kArrowRight, ui::Attr(ui::kYellow, ui::kBlue)});
+  screen.write(1, 1, "PICKWELL", platform::Attr(platform::kWhite, platform::kRed));
+  screen.put(3, 2, {ui::cp437::kLightShade, platform::Attr(platform::kBlack, platform::kBlue)});
+  screen.put(4, 2, {ui::cp437::kArrowRight, platform::Attr(platform::kYellow, platform::kBlue)});
   terminal->present(screen);
   for (;;) {
     const int code = terminal->readKey();
@@ -480,7 +480,7 @@ TEST(CursesTerminalDeathTest, RefusesToStartWithoutATerminal) {
       {
         const int devNull = open("/dev/null", O_RDONLY);
         dup2(devNull, STDIN_FILENO);
-        std::exit(ui::OpenCursesTerminal() == nullptr ? 0 : 1);
+        std::exit(platform::OpenCursesTerminal() == nullptr ? 0 : 1);
       },
       testing::ExitedWithCode(0), "run it in a terminal");
 }

@@ -6,11 +6,11 @@
 
 #include <csignal>
 
-#include "ui/platform/session_signals.h"
+#include "platform/session_signals.h"
 
 namespace {
 
-namespace signals = ui::session_signals;
+namespace signals = platform::session_signals;
 
 volatile std::sig_atomic_t gResizesSeenBefore = 0;
 void CountResize(int) { gResizesSeenBefore = gResizesSeenBefore + 1; }

@@ -39,7 +39,7 @@ TEST(TicketText, SortedTwoCharactersAndABlankEach) {
 
 winners::WinnersReport SmallReport() {
   winners::WinnersReport report;
-  report.time = ui::LocalTime{1989, 7, 3, 21, 5, 7, 1};
+  report.time = platform::LocalTime{1989, 7, 3, 21, 5, 7, 1};
   report.title = "Ohio Lottery Winner's Circle For Drawing On 07/01/89";
   report.drawn = kDrawn;
   report.ticketFileName = "LUCKY.TIK";

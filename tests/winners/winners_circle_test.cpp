@@ -10,9 +10,9 @@
 namespace systems_test {
 namespace {
 
-using ui::key::kEnter;
-using ui::key::kEsc;
-using ui::key::kF10;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kF10;
 using testing_support::AttrLegend;
 using testing_support::AttrPicture;
 using testing_support::Drawn;
@@ -20,7 +20,7 @@ using testing_support::Picture;
 
 using testing_support::kWholeScreen;
 
-const std::uint8_t kCount = Attr(ui::kBlue, ui::kLightGrey);
+const std::uint8_t kCount = Attr(platform::kBlue, platform::kLightGrey);
 
 Bytes TicketBytes(const std::vector<store::Ticket>& tickets) { return store::EncodeTickets(tickets); }
 
@@ -69,7 +69,7 @@ TEST_F(Winners, TicketsListedWithTheirCountsThenTheSummaryAndTheJackpot) {
 )"));
   // L listing and actions, K key names and the title, b the frame and the match counts.
   const AttrLegend legend = {{'L', kListing}, {'K', kKeyName}, {'b', kCount}, {'W', kGreenBox},
-                             {'g', Attr(ui::kLightGrey, ui::kGreen)}};
+                             {'g', Attr(platform::kLightGrey, platform::kGreen)}};
   EXPECT_EQ(AttrPicture(list, kWholeScreen, legend), Drawn(R"(
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 bLLLLLLLLLLLLLKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKLLLLLLLLLLLLLb
@@ -189,12 +189,12 @@ TEST(WinnersColours, EachSchemeFromTheListToThePrinterBox) {
     bool colour;
     std::uint8_t hint, title, ticket, count, keyName, jackpotFrame, jackpotText, printerBox;
   };
-  const std::uint8_t blackOnGrey = Attr(ui::kBlack, ui::kLightGrey);
+  const std::uint8_t blackOnGrey = Attr(platform::kBlack, platform::kLightGrey);
   const Scheme schemes[] = {
-      {true, kGreenBox, Attr(ui::kRed, ui::kLightGrey), blackOnGrey, kCount, kKeyName, Attr(ui::kLightGrey, ui::kGreen),
+      {true, kGreenBox, Attr(platform::kRed, platform::kLightGrey), blackOnGrey, kCount, kKeyName, Attr(platform::kLightGrey, platform::kGreen),
        kGreenBox, kGreenBox},
       {false, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey, blackOnGrey,
-       Attr(ui::kLightGrey, ui::kBlack)},
+       Attr(platform::kLightGrey, platform::kBlack)},
   };
   for (const Scheme& s : schemes) {
     SystemsRig rig(6, 49, s.colour);
@@ -331,7 +331,7 @@ TEST_F(Winners, WithoutTicketFilesTheBoxSaysHowToMakeOne) {
 TEST_F(Winners, ATicketFileThatCannotBeReadIsSaidSo) {
   WriteFileBytes("LUCKY.TIK", TicketBytes({{1, 2, 3, 4, 5, 6, 0}, {1, 2, 3, 4, 5, 6, 0}}));
   rig.terminal.keys({kEnter, 'x'});
-  rig.files.failAfter(ui::FileOp::Read, 1);
+  rig.files.failAfter(platform::FileOp::Read, 1);
   run();
   const ui::Screen& box = rig.terminal.atKey.at(1);
   EXPECT_EQ(box.text(22, 17, 37), "There was an error reading the ticket");

@@ -14,14 +14,14 @@ constexpr std::size_t kChunk = 65536;
 
 // Opens for reading: read-write first, as the program does, then read-only for a file the user may not
 // write. Only a plain file is opened, so a pipe of that name cannot hold the tool up.
-bool OpenToRead(ui::RecordFile& file, const std::string& name, std::string& error) {
+bool OpenToRead(platform::RecordFile& file, const std::string& name, std::string& error) {
   if (file.open(name)) return true;
-  if (file.error() == ui::doserr::kAccessDenied && file.openForReading(name)) return true;
+  if (file.error() == platform::doserr::kAccessDenied && file.openForReading(name)) return true;
   error = "cannot open " + name + ": " + FileErrorText(file.error());
   return false;
 }
 
-bool ReadCounted(ui::RecordFile& file, const std::string& name, std::vector<std::uint8_t>& bytes,
+bool ReadCounted(platform::RecordFile& file, const std::string& name, std::vector<std::uint8_t>& bytes,
                  std::string& error) {
   std::int64_t length = 0;
   if (!store::ReadDataFileBytes(file, bytes, length)) {
@@ -39,24 +39,24 @@ bool ReadCounted(ui::RecordFile& file, const std::string& name, std::vector<std:
 
 std::string FileErrorText(int code) {
   switch (code) {
-    case ui::doserr::kFileNotFound: return "no such file";
-    case ui::doserr::kPathNotFound: return "no such directory";
+    case platform::doserr::kFileNotFound: return "no such file";
+    case platform::doserr::kPathNotFound: return "no such directory";
     case kTooManyOpenFiles: return "too many open files";
-    case ui::doserr::kAccessDenied: return "access denied";
-    case ui::doserr::kInvalidHandle: return "the file was closed";
-    case ui::doserr::kReadFault: return "read error";
-    case ui::doserr::kWriteFault: return "write error";
-    case ui::doserr::kLockViolation: return "in use by another program";
-    case ui::doserr::kFileExists: return "another program has just made a file of that name";
-    case ui::doserr::kDiskFull: return "the disk is full";
-    case ui::doserr::kDriveNotReady: return "the directory cannot be read";
+    case platform::doserr::kAccessDenied: return "access denied";
+    case platform::doserr::kInvalidHandle: return "the file was closed";
+    case platform::doserr::kReadFault: return "read error";
+    case platform::doserr::kWriteFault: return "write error";
+    case platform::doserr::kLockViolation: return "in use by another program";
+    case platform::doserr::kFileExists: return "another program has just made a file of that name";
+    case platform::doserr::kDiskFull: return "the disk is full";
+    case platform::doserr::kDriveNotReady: return "the directory cannot be read";
     default: return "error " + std::to_string(code);
   }
 }
 
-bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
+bool ReadWholeFile(platform::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
                    std::string& error) {
-  ui::RecordFile file(files, 1);
+  platform::RecordFile file(files, 1);
   if (!OpenToRead(file, name, error)) return false;
   bytes.clear();
   const std::int64_t size = file.sizeInBytes();
@@ -72,9 +72,9 @@ bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<s
   return ok;
 }
 
-bool ReadDataFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
+bool ReadDataFile(platform::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
                   std::string& error) {
-  ui::RecordFile file(files, 1);
+  platform::RecordFile file(files, 1);
   return OpenToRead(file, name, error) && ReadCounted(file, name, bytes, error);
 }
 
@@ -84,7 +84,7 @@ bool LockedFile::open(const std::string& name, std::string& error) {
     case store::Claim::Held: return true;
     case store::Claim::NotOpened: error = "cannot open " + name + ": " + FileErrorText(file_.error()); break;
     case store::Claim::InUse:
-      error = file_.error() == ui::doserr::kLockViolation || !file_.isOpen()
+      error = file_.error() == platform::doserr::kLockViolation || !file_.isOpen()
                   ? name + " is in use: another program (Pickwell, or pickwell-data) is writing it; try again when it is done"
                   : "cannot lock " + name + ": " + FileErrorText(file_.error());
       break;
@@ -95,7 +95,7 @@ bool LockedFile::open(const std::string& name, std::string& error) {
 
 bool LockedFile::read(std::vector<std::uint8_t>& bytes, std::string& error) {
   if (file_.isOpen()) return ReadCounted(file_, name_, bytes, error);
-  error = "cannot read " + name_ + ": " + FileErrorText(ui::doserr::kInvalidHandle);
+  error = "cannot read " + name_ + ": " + FileErrorText(platform::doserr::kInvalidHandle);
   return false;
 }
 
@@ -106,7 +106,7 @@ bool LockedFile::replace(const std::vector<std::uint8_t>& bytes, std::string& er
 namespace {
 
 // The rename is the commit point: after it the file is written, even when the disk did not confirm it.
-bool Written(ui::FileSystem& files, const std::string& name, const ui::WholeWrite& result, std::string& error) {
+bool Written(platform::FileSystem& files, const std::string& name, const platform::WholeWrite& result, std::string& error) {
   if (result) {
     error = result.confirmed() ? "" : name + " was written, but the system could not confirm it is on the disk";
     return true;
@@ -117,20 +117,20 @@ bool Written(ui::FileSystem& files, const std::string& name, const ui::WholeWrit
 
 }  // namespace
 
-bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
+bool WriteWhole(platform::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                 std::string& error) {
-  return Written(files, name, ui::WriteFileWhole(files, name, bytes.data(), bytes.size()), error);
+  return Written(files, name, platform::WriteFileWhole(files, name, bytes.data(), bytes.size()), error);
 }
 
-bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::string& text, std::string& error) {
-  return Written(files, name, ui::WriteFileWhole(files, name, text.data(), text.size()), error);
+bool WriteWhole(platform::FileSystem& files, const std::string& name, const std::string& text, std::string& error) {
+  return Written(files, name, platform::WriteFileWhole(files, name, text.data(), text.size()), error);
 }
 
-bool CreateWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
+bool CreateWhole(platform::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                  std::string& error) {
-  const ui::WholeWrite result = ui::CreateFileWhole(files, name, bytes.data(), bytes.size());
+  const platform::WholeWrite result = platform::CreateFileWhole(files, name, bytes.data(), bytes.size());
   if (result) return Written(files, name, result, error);
-  error = files.error() == ui::doserr::kFileExists
+  error = files.error() == platform::doserr::kFileExists
               ? name + " exists now: another program made it meanwhile"
               : "cannot write " + name + ": " + FileErrorText(files.error());
   return false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace datatool {
 
@@ -13,17 +13,17 @@ namespace datatool {
 std::string FileErrorText(int code);
 
 // The whole file (a results file); one the user may not write is read all the same.
-bool ReadWholeFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
+bool ReadWholeFile(platform::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
                    std::string& error);
 // A data file's bytes as far as they can count (the header and 32,767 records), for reading only; refuses,
 // with what it looks like, a file that is no lottery data file.
-bool ReadDataFile(ui::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
+bool ReadDataFile(platform::FileSystem& files, const std::string& name, std::vector<std::uint8_t>& bytes,
                   std::string& error);
 
 // A data file opened and locked for the time it is rewritten, so that no one else writes it meanwhile.
 class LockedFile {
  public:
-  explicit LockedFile(ui::FileSystem& files) : files_(files), file_(files, 1) {}
+  explicit LockedFile(platform::FileSystem& files) : files_(files), file_(files, 1) {}
   LockedFile(const LockedFile&) = delete;
   LockedFile& operator=(const LockedFile&) = delete;
 
@@ -36,19 +36,19 @@ class LockedFile {
   bool replace(const std::vector<std::uint8_t>& bytes, std::string& error);
 
  private:
-  ui::FileSystem& files_;
-  ui::RecordFile file_;  // records of one byte
+  platform::FileSystem& files_;
+  platform::RecordFile file_;  // records of one byte
   std::string name_;
 };
 
 // A new file or a replaced one, whole or not at all. True once the file is in place; `error` then holds a
 // warning when the disk did not confirm the write, and is empty otherwise.
-bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::string& text, std::string& error);
-bool WriteWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
+bool WriteWhole(platform::FileSystem& files, const std::string& name, const std::string& text, std::string& error);
+bool WriteWhole(platform::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                 std::string& error);
 // A file that must not exist yet, whole or not at all: when another program made one of that name
 // meanwhile, nothing is written and the error says so.
-bool CreateWhole(ui::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
+bool CreateWhole(platform::FileSystem& files, const std::string& name, const std::vector<std::uint8_t>& bytes,
                  std::string& error);
 
 }  // namespace datatool

@@ -3,12 +3,12 @@
 #include <functional>
 #include <iosfwd>
 
-#include "ui/platform/files.h"
+#include "platform/files.h"
 
 namespace datatool {
 
 struct ToolEnvironment {
-  ui::FileSystem& files;
+  platform::FileSystem& files;
   std::istream& in;   // a results file named "-"
   std::ostream& out;
   std::ostream& err;

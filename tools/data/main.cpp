@@ -2,14 +2,14 @@
 #include <iostream>
 
 #include "data_tool.h"
-#include "ui/platform/files.h"
-#include "ui/platform/standard_output.h"
-#include "ui/platform/stop_signals.h"
+#include "platform/files.h"
+#include "platform/standard_output.h"
+#include "platform/stop_signals.h"
 
 int main(int argc, char** argv) {
-  ui::stop_signals::Catch();
-  std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  datatool::ToolEnvironment env{*files, std::cin, std::cout, std::cerr, [] { return ui::stop_signals::Arrived(); }};
-  env.colour = ui::StandardOutputTakesColour();
+  platform::stop_signals::Catch();
+  std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  datatool::ToolEnvironment env{*files, std::cin, std::cout, std::cerr, [] { return platform::stop_signals::Arrived(); }};
+  env.colour = platform::StandardOutputTakesColour();
   return datatool::RunDataTool(argc, argv, env);
 }

@@ -26,8 +26,8 @@
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_odds.h"
 #include "systems/wheel_search.h"
-#include "ui/platform/files.h"
-#include "ui/platform/standard_streams.h"
+#include "platform/files.h"
+#include "platform/standard_streams.h"
 #include "version/version.h"
 
 namespace {
@@ -54,8 +54,8 @@ struct GenerateOptions {
 
 // Replaces the file through the one safe replace (a temporary file, flushed, renamed over it).
 bool WriteFileSafely(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  const std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
-  if (ui::WriteFileWhole(*files, path.string(), bytes.data(), bytes.size())) return true;
+  const std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
+  if (platform::WriteFileWhole(*files, path.string(), bytes.data(), bytes.size())) return true;
   std::cerr << path.string() << ": cannot be written\n";
   return false;
 }
@@ -131,7 +131,7 @@ std::optional<Wheel> MakeWheel(const GenerateOptions& options) {
   settings.seconds = options.seconds;
   settings.floor = options.floor;
   if (options.movesGiven) settings.firstMoves = options.settings.moves;
-  const bool terminal = ui::StandardErrorIsTerminal();
+  const bool terminal = platform::StandardErrorIsTerminal();
   ProgressLine line(terminal);
   settings.progress = [&](const GenerateProgress& progress) { line.Show(progress); };
   GenerateResult result = FindSmallSystem(target, settings);
@@ -167,7 +167,7 @@ int SlotNumber(const std::string& text) {
 }
 
 int StoreInSlot(const GenerateOptions& options, const store::NumberSystem& system, int slot) {
-  const std::unique_ptr<ui::FileSystem> files = ui::MakePosixFileSystem();
+  const std::unique_ptr<platform::FileSystem> files = platform::MakePosixFileSystem();
   switch (store::WriteSystemSlot(*files, options.into, slot - 1, system)) {
     case store::SlotWrite::Written:
       std::cout << "written to slot " << static_cast<char>('A' + slot - 1) << " of " << options.into << "\n";

@@ -1,0 +1,9 @@
+#pragma once
+// What the standard streams of a command are connected to.
+
+namespace platform {
+
+// True while standard error is a terminal, so a command may show passing progress there.
+bool StandardErrorIsTerminal();
+
+}  // namespace platform

@@ -1,9 +1,0 @@
-#pragma once
-// What standard output is connected to, for commands that colour their text only on a terminal.
-
-namespace ui {
-
-// True when standard output is a terminal and the NO_COLOR environment setting is absent or empty.
-bool StandardOutputTakesColour();
-
-}  // namespace ui

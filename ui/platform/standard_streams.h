@@ -1,9 +1,0 @@
-#pragma once
-// What the standard streams of a command are connected to.
-
-namespace ui {
-
-// True while standard error is a terminal, so a command may show passing progress there.
-bool StandardErrorIsTerminal();
-
-}  // namespace ui
