@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The walk-forward backtest: at each drawing from the chosen one on, every source picks numbers from the
 // drawings before it only, and scores the numbers it shares with that drawing, beside what chance gives.

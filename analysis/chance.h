@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a fair draw gives: exact distributions of a drawing's figures, and the test of chance.
 #include <optional>

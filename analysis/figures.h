@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of a history: each number's count and gaps, pairs and triples, sums and splits, each beside
 // what a fair draw gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lottery's drawings as plain values, oldest first, for the analyses: read once from a data file's bytes.
 #include <array>

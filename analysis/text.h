@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figures as the analyses write them for people: fixed decimals, p-values, plural words, verdicts.
 #include <optional>

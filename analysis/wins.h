@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every ticket of a ticket file against every drawing of the history, by the Winner's Circle's rule.
 #include <span>

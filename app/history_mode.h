@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // History Mode: hide the latest N drawings from every analysis.
 #include "frame/program.h"

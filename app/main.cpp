@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pickwell: keeps the drawings of a numbers lottery and works on them, in the current directory.
 #include <exception>
 #include <iostream>

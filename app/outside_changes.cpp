@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/outside_changes.h"
 
 #include "frame/conventions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changes another program (pickwell-data, a second copy) made to the current lottery's file while this
 // one waited at the main menu: seen by one look at the file's stamp, and taken over by loading it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing the current lottery from the *.DAT files in the file picker.
 #include <string>

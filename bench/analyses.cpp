@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data's analyses on the largest file the format holds: 32,766 drawings of a pick-7 game of 1 to
 // 99. Each command (stats as text and as JSON, report, backtest) runs whole, in-process, from reading the
 // file to its last byte of output, beside a literal recount of the same figures (counts, gaps, pairs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks share: the largest data file the format holds, a scratch directory for the run, and
 // a reporter that puts the medians of the program, the literal rendering and the floor side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data on the largest inputs: importing 30,000 rows of results into an empty lottery and exporting a
 // full data file of 32,766 drawings, each beside the time to copy a file of the same size (read it, write it
 // whole: the physical floor, for both end in the same flushed write and rename). And the memory an import

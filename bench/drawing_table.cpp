@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, load and sort the largest data file the format holds (32,766 drawings, 1970 to 2059), three ways
 // in the same run: the program; a literal rendering of the documented algorithm (a block of 33-byte
 // entries filled by one read per record, then the diminishing-gap exchange sort comparing the date bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file picker's first page in a directory of 10,000 lottery files, three ways in the same run: the
 // program (the picker started on "*.DAT" with a scripted terminal, its first page drawn, Esc at once);
 // a literal rendering of the documented directory search (entries taken one at a time, each described,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real program on a pseudo-terminal of 80 x 25 with the largest data file the format holds
 // (32,766 drawings, in date order and shuffled): the time from the key that leaves the title screen to the last byte of the main
 // screen (the program then waits for a key), the peak memory of the process at the main menu, and how often

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics on the largest file the format holds: 32,766 drawings of a pick-7 game of 1 to 99. Each
 // tally, each report's computation and the summary's rows against the step-by-step renderings of their
 // definitions in the same run, and each report from its menu key to its first page through the scripted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Update Lottery Data on the largest data file the format holds (32,766 drawings, the latest last), three
 // ways in the same run: the program; a literal rendering of the documented steps (open and read the
 // header; search record by record, one read each; write the record); and the floor (open and read 33

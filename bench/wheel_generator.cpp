@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the generator fares against the best known coverings: per cell of the table (k = 5..7, 2 <= t < k,
 // W up to 26, best known size at most 120) the record, the size found, and the time, with the greedy system's
 // size beside it as the plain reference; and the time to prove every guarantee of a shipped wheel file. It is

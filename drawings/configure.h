@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Configure New System: create a lottery's data file from its name and numbers.
 #include "frame/program.h"

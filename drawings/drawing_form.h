@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DrawingForm: the screen on which one drawing is typed or shown, shared by Add, Modify and Delete.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-long values of the current lottery as drawing maintenance changes them.
 #include "frame/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing a lottery, pick or ticket file: the hint box over the file picker, and what is said when the
 // picker cannot start.

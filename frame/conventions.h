@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every main-menu function shares: row 25, legends, checks, taking over the screen and giving it back.
 #include <cstdint>

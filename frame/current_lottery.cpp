@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/current_lottery.h"
 
 #include "store/lottery_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way to load the current lottery: open its data file, load the drawings, close the file, and
 // take the latest drawing; each step that fails shows its own message where it fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boxes a data file's problems get on the screen: each reason the engine reports shown as it happens.
 #include "store/file_reports.h"

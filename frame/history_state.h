@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // History Mode's values: how many of the latest drawings are hidden from every analysis, and the text
 // the StatusLine shows for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's run-long values, gathered in one value that start-up creates and hands down: one state
 // of each subsystem that keeps values for the whole run, the platform and the console.

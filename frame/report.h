@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Report screens: the framed page, its wait box, the legend row, paging in one or two columns, the end
 // wait, the print request with its retry, and the printed page frame.

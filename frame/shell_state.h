@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell's own values: the main-menu item chosen last, the directory the lottery selection lists, and
 // the state of the current lottery's file as the program last took its values from it.

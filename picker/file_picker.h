@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pop-up directory list from which the user chooses a lottery, pick or ticket file.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the highlight moves over a page of entries, as pure functions of the entry, the count and the shape.
 // Entries are numbered row by row from 1; a page has `columns` entries per row and `rows` rows.

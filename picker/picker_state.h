@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picker's settings: where its window stands, its shape and what it lists. The program keeps one for
 // the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the picker shows: entry cells, the title and the info line.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock: local time for the screens and a changing value to seed the random numbers.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The glyphs of the PC character set (code page 437) as Unicode, for drawing the grid on a modern terminal.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a DOS attribute byte looks on a curses terminal: colour numbers, bold, blink and reverse.
 // Pure functions, so the mapping can be checked without a terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns what ncurses reads (key codes, characters, mouse reports) into the DOS key codes of ui/keys.h.
 // Pure functions, so every key the program uses can be checked without a terminal.

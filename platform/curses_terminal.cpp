@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal: the 80 x 25 grid drawn on ncursesw, keys and mouse read back as DOS key codes.
 #include <langinfo.h>
 #include <poll.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and directories: the DOS services the program uses, on POSIX, with an error code after each call.
 #include <cstdint>

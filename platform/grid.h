@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80 x 25 grid the terminal shows: CP437 character codes and DOS attribute bytes, 1-based columns and
 // rows, and the cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the running program is installed, and the read-only files installed beside it (the shipped data):
 // read straight from there, never through the file system of the user's current directory.

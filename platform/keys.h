@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key codes the program sees: printable characters as themselves, extended keys as 128 + scan code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stands in for "the largest free memory block": asked before a large allocation.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything outside the program, gathered so one value can be handed down. Tests build their own.
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file system on POSIX: DOS-style calls with DOS error codes, names found without regard to case.
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uniform random integers behind an interface, so tests fix the seed.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How much memory the process holds, for the benchmarks that weigh a command's peak against its input.
 #include <cstddef>

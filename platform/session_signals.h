@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals of a full-screen session: those that would end the program with the terminal in its modes,
 // Ctrl-Z, and SIGPIPE. The handlers only note what arrived and wake the terminal's wait for input, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What standard output is connected to, for commands that colour their text only on a terminal.
 

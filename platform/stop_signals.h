@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the companion commands, which have no terminal to restore: Ctrl-C, a hang-up or kill's default is
 // noted, not obeyed at once, so that a file being written is finished whole and the command can say what

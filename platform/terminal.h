@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program needs of a terminal. The ncurses one runs the real program; the scripted one runs tests.
 #include <memory>

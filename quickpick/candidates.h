@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The candidate lists of the drawn sources, made once when Quick Picks starts from the number tallies.
 #include "quickpick/number_ranges.h"

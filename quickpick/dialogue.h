@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogue of counts: the total, the range quotas, then passes over the six sources until every pick
 // is placed.

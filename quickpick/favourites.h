@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own numbers, typed one at a time into a window below the Quick Picks box.
 #include "quickpick/layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Quick Picks draws; its colours are roles of ui/colours.h.
 #include "quickpick/number_ranges.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three number ranges a quick pick set is split over (1 to 12, 13 to 31, 32 and up), each holding only
 // the lottery's own numbers, and the bounds the count prompts apply to them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quick pick set as it is built: the numbers in the order placed, the range quotas and what each
 // range and source holds, and the draw of each source.

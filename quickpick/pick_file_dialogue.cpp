@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quickpick/pick_file_dialogue.h"
 
 #include "store/pick_file.h"

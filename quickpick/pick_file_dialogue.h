@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving a finished quick pick set as a pick file: the question, the name, and the write.
 #include <string>

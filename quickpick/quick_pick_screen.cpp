@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quickpick/quick_pick_screen.h"
 
 #include "frame/conventions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Quick Picks screen: the box with its labels and count fields, the numbers placed, row 25.
 #include <string>

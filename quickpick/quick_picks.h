@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quick Picks: the dialogue of counts, the draws and the pick file.
 #include "frame/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six sources of a quick pick set, in the order the dialogue asks for them, and the rules that decide
 // what a count typed for one of them does.

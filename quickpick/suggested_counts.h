@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts proposed from the drawing summary's percentages, for the first pass of the dialogue.
 #include <array>

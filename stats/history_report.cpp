@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing history: every visible drawing, oldest first, in two columns; numbers ascending for pick-5 to 7.
 #include <algorithm>
 #include <string>

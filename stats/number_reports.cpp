@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number frequency, Hot, Cold and Overdue numbers: on screen and on paper.
 #include <algorithm>
 #include <string>

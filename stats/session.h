@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Statistics function holds from entry to exit, and what its reports share.
 #include <optional>

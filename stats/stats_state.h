@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics' run-long values: what the last tally produced and the drawing summary's percentages.
 #include <array>

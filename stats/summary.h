@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing summary: each visible drawing's numbers by range (1-12, 13-31, 32 and up) and by how they
 // stand against the ten drawings before it (hot, last, cold, overdue), with the columns' averages.

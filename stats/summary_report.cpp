@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing summary on screen and on paper; it leaves its percentages for Quick Picks.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-number tallies over the visible drawings (every drawing but the HistoryDepth latest), shared by the
 // statistics reports and Quick Picks. Each tally sorts the table into the order it walks and leaves it so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/date_keys.h"
 
 #include "store/drawing_dates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order of drawings: by the full date their "MM/DD/YY" text stands for, across 2000.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calendar dates of drawings: the stored MM/DD/YY form and the two-digit-year window that gives it a century.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-memory drawing table: loaded by the function that analyses the drawings, released when it ends.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/file_check.h"
 #include "store/free_list.h"
 #include "text/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every fault of a lottery data file's bytes, and a sound file rebuilt from the drawings that can be read.
 #include <cstdint>

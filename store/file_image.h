@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole lottery data file in memory, changed as the program changes the file on disk: tools that rewrite
 // a file in one piece (an import, a repair) build the image here and write it whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Telling a lottery data file from the other files a lottery's folder holds, before anything reads it as one.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What went wrong with a lottery data file, told to whoever drives the engine at the moment it happens:
 // the program shows a box for each, a companion command writes a line, a test keeps a list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound FreeList worked out from the records of a data file, whatever a crash or damage left behind.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one open lottery data file and its record operations. Each failing operation tells its reason to
 // the FileReports it is given, at the moment it fails, and answers false.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-long values of the current lottery: its configuration and the drawings the program keeps in view.
 #include <cstdint>

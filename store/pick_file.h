@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pick file: one 100-byte record holding a quick-pick set, its numbers as one-byte integers.
 #include <array>

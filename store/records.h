@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 33-byte records of a lottery data file, byte for byte (little-endian integers, length-prefixed texts).
 #include <algorithm>

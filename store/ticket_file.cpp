@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ticket_file.h"
 #include "text/numbers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ticket file: 7-byte records, one ticket each, no header; a short tail is not a ticket.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/wheel_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wheel file: 20 slots of 953-byte number systems. A system lists, per ticket, which positions of the
 // picked numbers go on that ticket.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit a number system: its counts, its description and the positions on every ticket, written back to
 // its slot after a question.
 #include <algorithm>

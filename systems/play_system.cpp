@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play a number system: a pick file spread over the system's tickets, listed, saved and printed.
 #include <string>
 #include <vector>

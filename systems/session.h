@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Number Systems function holds while it runs, shared by Play and Edit.
 #include <array>

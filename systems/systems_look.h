@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boxes of the Number Systems screens and the drawing they share; their colours are roles of
 // ui/colours.h.

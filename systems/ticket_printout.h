@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed tickets of a played system: a page header, then the tickets in groups of five, 40 a page.
 #include <array>

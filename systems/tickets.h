@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing a number system on a pick file: the check that a stored system can be played, the tickets it
 // yields, and how a ticket is written on screen.

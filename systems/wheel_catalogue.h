@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The systems shipped in WHEEL5.SYS, WHEEL6.SYS and WHEEL7.SYS: which ones, how the generator makes each,
 // and the words that state what each guarantees.

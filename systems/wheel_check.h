@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks a wheel file: per used slot its label, description, proved guarantee table, faulty positions, and
 // whether each guarantee its description states ("3 IF 3") is kept.

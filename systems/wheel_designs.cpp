@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Algebraic designs that are smaller than what local search finds in reasonable time.
 #include <algorithm>
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds small systems: "t if p" designs (some ticket holds t of any p drawn numbers that are among the W
 // picks; t = p is a covering design) by local search, plus the constructions that beat search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guarantee of a system, found by trying every way the drawn numbers can fall among the picks.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chances of a system played on W picked numbers in a game that draws k of the numbers 1..N, counted
 // exactly: every way the drawn numbers can fall among the picks is enumerated once, and each probability is

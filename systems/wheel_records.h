@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best known sizes of covering designs ("t if t" systems), so the generator knows where to aim and when
 // no smaller system can exist; and the Schoenheim lower bound for any covering.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator's whole search for a small system: a construction or the greedy system first, then local
 // search at lower and lower ticket counts on every core, until it reaches a size no system can go below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number system seen as a design: each ticket is the set of pick-list positions it holds. Free of screen
 // code, so the wheel tool and the tests use it without a terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test double: a file system that makes chosen calls fail.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file system with directories only, for test doubles that need no files.
 #include <cstdint>

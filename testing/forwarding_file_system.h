@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file system that hands every call to another one, for test doubles that change only a few calls.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles of the small platform services: a clock that stands still, a printer that keeps what it is
 // given, and memory with a chosen largest block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A terminal for tests: keys come from a queue, tones and pauses are recorded and take no time.
 #include <deque>

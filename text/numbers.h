@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers read from and written as text, the one way every layer does it.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reals as the program shows them: rounded to the nearest, halves away from zero, on screen, on paper
 // and in the counts proposed from them alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts cut and padded to a width, byte for byte (the screens' and files' texts are CP437 or ASCII).
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the installed programs twice, from copies of the source tree in two folders of different names
 # and lengths, each with its own build tree, and compares them byte for byte: nothing of where a build ran
 # may reach a program. Usage: tools/check-reproducible.sh [BUILD_TYPE] [JOBS]   (default Release, 4 jobs)

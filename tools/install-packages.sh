@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and packaging Pickwell need, when any is missing.
 # Usage: tools/install-packages.sh [build|ci]   (build: what the README's commands need; ci: all of .ci/run's)
 set -euo pipefail

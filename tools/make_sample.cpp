@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-sample DIR: writes DIR/LOTTO.DAT, a pick-6 lottery (numbers 1 to 49) with about 300 drawings on
 // Wednesdays and Saturdays, the same on every run, so a newcomer has something to look at.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small boxes: the one-line text reader, the one-line prompt box and the growing box.
 #include <cstdint>

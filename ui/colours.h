@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour roles of the program's screens, in one table: every role with its attribute on a colour
 // terminal and on a monochrome one, side by side. A screen names a role; the console's scheme, chosen once

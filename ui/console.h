@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console: the screen grid, the colour scheme, key reading, and the scoped pop-ups and saved screens.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers every screen uses: the standard background and the message boxes.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input forms: fields with pictures bound to texts, four links per field, a help line, a key hook.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar menu: drawn straight on the screen (not as a pop-up), it stays there between choices.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80 x 25 text screen the program draws on: text, centred text, fills, frames and shadows on the grid.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking tickets against a drawing: the ticket text, the match count, the tally of match counts.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a ticket file one ticket at a time, as the screen and the printout do; a short tail is no ticket.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "winners/winners_report.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed winner's report: a page header, every ticket with its match count in groups of five, 45 a
 // page, then the totals and the jackpot line.

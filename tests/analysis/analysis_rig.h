@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small histories for the analyses' tests, written as plain values or as a data file on disk.
 #include <cstdint>

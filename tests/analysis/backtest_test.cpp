@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backtest against a literal walk: at each drawing, every source's pick worked out afresh from the
 // drawings before it, by the plain rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distributions against known values and against enumeration.
 #include <gtest/gtest.h>
 

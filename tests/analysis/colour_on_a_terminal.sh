@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pickwell-data stats colours its bars on a terminal (a pseudo-terminal made by script(1)) and nowhere else:
 # not into a pipe, not with NO_COLOR set.
 # Usage: colour_on_a_terminal.sh PICKWELL-SAMPLE PICKWELL-DATA

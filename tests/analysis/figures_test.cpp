@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each figure of a small history against a literal computation: counts and gaps by hand, the fair draw's
 // distributions by enumerating every drawing a lottery can make.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the history from a data file's bytes as the program loads it, and History Mode's depth.
 #include <gtest/gtest.h>
 

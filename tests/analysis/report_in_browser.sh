@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The report of the sample lottery rendered in headless Chromium: the page loads, holds every chart with the
 # data file's own counts (counted here from the exported drawings, not by the program), asks the network for
 # nothing, and a screenshot is taken. Skips (77) when Chromium is not installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data report, stats, backtest and wins run in-process on files in a temporary directory.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every ticket against every drawing, by the Winner's Circle's rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the shell's tests: lottery files written byte by byte, whole runs on the rig, and the
 // colours the shell's screens use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conventions every main-menu function shares: row 25, the legends, the editing-keys help, the form
 // conventions, the two checks, the wait boxes, and taking over the screen and giving it back.
 #include "frame/conventions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program changes the current lottery's file while this one waits at the main menu or runs a
 // function: pickwell-data replacing it whole, a second copy adding a drawing in place, a repair that
 // drops drawings, a file removed or replaced by one that cannot be served.

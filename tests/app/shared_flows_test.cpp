@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flows the main-menu functions share: the printer wait with its retry, and choosing a file under
 // the hint box.
 #include <gtest/gtest.h>

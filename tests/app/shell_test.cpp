@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program shell as a user meets it: the title screen, the start-up paths, the MainMenu and the way out.
 #include "app/shell.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lottery files and a main screen as the shell leaves them, for the selection and History Mode tests.
 #include <gtest/gtest.h>

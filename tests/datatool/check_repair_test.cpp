@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check and repair on the damaged, odd and sound files of the program's robustness runs.
 #include <filesystem>
 #include <set>

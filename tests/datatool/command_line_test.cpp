@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data's command line: --help and --version answer with status 0; every usage error exits 2 with
 // a message that names what was wrong.
 #include "datatool_rig.h"

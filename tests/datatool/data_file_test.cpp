@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data and the files it is given: foreign files left alone, a new lottery made by one creator
 // only, and no more of a data file read than can count.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pickwell-data run in-process on a temporary directory, with a file system that can be made to fail.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates: the two-digit-year window of stored dates, and the forms results files write dates in.
 #include <gtest/gtest.h>
 

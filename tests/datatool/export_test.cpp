@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exporting drawings as CSV: date order across 2000, ISO dates, what cannot be read, and the way back in.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing results files: the shapes they come in, the rows refused, dates already on file, the layout
 // of the records written, and a data file that stays whole whatever fails.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configure New System driven as a user would, in start-up mode and from the MainMenu.
 #include "drawings/configure.h"
 

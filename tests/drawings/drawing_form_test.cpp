@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DrawingForm on its own: its texts, its layout, its fields and the record it assembles.
 #include "drawings/drawing_form.h"
 

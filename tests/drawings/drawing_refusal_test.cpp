@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DrawingForm takes only drawings the lottery can draw: a number outside its range, or one given
 // twice in a game of 5 to 7 numbers, is named in an ErrorBox and the form goes on at that number.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the drawing-maintenance tests: lottery files of any count of numbers, the program as the shell
 // leaves it on the MainMenu, and the keys a user types into the forms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program in one directory: while one changes a lottery's drawings, the other is told
 // the file is in use, and no drawing of either is lost.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Update Lottery Data on a failing disk: every message is shown and the data file stays sound.
 #include <gtest/gtest.h>
 

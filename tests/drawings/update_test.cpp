@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Update Lottery Data driven as a user would: the data file is compared byte for byte afterwards.
 #include "drawings/update.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line of pickwell and pickwell-sample: --help and --version answer on standard output without a
 # terminal; anything else is refused with status 2, the usage and the argument at fault on standard error.
 source "$(dirname "$0")/tmux_rig.bash"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pickwell-data and Ctrl-C: an import reading an endless results stream ends at the interrupt with status
 # 130, says so, and leaves the lottery as it was.
 source "$(dirname "$0")/tmux_rig.bash"

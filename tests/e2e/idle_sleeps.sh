@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A program waiting for a key sleeps: over a second of idleness it is woken no more than a few times (a
 # count of context switches, not a timing). Waiting so, it still answers at once a resize, a key, SIGTERM
 # and Ctrl-C.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An installation (cmake --install into PREFIX, or the Debian package with PREFIX /usr) works from anywhere:
 # its programs, wheel files and manual pages are where it says; every command answers --help; and the
 # program, started in an empty directory, sets up a lottery there and on the first use of Number Systems

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A directory with one sample lottery: title, main menu with the StatusLine; F9 quits with the exit text.
 source "$(dirname "$0")/tmux_rig.bash"
 pickwell=$1 sample=$2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pickwell-data imports a drawing while the program waits at the main menu, as the README invites: the
 # next function the user chooses, and the StatusLine back at the menu, show the drawing just imported.
 source "$(dirname "$0")/tmux_rig.bash"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A report handed to a print spooler that is slow to take it, with Ctrl-Z and a SIGTERM in the middle of
 # the hand-off: lp runs in a session of its own, so Ctrl-Z stops the program at once and is not passed to
 # lp, and SIGTERM ends the program at once; in both cases lp has the whole report and prints it by itself.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sample lottery: the drawing summary, then Quick Picks proposes counts from it; 10 numbers are built from
 # all six sources within the range quotas and saved as LUCKY.PIK, 100 bytes holding the numbers shown.
 source "$(dirname "$0")/tmux_rig.bash"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A terminal one row short: a plain notice until it is made large enough, then the title screen.
 source "$(dirname "$0")/tmux_rig.bash"
 pickwell=$1

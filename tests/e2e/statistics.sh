@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sample lottery in a real terminal: F2 opens the statistics menu; the drawing history, the number
 # frequency and the drawing summary come up and go with Esc; Quit gives the main menu back.
 source "$(dirname "$0")/tmux_rig.bash"

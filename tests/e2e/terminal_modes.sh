@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in an interactive shell, as users run it: a terminal that cannot place the cursor is
 # refused; Ctrl-S does not freeze the screen; Ctrl-Z hands the terminal back and fg draws the screen
 # again; a signal that ends the program leaves the shell's screen, modes and mouse as they were.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An empty directory: the title screen, then the lottery configuration form; Esc there ends the program.
 source "$(dirname "$0")/tmux_rig.bash"
 pickwell=$1

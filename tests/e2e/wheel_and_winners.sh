@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The road from a pick file to a result in the sample lottery: LUCKY.PIK played with a shipped system of
 # 10 numbers, its tickets listed and saved as LUCKY.TIK, printing tried with no printer; a new system typed
 # in with Edit shows in the menu; a new drawing holding ticket 1's numbers is added; the Winner's Circle

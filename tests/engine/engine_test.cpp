@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine on its own: the data file's problems as reasons, and the tallies over a drawing table, with no
 // terminal and no screen built.
 #include <gtest/gtest.h>

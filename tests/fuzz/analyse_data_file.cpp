@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the analyses as a lottery's data file: reading the history, every figure, the
 // backtest, the wins of a ticket file made of the same bytes and the report page must never crash, hang or
 // touch memory out of range, whatever the file holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the whole program with arbitrary keys and file faults: it must never crash, hang or touch memory
 // out of range, and the lottery and pick files it leaves must be sound (a pick file: 100 bytes, a count of
 // 1 to 99, numbers of the lottery, none twice). The random numbers of Quick Picks come from a fixed seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the data-file reader as FUZZ.DAT: opening, loading and sorting must never crash,
 // hang or touch memory out of range, whatever the file holds. An add and a delete run on what opened, so the
 // write paths meet damaged files too, and the file they leave must open again; without a single message

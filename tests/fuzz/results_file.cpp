@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to pickwell-data's import as a results file: reading the rows in pieces, finding
 // the shape and taking the drawings must never crash, hang or touch memory out of range, and every drawing
 // taken must be one of the lottery's.

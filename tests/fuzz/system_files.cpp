@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary pick, ticket and wheel files to the readers Number Systems and the Winner's Circle use,
 // to what they compute from them, and to the screens themselves: nothing may crash, hang or touch memory
 // out of range, tickets of a system that passed its check hold only picked numbers, and the files the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The includes point down the layers only: each folder may include its own headers and those of the
 # folders listed for it, and a subsystem's state header only what lies below the frame. Quoted and
 # angle-bracket includes are read alike. Operating-system headers belong to the platform folder alone,

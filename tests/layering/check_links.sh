@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The companion commands link the engine, never the terminal: no curses or terminfo library among the
 # shared libraries of any program named.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picker under a terminal mouse: clicks on entries, and pointer moves asked for only while it runs.
 #include <gtest/gtest.h>
 

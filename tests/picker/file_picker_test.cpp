@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file picker driven through the scripted terminal, over temporary directories and an in-memory tree.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picker's pure rules: highlight moves, the first highlight, the settings and the texts it shows.
 #include <gtest/gtest.h>
 

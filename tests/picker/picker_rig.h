@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picker on a scripted terminal: over the real file system in a fresh temporary directory, or over
 // an in-memory directory tree for roots, refusals and very large listings.

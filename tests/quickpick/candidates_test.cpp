@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate lists the drawn sources choose from, made from the tallies of the visible drawings.
 #include "quickpick/candidates.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds of the total and range prompts, and what a count typed for a source does, pass by pass.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the numbers of each source: duplicates, the sources' own refusals, range quotas, draw limits,
 // favourites, and the random source's spread.
 #include <gtest/gtest.h>

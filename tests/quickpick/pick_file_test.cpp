@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the set: the question, the name rules, replacing a file whatever the case of its name, and a
 // failed write that leaves the earlier file as it was.
 #include <gtest/gtest.h>

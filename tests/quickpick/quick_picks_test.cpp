@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick Picks driven as a user would: the screen cells at the moments the program waits for keys, and the
 // pick files left behind.
 #include "quickpick/quick_picks.h"

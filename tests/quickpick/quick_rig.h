@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the Quick Picks tests: lotteries written as files, the program as start-up leaves it on the
 // MainMenu, the keys a user types into the count prompts, and the screens the program waited on.

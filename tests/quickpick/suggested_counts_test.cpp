@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts proposed from the drawing summary's percentages: rounding, the first decimal digits that settle
 // a shortfall or an excess, and the last drawing's cap.
 #include <gtest/gtest.h>

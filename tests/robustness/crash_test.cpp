@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program stopped after any write of any operation on a data file: the file the next program opens holds
 // every drawing whose change was confirmed, is whole, and reuses every free record before it grows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge of the robustness runs must itself see every kind of damage, and must not blame a run for damage
 // that was there before it.
 #include <gtest/gtest.h>

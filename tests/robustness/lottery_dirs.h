@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting directories for whole-program robustness runs (sound, damaged and foreign lottery files), and
 // the data-file invariants checked on what a run leaves behind. Header-only: the libFuzzer target links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every robustness run must show, as GoogleTest assertions, and a watchdog for runs that hang without
 // drawing anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the whole program on a script of keys and injected file faults, in a scratch directory of its own,
 // and says what went wrong: how the run ended, and what it did to the files. Shared by the libFuzzer target

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random keys from every starting directory: whatever is pressed, the program neither crashes nor hangs, a
 // user can always leave it with Esc and Enter, and the lottery files stay sound.
 #include <gtest/gtest.h>

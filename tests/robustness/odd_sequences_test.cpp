@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-written key sequences a hurried or curious user produces: Esc storms, End at once, Alt-D, help in
 // every form, very long typing, the mouse, odd key codes, the picker's pages with one file, and file
 // faults at chosen moments. Each runs from the starting directories it suits and must leave the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing history as a user pages through it and prints it.
 #include <gtest/gtest.h>
 

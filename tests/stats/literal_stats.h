@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Straightforward renderings of the statistics' definitions, step by step, with none of the shortcuts of
 // the program's own code: the oracle of the property tests and the reference of the benchmarks.

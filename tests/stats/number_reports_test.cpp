@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number frequency, Hot, Cold and Overdue numbers as a user sees and prints them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print request of the reports with a printer that is off, comes on, or refuses the report; and the
 // printed page frame.
 #include <gtest/gtest.h>

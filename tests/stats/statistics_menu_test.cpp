@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics function as a user meets it: entry, the menu, the way back, and entries that fail.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing tables made in memory for the statistics tests, and seeded random histories.
 #include <cstdio>

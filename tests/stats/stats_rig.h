@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen tests of the statistics: a lottery file on disk, the program as start-up leaves it, the keys a user
 // presses, and what the screen and the printer showed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing summary as a user sees it, pages it and prints it; its percentages stay for Quick Picks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing summary's classification against its step-by-step definition, and its closing figures.
 #include "stats/summary.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tallies against step-by-step renderings of their definitions, and the edge cases that decide the
 // hot, cold and overdue lists.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the check says of one stored drawing: the range of the lottery, and repeats where a game forbids them.
 #include <gtest/gtest.h>
 

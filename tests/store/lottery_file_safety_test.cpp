@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file on a failing disk, beside another program, and among names that differ only in case.
 #include <sys/stat.h>
 #include <unistd.h>

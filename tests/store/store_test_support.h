@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rig with the Ohio lottery (pick 6, numbers 1 to 49) as the current one, and readers for the boxes shown.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen rectangle as a picture a reviewer can read: its characters as CP437 glyphs, or its attributes
 // as letters, one line per row.

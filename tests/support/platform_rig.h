@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A console over a scripted terminal and the test platform, in a fresh temporary directory: for tests of
 // the layers below the frame, which need no Program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on a scripted terminal in a fresh temporary directory, for screen tests.
 #include "frame/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/store_files.h"
 
 #include "support/temp_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lottery data files built byte by byte, for tests that start from a given file (sound, damaged or foreign).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh temporary directory as the current one, and the bytes of the files in it.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A console over a scripted terminal, for tests of the screen core and the widgets without a Program.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit a number system as a user drives it: the header form and its bounds, the ticket form of each game,
 // refused positions, the save question and the slot written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Number Systems menu and the two system-selection menus as the user meets them: their places, their
 // labels, where the highlight rests and where Esc puts it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play a number system as a user drives it from the Number Systems menu: the listing on screen, the
 // ticket file's bytes, and what reaches the printer.
 #include <gtest/gtest.h>

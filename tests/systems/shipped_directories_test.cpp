@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a program looks for the shipped wheel files: no path of the source or build tree is built in.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the wheel files are found, how one slot is rewritten, and what a failed write leaves.
 #include "systems/system_files.h"
 

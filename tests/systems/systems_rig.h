@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number Systems driven as a user drives it: a lottery as start-up leaves it, wheel, pick and ticket files
 // written byte by byte, and the screens the program waited on.

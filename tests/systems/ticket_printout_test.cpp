@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed tickets, compared in full for a small case, and the page structure of a long one.
 #include "systems/ticket_printout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A system played on a pick file, byte for byte, and the checks that keep unplayable systems and
 // unusable names out.
 #include "systems/tickets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one digit parser and the one zero padding, which every layer's texts go through.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line text reader, the prompt box and the growing box.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard background, the message boxes and the program's text conversions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input forms: pictures, editing keys, links, the help line, the hook and the ways a form ends.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar menu: layout, label keys, the highlight's moves and the choice kept between runs.
 #include <gtest/gtest.h>
 

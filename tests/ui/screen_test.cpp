@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen grid, pop-ups, saved screens and the wipes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file that must not exist yet: it takes its name only where no file holds it, and never touches one.
 #include <gtest/gtest.h>
 

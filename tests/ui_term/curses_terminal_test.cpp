@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real terminal driven through a pseudo-terminal: what it draws, the keys it reads, how it ends.
 #include <fcntl.h>
 #include <poll.h>

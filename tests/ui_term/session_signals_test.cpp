@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signals of a session wake a wait for input: the wake descriptor turns readable on an ending signal
 // and on a resize, and a resize still reaches the handler that was in place before.
 #include <poll.h>

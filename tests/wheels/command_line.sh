@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pickwell-wheels on the command line: --version, usage errors (exit 2, naming the cause), a slot written
 # through --into, and the odds in JSON. Usage: command_line.sh <pickwell-wheels> <data dir>
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The odds of a system against a literal count over every drawing of a small game.
 #include "systems/wheel_odds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped wheel files, proved in full: bytes, counts, descriptions and every stated guarantee.
 #include <gtest/gtest.h>
 

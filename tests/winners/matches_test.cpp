@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Match counts and the printed winner's report, compared in full for a small case.
 #include "winners/matches.h"
 

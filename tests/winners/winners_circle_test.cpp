@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Winner's Circle as a user drives it from the main menu: the listing with its counts, the summary, the
 // jackpot, History Mode's drawing, and the report on paper.
 #include "winners/winners_circle.h"

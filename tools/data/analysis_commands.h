@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pickwell-data's analyses of a lottery's history: report (an HTML page), stats, backtest and wins.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analyses as JSON objects, under the names the stats, backtest and wins commands give them.
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers the text forms of the analyses share: the lottery line, block-character bars, wrapped lines.
 #include <string>

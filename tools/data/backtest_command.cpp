@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data backtest: every source's picks scored against the drawings that followed, beside chance.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows of a results file, read with libcsv, each with the line it starts on.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and replacing whole files through the program's file system, with the lock the program takes:
 // the data-file engine's open/lock/probe and its bounded read, told as lines a person reads.

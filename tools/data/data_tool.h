@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pickwell-data: the command line, its four commands and what they print.
 #include <functional>

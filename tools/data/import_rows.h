@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawings of a results file checked row by row and added to a lottery's file image.
 #include <array>

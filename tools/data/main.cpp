@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data: imports and exports a lottery's drawings as CSV, checks and repairs its data file.
 #include <iostream>
 

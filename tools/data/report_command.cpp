@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data report: the history as one self-contained HTML page, to a file or standard output.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report as one self-contained HTML page: inline SVG charts and CSS, no script, nothing fetched.
 #include <string>

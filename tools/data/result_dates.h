@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates as results files write them: 06/12/1982, 06/12/82, 1982-06-12, 12.06.1982, 20210102, 12-Jun-1982,
 // "June 12, 1982", "2. Januar 2021", "1er janvier 2021", "2 de enero de 2021", with or without a weekday

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape of a results file: where its header, date and numbers are, found from the file itself unless
 // the user says otherwise.

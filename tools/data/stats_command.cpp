@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data stats: the figures of a history as an 80-column text report, or as one JSON object.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-data wins: every ticket of a ticket file against every drawing of the history.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pickwell-wheels: makes number systems and checks wheel files.
 //   generate -k 6 -w 12 -t 3 [-p 3] [--tickets N] [--seed S] [--time S] [--into WHEEL6.SYS --slot C]
 //   generate --shipped DIR      writes the shipped WHEEL5.SYS, WHEEL6.SYS and WHEEL7.SYS into DIR
