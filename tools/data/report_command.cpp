@@ -23,6 +23,7 @@ int RunReport(const AnalysisRequest& request, ToolEnvironment& env) {
   }
   std::string error;
   if (!WriteWhole(env.files, request.output, page, error)) return AnalysisFailed(env, error);
+  WarnAboutWrite(env, error);
   env.out << "Wrote the report of " << read.name << " (" << figures.drawings << " drawings) to " << request.output << ".\n";
   return kDone;
 }
