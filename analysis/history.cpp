@@ -24,30 +24,19 @@ bool HistoryOfFile(const std::vector<std::uint8_t>& bytes, History& history, std
     error = "the lottery draws no numbers it can be analysed by";
     return false;
   }
-  const int counted = std::clamp<int>(header.recordCount, 1, check.wholeRecords);
   struct Keyed {
     int key;
     Drawing drawing;
   };
   std::vector<Keyed> keyed;
-  keyed.reserve(static_cast<std::size_t>(counted));
-  store::ReadableDrawing readable;
-  for (int n = 1; n < counted; ++n) {
-    store::RecordImage image{};
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n) * store::kRecordSize),
-                store::kRecordSize, image.begin());
-    if (store::RecordStatus(image) != store::kStatusInUse) continue;
-    const store::DrawingRecord record = store::DecodeDrawing(image);
-    if (!store::ReadDrawing(record, header, readable)) {
-      history.leftOut.push_back("record " + std::to_string(n) + " left out: " + store::ShownDrawing(record, header.count));
-      continue;
-    }
+  keyed.reserve(static_cast<std::size_t>(check.drawings));
+  store::ForEachLoadableDrawing(bytes, check, history.leftOut, [&](const store::ReadableDrawing& readable) {
     Keyed entry{store::DateOrderKey(readable.date), Drawing{readable.date, {}}};
     for (std::size_t k = 0; k < readable.numbers.size(); ++k) {
       entry.drawing.numbers[k] = static_cast<std::uint8_t>(readable.numbers[k]);
     }
     keyed.push_back(entry);
-  }
+  });
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   history.drawings.reserve(keyed.size());
   for (const Keyed& entry : keyed) history.drawings.push_back(entry.drawing);

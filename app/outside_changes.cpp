@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/outside_changes.h"
 
+#include "drawings/lottery_values.h"
 #include "frame/conventions.h"
 #include "frame/current_lottery.h"
 #include "store/drawing_table.h"
@@ -9,17 +10,6 @@
 namespace app {
 
 namespace {
-
-// The values of a lottery whose file holds nothing the program could load.
-void ForgetDrawings(frame::Program& program) {
-  store::LotteryState& lottery = program.lottery;
-  lottery.drawingCount = 0;
-  lottery.latest = store::EmptyDrawing();
-  lottery.historyLast = store::EmptyDrawing();
-  for (store::NumberText& number : lottery.currentNumbers) number.clear();
-  store::ForgetValuesSource(lottery);
-  frame::TurnHistoryOff(program);
-}
 
 // History Mode goes on hiding as many drawings where the file still holds them, and is off otherwise.
 void TakeVisibleDrawings(frame::Program& program, const store::DrawingTable& ascending) {
@@ -70,7 +60,7 @@ OutsideChange FollowOutsideChanges(frame::Program& program) {
   if (now == program.shell.lotteryStamp) return OutsideChange::None;
   program.shell.lotteryStamp = now;
   const bool loaded = LoadAgain(program);
-  if (!loaded) ForgetDrawings(program);
+  if (!loaded) drawings::ForgetDrawings(program);  // the file holds nothing the program could load
   program.platform.files.clearError();
   frame::DrawStatusLine(program);
   return loaded ? OutsideChange::Reloaded : OutsideChange::Failed;

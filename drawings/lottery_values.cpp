@@ -10,15 +10,19 @@
 namespace drawings {
 
 void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& config) {
+  program.lottery.config = config;
+  ForgetDrawings(program);
+  frame::ForgetSummary(program);
+}
+
+void ForgetDrawings(frame::Program& program) {
   store::LotteryState& lottery = program.lottery;
-  lottery.config = config;
   lottery.drawingCount = 0;
   lottery.latest = store::EmptyDrawing();
   lottery.historyLast = store::EmptyDrawing();
   for (store::NumberText& number : lottery.currentNumbers) number.clear();
   store::ForgetValuesSource(lottery);
   frame::TurnHistoryOff(program);
-  frame::ForgetSummary(program);
 }
 
 void ShowStatusFromMemory(frame::Program& program) {

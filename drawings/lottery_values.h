@@ -8,6 +8,9 @@ namespace drawings {
 
 // A lottery just created becomes the current one, with no drawings and History Mode off.
 void BecomeNewLottery(frame::Program& program, const store::LotteryConfig& config);
+// The current lottery's values as for one whose file holds no drawing: none counted, the latest and the
+// CurrentNumbers empty, History Mode off.
+void ForgetDrawings(frame::Program& program);
 
 // The values the StatusLine shows, made to agree with what is held in memory: the last drawing's numbers
 // (all empty, with the latest date, when there is no drawing).

@@ -92,6 +92,12 @@ WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name, const void* b
 
 WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
                           const std::function<bool(FileSystem& fs, int handle)>& writeContent) {
+  return FileSystem::writeThenPlace(fs, name, writeContent, &FileSystem::rename);
+}
+
+WholeWrite FileSystem::writeThenPlace(FileSystem& fs, const std::string& name,
+                                      const std::function<bool(FileSystem& fs, int handle)>& writeContent,
+                                      Placing place) {
   using Outcome = WholeWrite::Outcome;
   std::string temp;
   const int handle = fs.createTemporary(name, temp);
@@ -103,7 +109,7 @@ WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
     ok = false;
     code = fs.error();
   }
-  if (ok && fs.rename(temp, name)) {
+  if (ok && (fs.*place)(temp, name)) {
     if (fs.syncDirectory(name)) return {Outcome::Written};
     fs.setError(doserr::kNotConfirmed);
     return {Outcome::NotConfirmed};

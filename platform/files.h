@@ -172,6 +172,10 @@ class FileSystem {
   friend WholeWrite WriteFileWhole(FileSystem& fs, const std::string& name,
                                    const std::function<bool(FileSystem& fs, int handle)>& writeContent);
   friend WholeWrite CreateFileWhole(FileSystem& fs, const std::string& name, const void* bytes, std::size_t size);
+  using Placing = bool (FileSystem::*)(const std::string& from, const std::string& to);
+  // The steps the two share: the content goes to a flushed temporary file, which `place` then gives the name.
+  static WholeWrite writeThenPlace(FileSystem& fs, const std::string& name,
+                                   const std::function<bool(FileSystem& fs, int handle)>& writeContent, Placing place);
   int error_ = doserr::kNone;
 };
 

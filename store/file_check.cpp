@@ -216,6 +216,23 @@ bool ReadDrawing(const DrawingRecord& drawing, const HeaderRecord& header, Reada
   return true;
 }
 
+void ForEachLoadableDrawing(const std::vector<std::uint8_t>& bytes, const FileCheck& check,
+                            std::vector<std::string>& leftOut, const std::function<void(const ReadableDrawing&)>& take) {
+  const HeaderRecord& header = check.header;
+  const int counted = std::clamp<int>(header.recordCount, 1, check.wholeRecords);
+  ReadableDrawing readable;
+  for (int n = 1; n < counted; ++n) {
+    const RecordImage image = RecordOf(bytes, n);
+    if (RecordStatus(image) != kStatusInUse) continue;
+    const DrawingRecord record = DecodeDrawing(image);
+    if (!ReadDrawing(record, header, readable)) {
+      leftOut.push_back("record " + std::to_string(n) + " left out: " + ShownDrawing(record, header.count));
+      continue;
+    }
+    take(readable);
+  }
+}
+
 FileCheck CheckDataFile(const std::vector<std::uint8_t>& bytes) {
   FileCheck check;
   if (bytes.size() < kRecordSize) {

@@ -2,6 +2,7 @@
 #pragma once
 // Every fault of a lottery data file's bytes, and a sound file rebuilt from the drawings that can be read.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,10 @@ struct ReadableDrawing {
   std::vector<int> numbers;
 };
 bool ReadDrawing(const DrawingRecord& drawing, const HeaderRecord& header, ReadableDrawing& readable);
+// The drawings the program would load from a checked file, in file order, each given to `take`: in use and
+// within the counted records. One that cannot be read is left out, with a line saying so in `leftOut`.
+void ForEachLoadableDrawing(const std::vector<std::uint8_t>& bytes, const FileCheck& check,
+                            std::vector<std::string>& leftOut, const std::function<void(const ReadableDrawing&)>& take);
 
 // A text fit to show: bytes outside printable ASCII as \xNN.
 std::string ShownText(std::string_view text);

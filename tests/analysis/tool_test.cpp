@@ -12,6 +12,7 @@
 #include "store/records.h"
 #include "store/ticket_file.h"
 #include "platform/files.h"
+#include "testing/faulty_file_system.h"
 
 namespace analysis_tests {
 namespace {
@@ -225,6 +226,22 @@ TEST_F(AnalysisTool, ReportIsOnePageThatAsksForNothingOutside) {
   }
   const ToolRun toOutput = run({"report", "SMALL.DAT"});
   EXPECT_EQ(toOutput.out, page);
+}
+
+// The rename is the commit point: a report in place whose directory flush failed is written, with a warning.
+TEST_F(AnalysisTool, AReportWhoseFlushFailsAfterTheRenameIsWrittenAndWarns) {
+  WriteSmall();
+  platform::FaultyFileSystem faulty(*files);
+  faulty.failAfter(platform::FileOp::Sync, 1);
+  const char* argv[] = {"pickwell-data", "report", "SMALL.DAT", "-o", "small.html"};
+  std::istringstream in;
+  std::ostringstream out, err;
+  datatool::ToolEnvironment env{faulty, in, out, err};
+  EXPECT_EQ(datatool::RunDataTool(5, argv, env), 0) << err.str();
+  EXPECT_NE(err.str().find("pickwell-data: warning: small.html was written, but the system could not confirm"),
+            std::string::npos)
+      << err.str();
+  EXPECT_FALSE(testing_support::ReadFileBytes("small.html").empty());
 }
 
 TEST_F(AnalysisTool, AFileThatIsNoLotteryIsRefused) {

@@ -36,12 +36,26 @@ void AddBacktestOptions(CLI::App& command, AnalysisRequest& request) {
 
 }  // namespace
 
-bool ReadAnalysedHistory(const AnalysisRequest& request, ToolEnvironment& env, AnalysedHistory& read,
-                         std::string& error) {
+int AnalysisFailed(ToolEnvironment& env, const std::string& error) {
+  env.err << "pickwell-data: " << error << "\n";
+  return kFailed;
+}
+
+int FinishStandardOutput(ToolEnvironment& env) {
+  env.out.flush();
+  if (!env.out) return AnalysisFailed(env, "cannot write the standard output");
+  return kDone;
+}
+
+bool ReadAnalysedHistory(const AnalysisRequest& request, ToolEnvironment& env, AnalysedHistory& read) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(env.files, request.dataName, bytes, error)) return false;
+  std::string error;
+  if (!ReadWholeFile(env.files, request.dataName, bytes, error)) {
+    AnalysisFailed(env, error);
+    return false;
+  }
   if (!analysis::HistoryOfFile(bytes, read.history, error)) {
-    error = request.dataName + ": " + error;
+    AnalysisFailed(env, request.dataName + ": " + error);
     return false;
   }
   for (const std::string& line : read.history.leftOut) env.err << "pickwell-data: " << line << "\n";

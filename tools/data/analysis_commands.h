@@ -25,14 +25,18 @@ struct AnalysisRequest {
 };
 
 // The history the analyses look at: the file read without a lock (readers never lock), the drawings in date
-// order, the `depth` latest left out.
+// order, the `depth` latest left out. A file that cannot be read is reported on env.err: false.
 struct AnalysedHistory {
   std::string name;     // the lottery's name as the program shows it ("Lotto")
   analysis::History history;
   std::span<const analysis::Drawing> visible;
 };
-bool ReadAnalysedHistory(const AnalysisRequest& request, ToolEnvironment& env, AnalysedHistory& read,
-                         std::string& error);
+bool ReadAnalysedHistory(const AnalysisRequest& request, ToolEnvironment& env, AnalysedHistory& read);
+
+// Says why the command failed, on env.err: kFailed.
+int AnalysisFailed(ToolEnvironment& env, const std::string& error);
+// Ends a command that wrote its result to standard output: kDone only if all of it got there.
+int FinishStandardOutput(ToolEnvironment& env);
 
 int RunReport(const AnalysisRequest& request, ToolEnvironment& env);
 int RunStats(const AnalysisRequest& request, ToolEnvironment& env);

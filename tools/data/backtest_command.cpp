@@ -43,11 +43,7 @@ std::vector<std::string> BacktestLines(const analysis::Backtest& backtest) {
 
 int RunBacktestCommand(const AnalysisRequest& request, ToolEnvironment& env) {
   AnalysedHistory read;
-  std::string error;
-  if (!ReadAnalysedHistory(request, env, read, error)) {
-    env.err << "pickwell-data: " << error << "\n";
-    return kFailed;
-  }
+  if (!ReadAnalysedHistory(request, env, read)) return kFailed;
   const analysis::Backtest backtest =
       analysis::RunBacktest(read.history.lottery, read.visible, request.from, request.seed);
   if (request.json) {
@@ -56,12 +52,7 @@ int RunBacktestCommand(const AnalysisRequest& request, ToolEnvironment& env) {
     env.out << LotteryLine(read) << "\n\n";
     for (const std::string& line : BacktestLines(backtest)) env.out << line << "\n";
   }
-  env.out.flush();
-  if (!env.out) {
-    env.err << "pickwell-data: cannot write the standard output\n";
-    return kFailed;
-  }
-  return kDone;
+  return FinishStandardOutput(env);
 }
 
 }  // namespace datatool

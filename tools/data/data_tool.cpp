@@ -57,11 +57,6 @@ int Fail(ToolEnvironment& env, const std::string& message) {
   return kFailed;
 }
 
-// After a write that put the file in place: the warning it left, if any.
-void WarnAboutWrite(ToolEnvironment& env, const std::string& warning) {
-  if (!warning.empty()) env.err << "pickwell-data: warning: " << warning << "\n";
-}
-
 std::string Plural(int count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -568,6 +563,10 @@ int UsageError(ToolEnvironment& env, const std::string& message) {
 }
 
 }  // namespace
+
+void WarnAboutWrite(ToolEnvironment& env, const std::string& warning) {
+  if (!warning.empty()) env.err << "pickwell-data: warning: " << warning << "\n";
+}
 
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env) {
   CLI::App app(

@@ -24,6 +24,9 @@ constexpr int kPartly = 2;      // written, but rows were refused or drawings le
 constexpr int kUsage = 2;       // the command line was wrong; nothing done
 constexpr int kInterrupted = 130;
 
+// After a write that put the file in place: the warning it left (written, but not confirmed on the disk).
+void WarnAboutWrite(ToolEnvironment& env, const std::string& warning);
+
 int RunDataTool(int argc, const char* const* argv, ToolEnvironment& env);
 
 }  // namespace datatool

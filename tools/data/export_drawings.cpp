@@ -35,24 +35,13 @@ bool ExportDrawings(const std::vector<std::uint8_t>& bytes, ExportOutcome& outco
   outcome.fileHasFaults = !check.sound();
   const store::HeaderRecord& header = check.header;
   // The drawings the program would load: in use, within the counted records.
-  const int counted = std::clamp<int>(header.recordCount, 1, check.wholeRecords);
   std::vector<Exported> drawings;
-  drawings.reserve(static_cast<std::size_t>(counted));
-  for (int n = 1; n < counted; ++n) {
-    store::RecordImage image{};
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n) * store::kRecordSize),
-                store::kRecordSize, image.begin());
-    if (store::RecordStatus(image) != store::kStatusInUse) continue;
-    const store::DrawingRecord drawing = store::DecodeDrawing(image);
-    store::ReadableDrawing readable;
-    if (!store::ReadDrawing(drawing, header, readable)) {
-      outcome.leftOut.push_back("record " + std::to_string(n) + " left out: " + store::ShownDrawing(drawing, header.count));
-      continue;
-    }
+  drawings.reserve(static_cast<std::size_t>(check.drawings));
+  store::ForEachLoadableDrawing(bytes, check, outcome.leftOut, [&](const store::ReadableDrawing& readable) {
     Exported exported{store::DateOrderKey(readable.date), readable.date, {}};
     std::copy(readable.numbers.begin(), readable.numbers.end(), exported.numbers.begin());
     drawings.push_back(exported);
-  }
+  });
   std::stable_sort(drawings.begin(), drawings.end(), [](const Exported& a, const Exported& b) { return a.key < b.key; });
   outcome.csv = "Date";
   for (int k = 1; k <= header.count; ++k) outcome.csv += ",Number " + std::to_string(k);

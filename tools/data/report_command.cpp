@@ -12,28 +12,18 @@ namespace datatool {
 
 int RunReport(const AnalysisRequest& request, ToolEnvironment& env) {
   AnalysedHistory read;
-  std::string error;
-  if (!ReadAnalysedHistory(request, env, read, error)) {
-    env.err << "pickwell-data: " << error << "\n";
-    return kFailed;
-  }
+  if (!ReadAnalysedHistory(request, env, read)) return kFailed;
   const analysis::Figures figures = analysis::FiguresOf(read.history.lottery, read.visible);
   const analysis::Backtest backtest =
       analysis::RunBacktest(read.history.lottery, read.visible, request.from, request.seed);
   const std::string page = ReportPage(read, figures, backtest);
   if (request.output.empty()) {
     env.out << page;
-    env.out.flush();
-    if (!env.out) {
-      env.err << "pickwell-data: cannot write the standard output\n";
-      return kFailed;
-    }
-    return kDone;
+    return FinishStandardOutput(env);
   }
-  if (!WriteWhole(env.files, request.output, page, error)) {
-    env.err << "pickwell-data: " << error << "\n";
-    return kFailed;
-  }
+  std::string error;
+  if (!WriteWhole(env.files, request.output, page, error)) return AnalysisFailed(env, error);
+  WarnAboutWrite(env, error);
   env.out << "Wrote the report of " << read.name << " (" << figures.drawings << " drawings) to " << request.output << ".\n";
   return kDone;
 }

@@ -126,11 +126,7 @@ void SplitLines(const analysis::Figures& figures, const Paint& paint, std::vecto
 
 int RunStats(const AnalysisRequest& request, ToolEnvironment& env) {
   AnalysedHistory read;
-  std::string error;
-  if (!ReadAnalysedHistory(request, env, read, error)) {
-    env.err << "pickwell-data: " << error << "\n";
-    return kFailed;
-  }
+  if (!ReadAnalysedHistory(request, env, read)) return kFailed;
   const analysis::Figures figures = analysis::FiguresOf(read.history.lottery, read.visible);
   const analysis::Backtest backtest =
       analysis::RunBacktest(read.history.lottery, read.visible, request.from, request.seed);
@@ -163,12 +159,7 @@ int RunStats(const AnalysisRequest& request, ToolEnvironment& env) {
       env.out << line << "\n";
     }
   }
-  env.out.flush();
-  if (!env.out) {
-    env.err << "pickwell-data: cannot write the standard output\n";
-    return kFailed;
-  }
-  return kDone;
+  return FinishStandardOutput(env);
 }
 
 }  // namespace datatool

@@ -71,16 +71,10 @@ void WriteText(const AnalysisRequest& request, const AnalysedHistory& read, cons
 
 int RunWins(const AnalysisRequest& request, ToolEnvironment& env) {
   AnalysedHistory read;
-  std::string error;
-  if (!ReadAnalysedHistory(request, env, read, error)) {
-    env.err << "pickwell-data: " << error << "\n";
-    return kFailed;
-  }
+  if (!ReadAnalysedHistory(request, env, read)) return kFailed;
   std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(env.files, request.ticketsName, bytes, error)) {
-    env.err << "pickwell-data: " << error << "\n";
-    return kFailed;
-  }
+  std::string error;
+  if (!ReadWholeFile(env.files, request.ticketsName, bytes, error)) return AnalysisFailed(env, error);
   if (bytes.size() % store::kTicketSize != 0) {
     env.err << "pickwell-data: " << request.ticketsName << " ends in " << bytes.size() % store::kTicketSize
             << " bytes that make no ticket; they are left out\n";
@@ -92,12 +86,7 @@ int RunWins(const AnalysisRequest& request, ToolEnvironment& env) {
   } else {
     WriteText(request, read, wins, env.out);
   }
-  env.out.flush();
-  if (!env.out) {
-    env.err << "pickwell-data: cannot write the standard output\n";
-    return kFailed;
-  }
-  return kDone;
+  return FinishStandardOutput(env);
 }
 
 }  // namespace datatool
