@@ -24,12 +24,7 @@ void TakeVisibleDrawings(frame::Program& program, const store::DrawingTable& asc
   } else {
     lottery.historyLast = store::EmptyDrawing();
   }
-  if (lottery.drawingCount == 0) {
-    lottery.latest.date.clear();
-    for (store::NumberText& number : lottery.currentNumbers) number.clear();
-  } else {
-    lottery.currentNumbers = lottery.historyLast.numbers;
-  }
+  drawings::ShowStatusFromMemory(program);
 }
 
 bool LoadAgain(frame::Program& program) {

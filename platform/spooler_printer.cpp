@@ -162,8 +162,6 @@ Wait WaitForChild(Child child, long long deadline, const std::function<bool()>& 
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Wait::Exited : Wait::Failed;
 }
 
-
-
 // Everything the child writes until it closes its end, or until the deadline or `stop`.
 std::string ReadAll(int fd, long long deadline, const std::function<bool()>& stop) {
   std::string out;
@@ -235,10 +233,6 @@ bool NamesDefaultDestination(const std::string& output) {
   std::size_t name = output.find_first_not_of(" \t", at + marker.size());
   return name != std::string::npos && output[name] != '\n' && output[name] != '\r';
 }
-
-}  // namespace
-
-namespace {
 
 // lp sends a report to the destination these name before it asks for the system default.
 bool NamesDestinationInEnvironment() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stop_signals.h"
+#include "platform/stop_signals.h"
 
 #include <csignal>
 #include <initializer_list>
