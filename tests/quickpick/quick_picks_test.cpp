@@ -24,6 +24,16 @@ using platform::key::kEsc;
 
 using testing_support::kWholeScreen;
 
+// The work screen's attributes: B box, T title, g light grey on blue (counts, and the background's
+// frame), E the field being typed, N placed numbers, s shadow, . background.
+const testing_support::AttrLegend kScreenLegend = {{'B', kBoxText},
+                                                   {'T', kTitle},
+                                                   {'g', kCount},
+                                                   {'E', kEditing},
+                                                   {'N', kNumber},
+                                                   {'s', Attr(platform::kLightGrey, platform::kBlack)},
+                                                   {'.', Attr(platform::kBlack, platform::kBlue)}};
+
 // Answers the four sources before the favourites with Enter (nothing typed: none of them).
 void NoDrawnSources(Rig& rig) { Answers(rig, {"", "", "", ""}); }
 
@@ -73,15 +83,8 @@ TEST(QuickPicks, TheScreenAndRow25WhenTheTotalIsAsked) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
   Esc-Abort  F1-Help         Last drawing: 01/12/90           History Off       
 )"));
-  // B box, T title and key names, g light grey on blue (the counts shown outside a prompt, and the
-  // background's frame), E the field being typed and its help, s shadow, . background.
-  const testing_support::AttrLegend legend = {{'B', kBoxText},
-                                              {'T', kTitle},
-                                              {'g', kCount},
-                                              {'E', kEditing},
-                                              {'s', Attr(platform::kLightGrey, platform::kBlack)},
-                                              {'.', Attr(platform::kBlack, platform::kBlue)}};
-  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
+  // T also the key names; g the counts shown outside a prompt; E also the field's help.
+  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, kScreenLegend), testing_support::Drawn(R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g..............................................................................g
 g..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
@@ -236,16 +239,8 @@ TEST(QuickPicks, FavouritesPlacedAsTypedAreSavedInThatOrder) {
 ╚══════════════════════════════════════════════════════════════════════════════╝
                                                                                 
 )"));
-  // B box, T title, g counts (and the background's frame), N placed numbers and the question, s shadow
-  // (and row 25 left as it was under the function's row), . background.
-  const testing_support::AttrLegend legend = {{'B', kBoxText},
-                                              {'T', kTitle},
-                                              {'g', kCount},
-                                              {'E', kEditing},
-                                              {'N', kNumber},
-                                              {'s', Attr(platform::kLightGrey, platform::kBlack)},
-                                              {'.', Attr(platform::kBlack, platform::kBlue)}};
-  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, legend), testing_support::Drawn(R"(
+  // N also the question; s also row 25, left as it was under the function's row.
+  EXPECT_EQ(testing_support::AttrPicture(s, kWholeScreen, kScreenLegend), testing_support::Drawn(R"(
 gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
 g..............................................................................g
 g..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..g
@@ -287,7 +282,7 @@ ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
 ░░└────────────────────────────────────────┘░░░
 ═══════════════════════════════════════════════
 )"));
-  EXPECT_EQ(testing_support::AttrPicture(AtKey(rig, named + 5), kAroundNameBox, legend), testing_support::Drawn(R"(
+  EXPECT_EQ(testing_support::AttrPicture(AtKey(rig, named + 5), kAroundNameBox, kScreenLegend), testing_support::Drawn(R"(
 BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 BBNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNBBB
 ssNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNEEEEEEEENsss

@@ -344,16 +344,23 @@ TEST(Edit, PositionsOutsideTheSystemOrTwiceOnATicketAreRefusedAtThatTicket) {
   EXPECT_EQ(ReadFileBytes("WHEEL5.SYS"), WheelBytes({}));
 }
 
-TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
-  SystemsRig rig;
+// Replaces slot A's 8-number system by a one-ticket 6-number one and saves it, the file system failing
+// at the given operation; returns the file's bytes from before the save.
+Bytes SaveOneTicketSystemFailingAt(SystemsRig& rig, platform::FileOp op, int skip = 0) {
   WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});
-  const Bytes before = ReadFileBytes("WHEEL6.SYS");
+  Bytes before = ReadFileBytes("WHEEL6.SYS");
   rig.terminal.keys({'2', 'A'});
   TypeHeader(rig, "1", "6");
   TypeTickets(rig, {"010203040506"});
   rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
-  rig.files.failAfter(platform::FileOp::Rename);
+  rig.files.failAfter(op, skip);
   systems::NumberSystems(rig.program);
+  return before;
+}
+
+TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
+  SystemsRig rig;
+  const Bytes before = SaveOneTicketSystemFailingAt(rig, platform::FileOp::Rename);
 
   const ui::Screen* box = rig.screenShowing(22, 17, "There was an error writing to the");
   ASSERT_NE(box, nullptr);
@@ -367,14 +374,7 @@ TEST(Edit, AFailedWriteIsSaidSoAndChangesNeitherTheFileNorTheLabel) {
 // The file holds the new system once renamed: the label follows it, and the unconfirmed flush is said.
 TEST(Edit, ADirectoryFlushThatFailsAfterTheRenameKeepsTheNewLabelAndSaysSo) {
   SystemsRig rig;
-  WriteWheel("WHEEL6.SYS", {RollingSystem(8, 2, 6)});
-  const Bytes before = ReadFileBytes("WHEEL6.SYS");
-  rig.terminal.keys({'2', 'A'});
-  TypeHeader(rig, "1", "6");
-  TypeTickets(rig, {"010203040506"});
-  rig.terminal.keys({'Y', 'x', '2', kEsc, kEnter, '3'});
-  rig.files.failAfter(platform::FileOp::Sync, 1);
-  systems::NumberSystems(rig.program);
+  const Bytes before = SaveOneTicketSystemFailingAt(rig, platform::FileOp::Sync, 1);
 
   const ui::Screen* box = rig.screenShowing(22, 17, "The number system was saved, but the");
   ASSERT_NE(box, nullptr);

@@ -162,6 +162,37 @@ LLKKKLLLLLLLLKKLLLLLLLLLLLLLLLLLKKLLLLLLLKKKLLLLLLLLKKKKKKKKKKKKKLLLLLLLLLLLLLLL
 }
 
 
+// With ten wheeled numbers every column and page repeats the first column; over 25 numbers ticket 21, 41
+// and 61 differ from ticket 1, so a column or page that started over would show.
+TEST_F(Play, EachColumnAndPageGoesOnFromTheTicketsBeforeIt) {
+  WriteWheel("WHEEL6.SYS", {RollingSystem(25, 120, 6)});
+  WritePick("WIDE.PIK", Numbers(11, 35));
+  play('A');
+  rig.terminal.keys({' ', ' ', kEsc});
+  quit();
+  run();
+
+  // Position p holds the number 10 + p.
+  auto line = [](int r) {
+    std::vector<int> numbers;
+    for (int j = 0; j < 6; ++j) numbers.push_back(11 + (r - 1 + j) % 25);
+    std::sort(numbers.begin(), numbers.end());
+    std::string text;
+    for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text;
+  };
+  const ui::Screen& first = rig.terminal.atKey.at(3);
+  EXPECT_TRUE(Shows(first, 3, 4, line(1), kListing));
+  EXPECT_TRUE(Shows(first, 3, 23, line(20), kListing));
+  EXPECT_TRUE(Shows(first, 29, 4, line(21), kListing));
+  EXPECT_TRUE(Shows(first, 55, 4, line(41), kListing));
+  EXPECT_TRUE(Shows(first, 55, 23, line(60), kListing));
+  const ui::Screen& second = rig.terminal.atKey.at(4);
+  EXPECT_TRUE(Shows(second, 3, 4, line(61), kListing));
+  EXPECT_TRUE(Shows(second, 29, 4, line(81), kListing));
+  EXPECT_TRUE(Shows(second, 55, 23, line(120), kListing));
+}
+
 TEST_F(Play, SaveOrPrintAtAFullPageTakesEveryTicketAtOnce) {
   WriteWheel("WHEEL6.SYS", {RollingSystem(10, 61, 6)});
   WritePick("LUCKY.PIK", kFalling);
