@@ -189,14 +189,16 @@ TEST(Figures, SumsOddAndLowAgainstEveryPossibleDrawing) {
     ExpectSpreadMatches(figures.odd, ChancesByEnumeration(c.lottery, !c.digits, odd));
     ExpectSpreadMatches(figures.low, ChancesByEnumeration(c.lottery, !c.digits, low));
     // The drawings' own figures, counted by hand.
-    std::map<int, int> sums, odds;
+    std::map<int, int> sums, odds, lows;
     double total = 0;
     for (const Drawing& d : drawings) {
       const std::vector<int> n(d.numbers.begin(), d.numbers.begin() + c.lottery.count);
-      ++sums[sum(n)], ++odds[odd(n)], total += sum(n);
+      ++sums[sum(n)], ++odds[odd(n)], ++lows[low(n)], total += sum(n);
     }
     for (const auto& [value, count] : sums) EXPECT_EQ(figures.sums.observed[static_cast<std::size_t>(value - figures.sums.first)], count);
     for (const auto& [value, count] : odds) EXPECT_EQ(figures.odd.observed[static_cast<std::size_t>(value)], count);
+    for (const auto& [value, count] : lows) EXPECT_EQ(figures.low.observed[static_cast<std::size_t>(value)], count);
+    EXPECT_EQ(figures.lowNumbers, firstHigh - c.lottery.lowest);
     EXPECT_NEAR(figures.sums.mean, total / 40, 1e-12);
   }
 }
