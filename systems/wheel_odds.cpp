@@ -5,10 +5,6 @@
 
 namespace systems::wheel {
 
-namespace {
-
-constexpr int kMostNumbers = 99;
-
 std::uint64_t Choose(int n, int r) {
   if (r < 0 || n < 0 || r > n) return 0;
   r = std::min(r, n - r);
@@ -16,6 +12,10 @@ std::uint64_t Choose(int n, int r) {
   for (int i = 1; i <= r; ++i) c = c * static_cast<std::uint64_t>(n - r + i) / static_cast<std::uint64_t>(i);
   return c;
 }
+
+namespace {
+
+constexpr int kMostNumbers = 99;
 
 // For each h = 0..k and each h-subset of the picks, the match count of every ticket, kept as the tickets
 // holding each count, so the best ticket of a subset is read off at once.

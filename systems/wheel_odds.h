@@ -43,6 +43,9 @@ struct HitsTable {
   std::vector<std::uint64_t> single;      // m: subsets on which one given ticket holds exactly m
 };
 
+// n choose r, exact for n <= 99 and r <= 8; 0 when r is out of 0..n.
+std::uint64_t Choose(int n, int r);
+
 // The largest enumeration the odds take on (the count of subsets of at most k of the W picks).
 constexpr std::uint64_t kMostOddsSubsets = 400'000'000;
 

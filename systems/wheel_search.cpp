@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "systems/wheel_odds.h"
+
 namespace systems::wheel {
 
 namespace {
@@ -21,12 +23,6 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 constexpr std::uint64_t kSearchMemory = 1'500'000'000;
 constexpr std::uint64_t kBytesPerSubset = 16;
 
-std::uint64_t Subsets(int n, int r) {
-  std::uint64_t c = 1;
-  for (int i = 1; i <= r; ++i) c = c * static_cast<std::uint64_t>(n - r + i) / static_cast<std::uint64_t>(i);
-  return c;
-}
-
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t round, std::uint64_t thread) {
   Random random(seed ^ (round * 0x9e3779b97f4a7c15ULL) ^ (thread * 0xc2b2ae3d27d4eb4fULL));
   return random.Next();
@@ -35,7 +31,7 @@ std::uint64_t Mix(std::uint64_t seed, std::uint64_t round, std::uint64_t thread)
 int ThreadCount(const CoverTarget& target, int asked) {
   int threads = asked > 0 ? asked : static_cast<int>(std::thread::hardware_concurrency());
   threads = std::max(threads, 1);
-  const std::uint64_t perSearch = Subsets(target.numbers, target.drawn) * kBytesPerSubset + 1;
+  const std::uint64_t perSearch = Choose(target.numbers, target.drawn) * kBytesPerSubset + 1;
   const auto fits = static_cast<int>(std::min<std::uint64_t>(kSearchMemory / perSearch, 1024));
   return std::clamp(threads, 1, std::max(fits, 1));
 }

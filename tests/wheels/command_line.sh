@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # pickwell-wheels on the command line: --version, usage errors (exit 2, naming the cause), a slot written
-# through --into, and the odds in JSON. Usage: command_line.sh <pickwell-wheels> <data dir>
+# through --into, the odds in JSON, and a row of the printed odds against counts worked out here.
+# Usage: command_line.sh <pickwell-wheels> <data dir>
 set -uo pipefail
 wheels=$1
 data=$2
@@ -55,6 +56,30 @@ for key in '"best"' '"expected"' '"at_least"' '"hits"'; do
 done
 text=$("$wheels" odds --pick 6 --slot A --of 49 2>&1)
 [[ $? -ne 0 && $text == *"WHEEL6.SYS"* ]] || fail "odds without a file looks for WHEEL6.SYS here: $text"
+
+# The printed odds of slot A (the full wheel of 7 numbers: its 7 tickets) in a 6 of 49 game, against counts
+# worked out here: the best ticket has 5 right when exactly 5 of the 7 picks are drawn, one ticket when 5 of
+# its 6 are; a share below one per cent is shown as "1 in" the rounded ratio, with grouped thousands.
+choose() {
+  local c=1 i
+  for ((i = 1; i <= $2; i++)); do c=$((c * ($1 - $2 + i) / i)); done
+  echo $c
+}
+one_in() {
+  local ratio=$((($1 + $2 / 2) / $2))
+  echo "1 in $(sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$ratio")"
+}
+drawings=$(choose 49 6)
+best5=$(($(choose 7 5) * $(choose 42 1)))
+single5=$(($(choose 6 5) * $(choose 43 1)))
+expected5=$(awk -v s="$single5" -v d="$drawings" 'BEGIN { printf "%.6f", 7 * s / d }')
+want=$(printf '%-6d %-16s %-16s %-12s %-16s %s' 5 "$(one_in "$drawings" "$best5")" \
+  "$(one_in "$drawings" $((best5 + 7)))" "$expected5" "$(one_in "$drawings" "$single5")" \
+  "$(one_in "$drawings" $((single5 + 1)))")
+text=$("$wheels" odds "$data/WHEEL6.SYS" --slot A --of 49) || fail "odds ended with $?"
+[[ $text == *"of the $drawings drawings"* ]] || fail "odds did not count the $drawings drawings"
+row=$(grep '^5 ' <<<"$text")
+[[ $row == "$want" ]] || fail "odds of 5 right: \"$row\", expected \"$want\""
 
 ((failures == 0)) && echo "ok: pickwell-wheels command line"
 ((failures == 0))
