@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hunts coverings invariant under a group for one cell C(W,K,T): tries the group families for W, largest
+// groups first, each for a slice of the time, and reports per group its order, its orbit counts, the free
+// blocks allowed, the size found and the time. A design found at the aim is proved by the checker, printed
+// with its group and base blocks, and written to --out when given. It is a figure and fails nothing.
+//
+//   bench_wheel_orbit_hunt --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S]
+//                          [--free F] [--group N,COPIES,FIXED,MULT,ROT] [--most-orbits N] [--out FILE]
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "systems/wheel_guarantee.h"
+#include "systems/wheel_orbits.h"
+#include "systems/wheel_records.h"
+
+namespace {
+
+using namespace systems::wheel;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  int w = 0, k = 0, t = 0, tickets = 0, threads = 7, free = 0;
+  double seconds = 60, slice = 10;
+  std::uint64_t seed = 1;
+  std::size_t mostOrbits = 120'000;
+  std::vector<PermutationGroup> groups;
+  std::string out;
+};
+
+std::string Blocks(const std::vector<PointSet>& blocks) {
+  std::string text;
+  for (PointSet block : blocks) {
+    text += " {";
+    bool first = true;
+    for (int p = 0; p < 32; ++p) {
+      if (block >> p & 1u) {
+        text += (first ? "" : ",") + std::to_string(p);
+        first = false;
+      }
+    }
+    text += "}";
+  }
+  return text;
+}
+
+std::string SizeHistogram(const std::vector<SetOrbit>& orbits) {
+  std::map<int, int> bySize;
+  for (const SetOrbit& o : orbits) ++bySize[o.size];
+  std::string text;
+  for (const auto& [size, count] : bySize) text += " " + std::to_string(size) + "x" + std::to_string(count);
+  return text;
+}
+
+void Write(const Wheel& wheel, const std::string& path) {
+  std::ofstream out(path);
+  for (const Ticket& ticket : wheel.tickets) {
+    for (std::size_t i = 0; i < ticket.size(); ++i) out << (i ? " " : "") << ticket[i];
+    out << "\n";
+  }
+  std::printf("written to %s\n", path.c_str());
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return false;
+    const char* value = argv[++i];
+    if (arg == "--cell") {
+      if (std::sscanf(value, "%d,%d,%d", &o.w, &o.k, &o.t) != 3) return false;
+    } else if (arg == "--tickets") {
+      o.tickets = std::atoi(value);
+    } else if (arg == "--time") {
+      o.seconds = std::atof(value);
+    } else if (arg == "--slice") {
+      o.slice = std::atof(value);
+    } else if (arg == "--threads") {
+      o.threads = std::atoi(value);
+    } else if (arg == "--seed") {
+      o.seed = std::strtoull(value, nullptr, 10);
+    } else if (arg == "--free") {
+      o.free = std::atoi(value);
+    } else if (arg == "--most-orbits") {
+      o.mostOrbits = std::strtoull(value, nullptr, 10);
+    } else if (arg == "--out") {
+      o.out = value;
+    } else if (arg == "--group") {
+      int n = 0, copies = 0, fixed = 0, mult = 1, rot = 0;
+      if (std::sscanf(value, "%d,%d,%d,%d,%d", &n, &copies, &fixed, &mult, &rot) < 3) return false;
+      o.groups.push_back(CyclicGroup(n, copies, fixed, mult, rot != 0));
+    } else {
+      return false;
+    }
+  }
+  return o.w > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!Parse(argc, argv, o)) {
+    std::fprintf(stderr,
+                 "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
+                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--out FILE]\n",
+                 argv[0]);
+    return 2;
+  }
+  if (o.tickets == 0) {
+    if (auto r = KnownCovering(o.w, o.k, o.t)) o.tickets = r->tickets;
+  }
+  if (o.groups.empty()) o.groups = GroupFamilies(o.w);
+  std::printf("C(%d,%d,%d) at %d tickets, %d threads, seed %llu\n", o.w, o.k, o.t, o.tickets, o.threads,
+              static_cast<unsigned long long>(o.seed));
+  const auto started = Clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+  for (const PermutationGroup& group : o.groups) {
+    if (elapsed() >= o.seconds) break;
+    if (group.points != o.w) continue;
+    const std::vector<SetOrbit> blocks = OrbitsOfSets(group, o.k);
+    if (blocks.size() > o.mostOrbits) continue;
+    const std::size_t tOrbits = OrbitsOfSets(group, o.t).size();
+    for (int free = 0; free <= o.free; ++free) {
+      if (!SizesCanSumTo(blocks, o.tickets, free)) continue;
+      if (elapsed() >= o.seconds) break;
+      std::atomic<bool> stop = false;
+      const double slice = std::min(o.slice, o.seconds - elapsed());
+      std::thread timer([&] {
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(slice));
+        while (!stop && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+      });
+      OrbitSearchSettings settings;
+      settings.seed = o.seed;
+      settings.threads = o.threads;
+      settings.moves = ~std::uint64_t{0};
+      settings.freeBlocks = free;
+      settings.stop = &stop;
+      std::uint64_t least = ~std::uint64_t{0};
+      settings.leastUncovered = &least;
+      const auto tried = Clock::now();
+      const auto found = SearchOrbitCovering(group, o.k, o.t, o.tickets, settings);
+      stop = true;
+      timer.join();
+      const double seconds = std::chrono::duration<double>(Clock::now() - tried).count();
+      std::printf("%-24s |G|=%-6llu t-orbits %-6zu k-orbits %-7zu free %d: %s (least uncovered %llu) %.2f s  sizes%s\n",
+                  group.name.c_str(), static_cast<unsigned long long>(GroupOrder(group)), tOrbits, blocks.size(), free,
+                  found ? std::to_string(found->wheel.tickets.size()).c_str() : "-",
+                  static_cast<unsigned long long>(least), seconds,
+                  SizeHistogram(blocks).c_str());
+      std::fflush(stdout);
+      if (!found) continue;
+      const Guarantee proof = FindGuarantee(found->wheel);
+      const bool proved = proof.Exact() && proof.Keeps(o.t, o.t);
+      std::printf("FOUND %zu tickets, %s; base blocks%s; free blocks%s\n", found->wheel.tickets.size(),
+                  proved ? "proved by the checker" : "NOT PROVED", Blocks(found->baseBlocks).c_str(),
+                  Blocks(found->freeBlocks).c_str());
+      if (proved && !o.out.empty()) Write(found->wheel, o.out);
+      return 0;
+    }
+  }
+  std::printf("none found in %.1f s\n", elapsed());
+  return 0;
+}
