@@ -31,6 +31,8 @@ struct Options {
   double seconds = 60, slice = 10;
   std::uint64_t seed = 1;
   std::size_t mostOrbits = 120'000;
+  int mostFixed = -1;
+  std::uint64_t leastOrder = 1, mostOrder = ~std::uint64_t{0};  // fixed points a group may leave, -1: no more than the cycle's length
   std::vector<PermutationGroup> groups;
   std::string out;
 };
@@ -68,6 +70,16 @@ void Write(const Wheel& wheel, const std::string& path) {
   std::printf("written to %s\n", path.c_str());
 }
 
+int FixedPoints(const PermutationGroup& group) {
+  int fixed = 0;
+  for (int x = 0; x < group.points; ++x) {
+    bool moved = false;
+    for (const Permutation& g : group.generators) moved = moved || g[static_cast<std::size_t>(x)] != x;
+    fixed += !moved;
+  }
+  return fixed;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -89,6 +101,13 @@ bool Parse(int argc, char** argv, Options& o) {
       o.free = std::atoi(value);
     } else if (arg == "--most-orbits") {
       o.mostOrbits = std::strtoull(value, nullptr, 10);
+    } else if (arg == "--orders") {
+      unsigned long long lo = 0, hi = 0;
+      if (std::sscanf(value, "%llu,%llu", &lo, &hi) != 2) return false;
+      o.leastOrder = lo;
+      o.mostOrder = hi;
+    } else if (arg == "--most-fixed") {
+      o.mostFixed = std::atoi(value);
     } else if (arg == "--out") {
       o.out = value;
     } else if (arg == "--group") {
@@ -109,7 +128,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
-                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--out FILE]\n",
+                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders LO,HI] [--out FILE]\n",
                  argv[0]);
     return 2;
   }
@@ -124,11 +143,17 @@ int main(int argc, char** argv) {
   for (const PermutationGroup& group : o.groups) {
     if (elapsed() >= o.seconds) break;
     if (group.points != o.w) continue;
+    const int fixed = FixedPoints(group);
+    if (o.mostFixed >= 0 ? fixed > o.mostFixed : fixed > o.w - fixed) continue;
+    const std::uint64_t order = GroupOrder(group);
+    if (order > static_cast<std::uint64_t>(o.tickets) || order < o.leastOrder || order > o.mostOrder) continue;
     const std::vector<SetOrbit> blocks = OrbitsOfSets(group, o.k);
     if (blocks.size() > o.mostOrbits) continue;
     const std::size_t tOrbits = OrbitsOfSets(group, o.t).size();
     for (int free = 0; free <= o.free; ++free) {
+      // The fewest free blocks the orbit sizes allow, no more.
       if (!SizesCanSumTo(blocks, o.tickets, free)) continue;
+      if (free > 0 && SizesCanSumTo(blocks, o.tickets, free - 1)) break;
       if (elapsed() >= o.seconds) break;
       std::atomic<bool> stop = false;
       const double slice = std::min(o.slice, o.seconds - elapsed());
@@ -151,7 +176,7 @@ int main(int argc, char** argv) {
       timer.join();
       const double seconds = std::chrono::duration<double>(Clock::now() - tried).count();
       std::printf("%-24s |G|=%-6llu t-orbits %-6zu k-orbits %-7zu free %d: %s (least uncovered %llu) %.2f s  sizes%s\n",
-                  group.name.c_str(), static_cast<unsigned long long>(GroupOrder(group)), tOrbits, blocks.size(), free,
+                  group.name.c_str(), static_cast<unsigned long long>(order), tOrbits, blocks.size(), free,
                   found ? std::to_string(found->wheel.tickets.size()).c_str() : "-",
                   static_cast<unsigned long long>(least), seconds,
                   SizeHistogram(blocks).c_str());

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "systems/wheel_stored_designs.h"
+
+#include <string_view>
+#include <vector>
+
+namespace systems::wheel {
+
+namespace {
+
+// Each design here is proved a covering of its size by the tests.
+constexpr StoredDesign kDesigns[] = {
+    // S(3,6,22) under Z11 on two copies, to keep the expansion itself under test.
+    {22, 6, 3, 11, 2, 0, 1, false, "bcdhkl ghjlno abelop agklmq dfiloq eiklnr dlmnps", ""},
+};
+
+std::vector<PointSet> ParseBlocks(std::string_view text) {
+  std::vector<PointSet> blocks;
+  PointSet block = 0;
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z') {
+      block |= PointSet{1} << (c - 'a');
+    } else if (c >= 'A' && c <= 'F') {  // points 26..31
+      block |= PointSet{1} << (c - 'A' + 26);
+    } else if (block != 0) {
+      blocks.push_back(block);
+      block = 0;
+    }
+  }
+  if (block != 0) blocks.push_back(block);
+  return blocks;
+}
+
+}  // namespace
+
+std::span<const StoredDesign> StoredDesigns() { return kDesigns; }
+
+Wheel ExpandStoredDesign(const StoredDesign& design) {
+  PermutationGroup group;
+  if (design.cycle > 0) {
+    group = CyclicGroup(design.cycle, design.copies, design.fixed, design.multiplier, design.rotated);
+  } else {
+    group.points = design.numbers;  // no generators: every block is its own orbit
+  }
+  return ExpandOrbits(group, design.pick, ParseBlocks(design.baseBlocks), ParseBlocks(design.freeBlocks));
+}
+
+std::optional<Wheel> StoredCovering(int numbers, int pick, int match) {
+  for (const StoredDesign& design : kDesigns) {
+    if (design.numbers == numbers && design.pick == pick && design.match == match) return ExpandStoredDesign(design);
+  }
+  return std::nullopt;
+}
+
+}  // namespace systems::wheel
