@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hunts coverings invariant under a group for one cell C(W,K,T): tries the group families for W, largest
 // groups first, each for a slice of the time, and reports per group its order, its orbit counts, the free
-// blocks allowed, the size found and the time. A design found at the aim is proved by the checker, printed
+// blocks allowed, the size found and the time. With --lp it writes one group's problem as an integer program
+// instead (for a solver such as cbc) and with --solution reads the solver's answer back. A design found at the aim is proved by the checker, printed
 // with its group and base blocks, and written to --out when given. It is a figure and fails nothing.
 //
 //   bench_wheel_orbit_hunt --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S]
@@ -35,7 +36,52 @@ struct Options {
   std::uint64_t leastOrder = 1, mostOrder = ~std::uint64_t{0};  // fixed points a group may leave, -1: no more than the cycle's length
   std::vector<PermutationGroup> groups;
   std::string out;
+  bool list = false;  // print the groups the filters keep and their orbit counts, search nothing
+  std::string lp, solution;  // write the first group's problem for a solver; read a solver's answer
 };
+
+// The problem as an integer program in the LP file format: the fewest tickets, every t-orbit met.
+void WriteLp(const PermutationGroup& group, const Options& o) {
+  const OrbitCoverProblem problem = OrbitCoverOf(group, o.k, o.t);
+  std::vector<std::vector<std::size_t>> coveredBy(problem.tOrbits.size());
+  for (std::size_t b = 0; b < problem.covers.size(); ++b) {
+    for (std::int32_t t : problem.covers[b]) coveredBy[static_cast<std::size_t>(t)].push_back(b);
+  }
+  std::ofstream out(o.lp);
+  out << "Minimize\n obj:";
+  for (std::size_t b = 0; b < problem.blockOrbits.size(); ++b) {
+    out << " + " << problem.blockOrbits[b].size << " x" << b << (b % 8 == 7 ? "\n" : "");
+  }
+  out << "\nSubject To\n";
+  for (std::size_t t = 0; t < coveredBy.size(); ++t) {
+    out << " c" << t << ":";
+    for (std::size_t i = 0; i < coveredBy[t].size(); ++i) out << " + x" << coveredBy[t][i] << (i % 12 == 11 ? "\n" : "");
+    out << " >= 1\n";
+  }
+  out << "Binary\n";
+  for (std::size_t b = 0; b < problem.blockOrbits.size(); ++b) out << " x" << b << (b % 12 == 11 ? "\n" : "");
+  out << "\nEnd\n";
+  std::printf("%s: %zu block orbits, %zu t-orbits written to %s\n", group.name.c_str(), problem.blockOrbits.size(),
+              problem.tOrbits.size(), o.lp.c_str());
+}
+
+// A solution file lists the variables set, "x<index> <value>" somewhere on each line.
+std::vector<PointSet> ReadSolution(const PermutationGroup& group, const Options& o) {
+  const std::vector<SetOrbit> blocks = OrbitsOfSets(group, o.k);
+  std::ifstream in(o.solution);
+  std::vector<PointSet> base;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t at = line.find(" x");
+    if (at == std::string::npos) continue;
+    std::size_t index = 0;
+    double value = 0;
+    if (std::sscanf(line.c_str() + at + 2, "%zu %lf", &index, &value) == 2 && value > 0.5 && index < blocks.size()) {
+      base.push_back(blocks[index].representative);
+    }
+  }
+  return base;
+}
 
 std::string Blocks(const std::vector<PointSet>& blocks) {
   std::string text;
@@ -83,6 +129,10 @@ int FixedPoints(const PermutationGroup& group) {
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--list-groups") {
+      o.list = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const char* value = argv[++i];
     if (arg == "--cell") {
@@ -108,6 +158,10 @@ bool Parse(int argc, char** argv, Options& o) {
       o.mostOrder = hi;
     } else if (arg == "--most-fixed") {
       o.mostFixed = std::atoi(value);
+    } else if (arg == "--lp") {
+      o.lp = value;
+    } else if (arg == "--solution") {
+      o.solution = value;
     } else if (arg == "--out") {
       o.out = value;
     } else if (arg == "--group") {
@@ -128,7 +182,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
-                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders LO,HI] [--out FILE]\n",
+                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders LO,HI] [--out FILE]\n"
+                 "          [--list-groups] [--lp FILE | --solution FILE]  (with --group: the problem for a solver, its answer)\n",
                  argv[0]);
     return 2;
   }
@@ -136,6 +191,21 @@ int main(int argc, char** argv) {
     if (auto r = KnownCovering(o.w, o.k, o.t)) o.tickets = r->tickets;
   }
   if (o.groups.empty()) o.groups = GroupFamilies(o.w);
+  if (!o.lp.empty()) {
+    WriteLp(o.groups.front(), o);
+    return 0;
+  }
+  if (!o.solution.empty()) {
+    const PermutationGroup& group = o.groups.front();
+    const std::vector<PointSet> base = ReadSolution(group, o);
+    const Wheel wheel = ExpandOrbits(group, o.k, base);
+    const Guarantee proof = FindGuarantee(wheel);
+    const bool proved = proof.Exact() && proof.Keeps(o.t, o.t);
+    std::printf("%s: %zu tickets, %s; base blocks%s\n", group.name.c_str(), wheel.tickets.size(),
+                proved ? "proved by the checker" : "NOT A COVERING", Blocks(base).c_str());
+    if (proved && !o.out.empty()) Write(wheel, o.out);
+    return 0;
+  }
   std::printf("C(%d,%d,%d) at %d tickets, %d threads, seed %llu\n", o.w, o.k, o.t, o.tickets, o.threads,
               static_cast<unsigned long long>(o.seed));
   const auto started = Clock::now();
@@ -150,6 +220,11 @@ int main(int argc, char** argv) {
     const std::vector<SetOrbit> blocks = OrbitsOfSets(group, o.k);
     if (blocks.size() > o.mostOrbits) continue;
     const std::size_t tOrbits = OrbitsOfSets(group, o.t).size();
+    if (o.list) {
+      std::printf("%s|%llu|%zu|%zu|%d\n", group.name.c_str(), static_cast<unsigned long long>(order), tOrbits,
+                  blocks.size(), SizesCanSumTo(blocks, o.tickets, 0) ? 1 : 0);
+      continue;
+    }
     for (int free = 0; free <= o.free; ++free) {
       // The fewest free blocks the orbit sizes allow, no more.
       if (!SizesCanSumTo(blocks, o.tickets, free)) continue;

@@ -574,6 +574,19 @@ bool SizesCanSumTo(const std::vector<SetOrbit>& blockOrbits, int tickets, int fr
   return false;
 }
 
+OrbitCoverProblem OrbitCoverOf(const PermutationGroup& group, int pick, int match) {
+  OrbitCoverProblem problem;
+  if (!ValidGroup(group) || match < 1 || match > pick || pick > group.points || pick > kWidest) return problem;
+  const CoverInstance instance = BuildInstance(group, pick, match);
+  problem.tOrbits = instance.tSets.orbits;
+  problem.blockOrbits = instance.blocks;
+  for (std::size_t b = 0; b < instance.blocks.size(); ++b) {
+    problem.covers.emplace_back(instance.coversList.begin() + instance.coversStart[b],
+                                instance.coversList.begin() + instance.coversStart[b + 1]);
+  }
+  return problem;
+}
+
 Wheel ExpandOrbits(const PermutationGroup& group, int pick, const std::vector<PointSet>& baseBlocks,
                    const std::vector<PointSet>& freeBlocks) {
   std::set<PointSet> blocks(freeBlocks.begin(), freeBlocks.end());

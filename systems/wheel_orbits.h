@@ -79,6 +79,15 @@ struct OrbitCovering {
 std::optional<OrbitCovering> SearchOrbitCovering(const PermutationGroup& group, int pick, int match, int tickets,
                                                  const OrbitSearchSettings& settings);
 
+// The orbit-level problem as it is searched, for a solver outside: each block orbit's size and the t-set
+// orbits it covers (indices into tOrbits).
+struct OrbitCoverProblem {
+  std::vector<SetOrbit> tOrbits;
+  std::vector<SetOrbit> blockOrbits;
+  std::vector<std::vector<std::int32_t>> covers;
+};
+OrbitCoverProblem OrbitCoverOf(const PermutationGroup& group, int pick, int match);
+
 // The system made of the orbits of the base blocks and the free blocks (each block once), tickets sorted.
 Wheel ExpandOrbits(const PermutationGroup& group, int pick, const std::vector<PointSet>& baseBlocks,
                    const std::vector<PointSet>& freeBlocks = {});
