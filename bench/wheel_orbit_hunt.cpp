@@ -164,6 +164,25 @@ bool Parse(int argc, char** argv, Options& o) {
       o.solution = value;
     } else if (arg == "--out") {
       o.out = value;
+    } else if (arg == "--perm") {
+      // Generators as image lists: "1,2,0,3;0,1,3,2" (points beyond a list's length stay fixed).
+      PermutationGroup group;
+      group.points = o.w;
+      group.name = "given";
+      for (const char* at = value; *at;) {
+        Permutation g;
+        while (*at && *at != ';') {
+          char* end = nullptr;
+          g.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+          at = end;
+          if (*at == ',') ++at;
+        }
+        if (*at == ';') ++at;
+        while (static_cast<int>(g.size()) < o.w) g.push_back(static_cast<int>(g.size()));
+        group.generators.push_back(g);
+      }
+      if (!ValidGroup(group)) return false;
+      o.groups.push_back(group);
     } else if (arg == "--group") {
       int n = 0, copies = 0, fixed = 0, mult = 1, rot = 0;
       if (std::sscanf(value, "%d,%d,%d,%d,%d", &n, &copies, &fixed, &mult, &rot) < 3) return false;
@@ -183,7 +202,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
                  "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders LO,HI] [--out FILE]\n"
-                 "          [--list-groups] [--lp FILE | --solution FILE]  (with --group: the problem for a solver, its answer)\n",
+                 "          [--perm IMAGES;IMAGES...] [--list-groups] [--lp FILE | --solution FILE]  (with --group: the problem for a solver, its answer)\n",
                  argv[0]);
     return 2;
   }

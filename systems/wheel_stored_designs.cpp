@@ -10,8 +10,12 @@ namespace {
 
 // Each design here is proved a covering of its size by the tests.
 constexpr StoredDesign kDesigns[] = {
-    // S(3,6,22) under Z11 on two copies, to keep the expansion itself under test.
-    {22, 6, 3, 11, 2, 0, 1, false, "bcdhkl ghjlno abelop agklmq dfiloq eiklnr dlmnps", ""},
+    // C(19,6,3) = 60: Z3 on six triples {3i, 3i+1, 3i+2} and a fixed point; 24 base blocks, the four that
+    // are unions of the triples fixed by the group.
+    {19, 6, 3, 3, 6, 1, 1, false,
+     "abcghi bcefgj defjkl ghijkl bcklmn defmno cdijmp behkmp afglmp adiknp cehlnp aehjop cfgkop bginop efhipq "
+     "dklopq abcpqr mnopqr begims dgjmns bdfkps bhjlps acemps gjopqs",
+     ""},
 };
 
 std::vector<PointSet> ParseBlocks(std::string_view text) {
