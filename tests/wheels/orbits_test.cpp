@@ -10,6 +10,7 @@
 #include "systems/wheel_odds.h"
 #include "systems/wheel_orbits.h"
 #include "systems/wheel_records.h"
+#include "systems/wheel_search.h"
 #include "systems/wheel_stored_designs.h"
 
 namespace {
@@ -152,10 +153,14 @@ TEST(StoredDesigns, EachExpandsToACoveringOfTheBestKnownSize) {
     ASSERT_TRUE(record.has_value()) << name;
     EXPECT_EQ(static_cast<int>(wheel.tickets.size()), record->tickets) << name;
     ExpectCovering(wheel, design.numbers, design.pick, design.match, name);
-    // The generator's start takes it.
-    const auto built = Construction(CoverTarget{design.numbers, design.pick, design.match, design.match});
-    ASSERT_TRUE(built.has_value()) << name;
-    EXPECT_LE(built->tickets.size(), wheel.tickets.size()) << name;
+    // The generator starts from it and stops there, at the best known size.
+    const CoverTarget target{design.numbers, design.pick, design.match, design.match};
+    ASSERT_TRUE(Construction(target).has_value()) << name;
+    GenerateSettings settings;
+    settings.seconds = 30;
+    const GenerateResult generated = FindSmallSystem(target, settings);
+    EXPECT_NE(generated.stop, GenerateStop::TimeUp) << name;
+    EXPECT_EQ(generated.wheel.tickets, wheel.tickets) << name;
   }
 }
 
