@@ -36,6 +36,7 @@ struct Options {
   std::uint64_t leastOrder = 1, mostOrder = ~std::uint64_t{0};  // fixed points a group may leave, -1: no more than the cycle's length
   std::vector<PermutationGroup> groups;
   std::string out;
+  bool anySwaps = false;  // the wide neighbourhood
   bool list = false;  // print the groups the filters keep and their orbit counts, search nothing
   std::string lp, solution;  // write the first group's problem for a solver; read a solver's answer
 };
@@ -129,6 +130,10 @@ int FixedPoints(const PermutationGroup& group) {
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--any-swaps") {
+      o.anySwaps = true;
+      continue;
+    }
     if (arg == "--list-groups") {
       o.list = true;
       continue;
@@ -202,7 +207,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
                  "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders LO,HI] [--out FILE]\n"
-                 "          [--perm IMAGES;IMAGES...] [--list-groups] [--lp FILE | --solution FILE]  (with --group: the problem for a solver, its answer)\n",
+                 "          [--perm IMAGES;IMAGES...] [--any-swaps] [--list-groups] [--lp FILE | --solution FILE]  (with --group: the problem for a solver, its answer)\n",
                  argv[0]);
     return 2;
   }
@@ -261,6 +266,7 @@ int main(int argc, char** argv) {
       settings.threads = o.threads;
       settings.moves = ~std::uint64_t{0};
       settings.freeBlocks = free;
+      settings.pointSwaps = !o.anySwaps;
       settings.stop = &stop;
       std::uint64_t least = ~std::uint64_t{0};
       settings.leastUncovered = &least;

@@ -23,6 +23,7 @@ constexpr int kMostPoints = 32;
 constexpr int kWidest = 8;
 constexpr std::uint64_t kMovesBetweenStopChecks = 1024;
 constexpr std::uint64_t kMostGroupOrder = 2'000'000;
+constexpr int kWideEvery = 16;
 
 using BinomialTable = std::array<std::array<std::uint64_t, kWidest + 1>, kMostPoints + 1>;
 
@@ -125,6 +126,8 @@ struct CoverInstance {
   int pick = 0, match = 0, points = 0;
   OrbitPartition tSets;
   std::vector<SetOrbit> blocks;
+  std::vector<std::int32_t> blockOfRank;  // the orbit of each k-set
+  const PermutationGroup* group = nullptr;
   std::vector<std::uint32_t> coversStart;  // block b covers coversList[coversStart[b] .. coversStart[b + 1])
   std::vector<std::int32_t> coversList;
   std::vector<std::uint32_t> coveredStart;  // t-orbit o is covered by the blocks coveredList[...]
@@ -137,7 +140,12 @@ CoverInstance BuildInstance(const PermutationGroup& group, int pick, int match) 
   instance.match = match;
   instance.points = group.points;
   instance.tSets = PartitionSets(group, match);
-  instance.blocks = OrbitsOfSets(group, pick);
+  instance.group = &group;
+  {
+    OrbitPartition blocks = PartitionSets(group, pick);
+    instance.blocks = std::move(blocks.orbits);
+    instance.blockOfRank = std::move(blocks.orbitOfRank);
+  }
   std::vector<std::int32_t> covers;
   instance.coversStart.push_back(0);
   std::vector<std::uint32_t> coveredCount(instance.tSets.orbits.size(), 0);
@@ -208,9 +216,9 @@ std::optional<std::vector<PointSet>> CompleteWithFreeBlocks(const std::vector<Po
 // the weights of the t-orbits it covers and uncovers; weights of t-orbits that stay uncovered grow.
 class OrbitSearch {
  public:
-  OrbitSearch(const CoverInstance& instance, int budget, int freeBlocks, std::uint64_t seed)
-      : in_(instance), budget_(budget), freeBlocks_(freeBlocks), random_(seed),
-        tOrbits_(instance.tSets.orbits.size()), chosenFlag_(instance.blocks.size(), 0),
+  OrbitSearch(const CoverInstance& instance, int budget, int freeBlocks, bool pointSwaps, std::uint64_t seed)
+      : in_(instance), budget_(budget), freeBlocks_(freeBlocks), pointSwaps_(pointSwaps), random_(seed),
+        members_(instance.blocks.size()), tOrbits_(instance.tSets.orbits.size()), chosenFlag_(instance.blocks.size(), 0),
         tabuIn_(instance.blocks.size(), 0), tabuOut_(instance.blocks.size(), 0), count_(tOrbits_, 0),
         base_(tOrbits_, 1), weight_(tOrbits_, 1), place_(tOrbits_, -1), mark_(tOrbits_, 0) {
     if (freeBlocks_ > 0) {
@@ -238,6 +246,8 @@ class OrbitSearch {
   std::uint64_t LeastUncovered() const { return least_; }
 
  private:
+  using Score = long long;
+
   std::uint64_t Weight(std::int32_t block) const { return static_cast<std::uint64_t>(in_.blocks[static_cast<std::size_t>(block)].size); }
 
   std::span<const std::int32_t> Covers(std::int32_t block) const {
@@ -324,7 +334,6 @@ class OrbitSearch {
         }
       }
     }
-    using Score = long long;
     Score bestScore = std::numeric_limits<Score>::min();
     std::int32_t bestIn = -1;
     int bestOut = -1;  // index into chosen_, -1 for none
@@ -340,6 +349,18 @@ class OrbitSearch {
         bestOut = out;
       }
     };
+    // Now and then the wide neighbourhood, to leave a spot the point swaps circle in.
+    if (pointSwaps_ && random_.Below(kWideEvery) != 0) {
+      PointSwaps(target, move, consider);
+    } else {
+      AnySwaps(target, move, consider);
+    }
+    Finish(move, bestScore, bestIn, bestOut);
+  }
+
+  // Every orbit through the target in place of any chosen one: the widest neighbourhood.
+  template <typename Consider>
+  void AnySwaps(std::int32_t target, std::uint64_t move, Consider& consider) {
     for (std::int32_t in : CoveredBy(target)) {
       if (chosenFlag_[static_cast<std::size_t>(in)] || tabuIn_[static_cast<std::size_t>(in)] > move) continue;
       ++stamp_;
@@ -360,6 +381,53 @@ class OrbitSearch {
         consider(static_cast<Score>(gain) - static_cast<Score>(loss_[a]) + static_cast<Score>(kept), in, static_cast<int>(a));
       }
     }
+  }
+
+  // A member of a chosen orbit one point short of the target's representative takes the missing point for
+  // one of its others: the orbit of that block in place of the chosen one (the point-level move, lifted).
+  template <typename Consider>
+  void PointSwaps(std::int32_t target, std::uint64_t move, Consider& consider) {
+    const PointSet wanted = in_.tSets.orbits[static_cast<std::size_t>(target)].representative;
+    for (std::size_t a = 0; a < chosen_.size(); ++a) {
+      const std::int32_t out = chosen_[a];
+      if (tabuOut_[static_cast<std::size_t>(out)] > move) continue;
+      for (PointSet member : Members(out)) {
+        if (std::popcount(member & wanted) != in_.match - 1) continue;
+        const PointSet missing = wanted & ~member;
+        for (PointSet others = member & ~wanted; others; others &= others - 1) {
+          const PointSet block = (member & ~(others & (~others + 1))) | missing;
+          const std::int32_t in = in_.blockOfRank[Rank(block)];
+          if (chosenFlag_[static_cast<std::size_t>(in)] || tabuIn_[static_cast<std::size_t>(in)] > move) continue;
+          if (total_ - Weight(out) + Weight(in) > static_cast<std::uint64_t>(budget_)) continue;
+          ++stamp_;
+          std::uint64_t gain = 0;
+          for (std::int32_t o : Covers(in)) {
+            mark_[static_cast<std::size_t>(o)] = stamp_;
+            if (count_[static_cast<std::size_t>(o)] == 0) gain += weight_[static_cast<std::size_t>(o)];
+          }
+          std::uint64_t kept = 0;
+          for (std::int32_t o : critical_[a]) {
+            if (mark_[static_cast<std::size_t>(o)] == stamp_) kept += weight_[static_cast<std::size_t>(o)];
+          }
+          consider(static_cast<Score>(gain) - static_cast<Score>(loss_[a]) + static_cast<Score>(kept), in, static_cast<int>(a));
+        }
+      }
+    }
+    // Room left in the budget: any orbit through the target may come in as well.
+    for (std::int32_t in : CoveredBy(target)) {
+      if (chosenFlag_[static_cast<std::size_t>(in)] || tabuIn_[static_cast<std::size_t>(in)] > move) continue;
+      if (total_ + Weight(in) > static_cast<std::uint64_t>(budget_)) continue;
+      consider(static_cast<Score>(Gain(in)), in, -1);
+    }
+  }
+
+  const std::vector<PointSet>& Members(std::int32_t block) {
+    auto& members = members_[static_cast<std::size_t>(block)];
+    if (members.empty()) members = OrbitOf(*in_.group, in_.blocks[static_cast<std::size_t>(block)].representative);
+    return members;
+  }
+
+  void Finish(std::uint64_t move, long long bestScore, std::int32_t bestIn, int bestOut) {
     if (bestIn < 0) {
       // Nothing fits: let the weakest chosen orbit go, to make room.
       if (chosen_.empty()) return;
@@ -407,7 +475,9 @@ class OrbitSearch {
   const CoverInstance& in_;
   int budget_;
   int freeBlocks_;
+  bool pointSwaps_;
   Random random_;
+  std::vector<std::vector<PointSet>> members_;  // of each chosen orbit, filled when first chosen
   std::size_t tOrbits_;
   std::vector<char> chosenFlag_;
   std::vector<std::uint64_t> tabuIn_, tabuOut_;
@@ -615,7 +685,8 @@ std::optional<OrbitCovering> SearchOrbitCovering(const PermutationGroup& group, 
   std::vector<std::atomic<bool>> stops(static_cast<std::size_t>(threads));
   std::mutex mutex;
   auto work = [&](int i) {
-    OrbitSearch search(instance, budget, std::max(settings.freeBlocks, 0), ThreadSeed(settings.seed, i));
+    OrbitSearch search(instance, budget, std::max(settings.freeBlocks, 0), settings.pointSwaps,
+                       ThreadSeed(settings.seed, i));
     // Another thread's stop, or the caller's: the searches check theirs only.
     auto found = search.Run(settings.moves, &stops[static_cast<std::size_t>(i)]);
     std::lock_guard lock(mutex);

@@ -60,6 +60,10 @@ struct OrbitSearchSettings {
   std::uint64_t moves = 200'000;  // per thread
   int threads = 1;
   int freeBlocks = 0;  // tickets left for blocks outside any orbit, found by point-level completion
+  // Moves: a chosen orbit's member one point short of an uncovered t-set takes that point (the orbit of the
+  // new block in place of the old), cheap and many; or else any orbit through the t-set in place of any
+  // chosen one, the whole neighbourhood at each move.
+  bool pointSwaps = true;
   const std::atomic<bool>* stop = nullptr;
   // When given: the fewest t-sets any thread left uncovered, a figure for the hunt.
   std::uint64_t* leastUncovered = nullptr;

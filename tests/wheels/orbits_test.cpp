@@ -80,7 +80,7 @@ TEST(Orbits, SearchReachesTheBestKnownCoveringsOfSmallCells) {
       {CyclicGroup(21, 1, 0), 5, 2, 21, 0},  // the projective plane of order 4
       {CyclicGroup(3, 2, 2), 5, 3, 8, 0},    // orbits of 3 and a block made of orbits
       {CyclicGroup(5, 2, 1), 3, 2, 19, 4},   // three orbits of 5 and four free blocks
-      {CyclicGroup(3, 6, 1), 6, 3, 64, 0},   // below what point-level search reaches in a minute
+      {CyclicGroup(3, 6, 1), 6, 3, 60, 0},   // the best known C(19,6,3), out of point-level search's reach
   };
   for (const Case& c : cases) {
     const int numbers = c.group.points, tickets = c.tickets;
