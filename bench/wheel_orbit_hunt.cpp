@@ -2,8 +2,9 @@
 // Hunts coverings invariant under a group for one cell C(W,K,T): tries the group families for W, largest
 // groups first, each for a slice of the time, and reports per group its order, its orbit counts, the free
 // blocks allowed, the size found and the time. With --lp it writes one group's problem as an integer program
-// instead (for a solver such as cbc) and with --solution reads the solver's answer back. A design found at the aim is proved by the checker, printed
-// with its group and base blocks, and written to --out when given. It is a figure and fails nothing.
+// instead (for a solver such as cbc) and with --solution reads the solver's answer back. A design found at the aim is
+// proved by the checker, printed with its group and base blocks, and written to --out when given. It is a figure and
+// fails nothing.
 //
 //   bench_wheel_orbit_hunt --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S]
 //                          [--free F] [--group N,COPIES,FIXED,MULT,ROT] [--most-orbits N] [--out FILE]
@@ -33,11 +34,12 @@ struct Options {
   std::uint64_t seed = 1;
   std::size_t mostOrbits = 120'000;
   int mostFixed = -1;
-  std::uint64_t leastOrder = 1, mostOrder = ~std::uint64_t{0};  // fixed points a group may leave, -1: no more than the cycle's length
+  std::uint64_t leastOrder = 1,
+                mostOrder = ~std::uint64_t{0};  // fixed points a group may leave, -1: no more than the cycle's length
   std::vector<PermutationGroup> groups;
   std::string out;
-  bool anySwaps = false;  // the wide neighbourhood
-  bool list = false;  // print the groups the filters keep and their orbit counts, search nothing
+  bool anySwaps = false;     // the wide neighbourhood
+  bool list = false;         // print the groups the filters keep and their orbit counts, search nothing
   std::string lp, solution;  // write the first group's problem for a solver; read a solver's answer
 };
 
@@ -56,7 +58,8 @@ void WriteLp(const PermutationGroup& group, const Options& o) {
   out << "\nSubject To\n";
   for (std::size_t t = 0; t < coveredBy.size(); ++t) {
     out << " c" << t << ":";
-    for (std::size_t i = 0; i < coveredBy[t].size(); ++i) out << " + x" << coveredBy[t][i] << (i % 12 == 11 ? "\n" : "");
+    for (std::size_t i = 0; i < coveredBy[t].size(); ++i)
+      out << " + x" << coveredBy[t][i] << (i % 12 == 11 ? "\n" : "");
     out << " >= 1\n";
   }
   out << "Binary\n";
@@ -206,8 +209,10 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
-                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders LO,HI] [--out FILE]\n"
-                 "          [--perm IMAGES;IMAGES...] [--any-swaps] [--list-groups] [--lp FILE | --solution FILE]  (with --group: the problem for a solver, its answer)\n",
+                 "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders "
+                 "LO,HI] [--out FILE]\n"
+                 "          [--perm IMAGES;IMAGES...] [--any-swaps] [--list-groups] [--lp FILE | --solution FILE]  "
+                 "(with --group: the problem for a solver, its answer)\n",
                  argv[0]);
     return 2;
   }
@@ -257,7 +262,8 @@ int main(int argc, char** argv) {
       std::atomic<bool> stop = false;
       const double slice = std::min(o.slice, o.seconds - elapsed());
       std::thread timer([&] {
-        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(slice));
+        const auto end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(slice));
         while (!stop && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         stop = true;
       });
@@ -278,8 +284,7 @@ int main(int argc, char** argv) {
       std::printf("%-24s |G|=%-6llu t-orbits %-6zu k-orbits %-7zu free %d: %s (least uncovered %llu) %.2f s  sizes%s\n",
                   group.name.c_str(), static_cast<unsigned long long>(order), tOrbits, blocks.size(), free,
                   found ? std::to_string(found->wheel.tickets.size()).c_str() : "-",
-                  static_cast<unsigned long long>(least), seconds,
-                  SizeHistogram(blocks).c_str());
+                  static_cast<unsigned long long>(least), seconds, SizeHistogram(blocks).c_str());
       std::fflush(stdout);
       if (!found) continue;
       const Guarantee proof = FindGuarantee(found->wheel);

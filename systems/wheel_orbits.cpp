@@ -79,7 +79,8 @@ std::vector<PointSet> SubsetsOf(PointSet set, int r) {
   std::vector<PointSet> subsets;
   ForEachSubset(static_cast<int>(points.size()), r, [&](PointSet local) {
     PointSet subset = 0;
-    for (PointSet s = local; s; s &= s - 1) subset |= PointSet{1} << points[static_cast<std::size_t>(std::countr_zero(s))];
+    for (PointSet s = local; s; s &= s - 1)
+      subset |= PointSet{1} << points[static_cast<std::size_t>(std::countr_zero(s))];
     subsets.push_back(subset);
   });
   return subsets;
@@ -161,7 +162,8 @@ CoverInstance BuildInstance(const PermutationGroup& group, int pick, int match) 
     instance.coversStart.push_back(static_cast<std::uint32_t>(instance.coversList.size()));
   }
   instance.coveredStart.assign(instance.tSets.orbits.size() + 1, 0);
-  for (std::size_t o = 0; o < coveredCount.size(); ++o) instance.coveredStart[o + 1] = instance.coveredStart[o] + coveredCount[o];
+  for (std::size_t o = 0; o < coveredCount.size(); ++o)
+    instance.coveredStart[o + 1] = instance.coveredStart[o] + coveredCount[o];
   instance.coveredList.assign(instance.coveredStart.back(), 0);
   std::vector<std::uint32_t> fill(instance.coveredStart.begin(), instance.coveredStart.end() - 1);
   for (std::size_t b = 0; b < instance.blocks.size(); ++b) {
@@ -192,7 +194,8 @@ std::optional<std::vector<PointSet>> CompleteWithFreeBlocks(const std::vector<Po
       int bestGain = -1, ties = 0;
       ForEachSubset(static_cast<int>(rest.size()), pick - match, [&](PointSet local) {
         PointSet block = first;
-        for (PointSet s = local; s; s &= s - 1) block |= PointSet{1} << rest[static_cast<std::size_t>(std::countr_zero(s))];
+        for (PointSet s = local; s; s &= s - 1)
+          block |= PointSet{1} << rest[static_cast<std::size_t>(std::countr_zero(s))];
         int gain = 0;
         for (PointSet subset : SubsetsOf(block, match)) gain += static_cast<int>(left.count(subset));
         if (gain > bestGain) {
@@ -217,10 +220,21 @@ std::optional<std::vector<PointSet>> CompleteWithFreeBlocks(const std::vector<Po
 class OrbitSearch {
  public:
   OrbitSearch(const CoverInstance& instance, int budget, int freeBlocks, bool pointSwaps, std::uint64_t seed)
-      : in_(instance), budget_(budget), freeBlocks_(freeBlocks), pointSwaps_(pointSwaps), random_(seed),
-        members_(instance.blocks.size()), tOrbits_(instance.tSets.orbits.size()), chosenFlag_(instance.blocks.size(), 0),
-        tabuIn_(instance.blocks.size(), 0), tabuOut_(instance.blocks.size(), 0), count_(tOrbits_, 0),
-        base_(tOrbits_, 1), weight_(tOrbits_, 1), place_(tOrbits_, -1), mark_(tOrbits_, 0) {
+      : in_(instance),
+        budget_(budget),
+        freeBlocks_(freeBlocks),
+        pointSwaps_(pointSwaps),
+        random_(seed),
+        members_(instance.blocks.size()),
+        tOrbits_(instance.tSets.orbits.size()),
+        chosenFlag_(instance.blocks.size(), 0),
+        tabuIn_(instance.blocks.size(), 0),
+        tabuOut_(instance.blocks.size(), 0),
+        count_(tOrbits_, 0),
+        base_(tOrbits_, 1),
+        weight_(tOrbits_, 1),
+        place_(tOrbits_, -1),
+        mark_(tOrbits_, 0) {
     if (freeBlocks_ > 0) {
       for (std::size_t o = 0; o < tOrbits_; ++o) base_[o] = static_cast<std::uint64_t>(in_.tSets.orbits[o].size);
       weight_ = base_;
@@ -248,7 +262,9 @@ class OrbitSearch {
  private:
   using Score = long long;
 
-  std::uint64_t Weight(std::int32_t block) const { return static_cast<std::uint64_t>(in_.blocks[static_cast<std::size_t>(block)].size); }
+  std::uint64_t Weight(std::int32_t block) const {
+    return static_cast<std::uint64_t>(in_.blocks[static_cast<std::size_t>(block)].size);
+  }
 
   std::span<const std::int32_t> Covers(std::int32_t block) const {
     const auto b = static_cast<std::size_t>(block);
@@ -322,7 +338,8 @@ class OrbitSearch {
   }
 
   void Step(std::uint64_t move) {
-    const std::int32_t target = uncovered_[static_cast<std::size_t>(random_.Below(static_cast<int>(uncovered_.size())))];
+    const std::int32_t target =
+        uncovered_[static_cast<std::size_t>(random_.Below(static_cast<int>(uncovered_.size())))];
     // What each chosen orbit alone holds: lost if it goes.
     loss_.assign(chosen_.size(), 0);
     critical_.assign(chosen_.size(), {});
@@ -373,12 +390,15 @@ class OrbitSearch {
       if (total_ + weight <= static_cast<std::uint64_t>(budget_)) consider(static_cast<Score>(gain), in, -1);
       for (std::size_t a = 0; a < chosen_.size(); ++a) {
         const std::int32_t out = chosen_[a];
-        if (tabuOut_[static_cast<std::size_t>(out)] > move || total_ - Weight(out) + weight > static_cast<std::uint64_t>(budget_)) continue;
+        if (tabuOut_[static_cast<std::size_t>(out)] > move ||
+            total_ - Weight(out) + weight > static_cast<std::uint64_t>(budget_))
+          continue;
         std::uint64_t kept = 0;
         for (std::int32_t o : critical_[a]) {
           if (mark_[static_cast<std::size_t>(o)] == stamp_) kept += weight_[static_cast<std::size_t>(o)];
         }
-        consider(static_cast<Score>(gain) - static_cast<Score>(loss_[a]) + static_cast<Score>(kept), in, static_cast<int>(a));
+        consider(static_cast<Score>(gain) - static_cast<Score>(loss_[a]) + static_cast<Score>(kept), in,
+                 static_cast<int>(a));
       }
     }
   }
@@ -409,7 +429,8 @@ class OrbitSearch {
           for (std::int32_t o : critical_[a]) {
             if (mark_[static_cast<std::size_t>(o)] == stamp_) kept += weight_[static_cast<std::size_t>(o)];
           }
-          consider(static_cast<Score>(gain) - static_cast<Score>(loss_[a]) + static_cast<Score>(kept), in, static_cast<int>(a));
+          consider(static_cast<Score>(gain) - static_cast<Score>(loss_[a]) + static_cast<Score>(kept), in,
+                   static_cast<int>(a));
         }
       }
     }
@@ -533,13 +554,12 @@ std::uint64_t GroupOrder(const PermutationGroup& group) {
 
 PointSet Image(const Permutation& permutation, PointSet set) {
   PointSet image = 0;
-  for (PointSet s = set; s; s &= s - 1) image |= PointSet{1} << permutation[static_cast<std::size_t>(std::countr_zero(s))];
+  for (PointSet s = set; s; s &= s - 1)
+    image |= PointSet{1} << permutation[static_cast<std::size_t>(std::countr_zero(s))];
   return image;
 }
 
-std::vector<SetOrbit> OrbitsOfSets(const PermutationGroup& group, int r) {
-  return PartitionSets(group, r).orbits;
-}
+std::vector<SetOrbit> OrbitsOfSets(const PermutationGroup& group, int r) { return PartitionSets(group, r).orbits; }
 
 std::vector<PointSet> OrbitOf(const PermutationGroup& group, PointSet set) {
   std::set<PointSet> seen{set};
@@ -605,7 +625,8 @@ std::vector<PermutationGroup> GroupFamilies(int numbers) {
       for (std::size_t i = 0; i < multipliers.size(); ++i) {
         const std::uint64_t units = i == 0 ? 1 : subgroups[i - 1].size();
         for (int rotated = 0; rotated < (copies > 1 ? 2 : 1); ++rotated) {
-          const std::uint64_t order = static_cast<std::uint64_t>(n) * units * (rotated ? static_cast<std::uint64_t>(copies) : 1);
+          const std::uint64_t order =
+              static_cast<std::uint64_t>(n) * units * (rotated ? static_cast<std::uint64_t>(copies) : 1);
           entries.push_back({order, CyclicGroup(n, copies, fixed, multipliers[i], rotated == 1)});
         }
       }
@@ -727,7 +748,8 @@ std::optional<OrbitCovering> SearchOrbitCovering(const PermutationGroup& group, 
   for (auto& result : results) {
     if (!result) continue;
     OrbitCovering covering;
-    for (std::int32_t b : result->first) covering.baseBlocks.push_back(instance.blocks[static_cast<std::size_t>(b)].representative);
+    for (std::int32_t b : result->first)
+      covering.baseBlocks.push_back(instance.blocks[static_cast<std::size_t>(b)].representative);
     std::sort(covering.baseBlocks.begin(), covering.baseBlocks.end());
     covering.freeBlocks = result->second;
     covering.wheel = ExpandOrbits(group, pick, covering.baseBlocks, covering.freeBlocks);

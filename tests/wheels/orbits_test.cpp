@@ -96,7 +96,8 @@ TEST(Orbits, SearchReachesTheBestKnownCoveringsOfSmallCells) {
     EXPECT_LE(static_cast<int>(found->freeBlocks.size()), c.freeBlocks) << name;
     ExpectCovering(found->wheel, numbers, c.pick, c.match, name);
     // The wheel is what the base blocks expand to.
-    EXPECT_EQ(ExpandOrbits(c.group, c.pick, found->baseBlocks, found->freeBlocks).tickets, found->wheel.tickets) << name;
+    EXPECT_EQ(ExpandOrbits(c.group, c.pick, found->baseBlocks, found->freeBlocks).tickets, found->wheel.tickets)
+        << name;
   }
 }
 
@@ -123,7 +124,8 @@ TEST(Orbits, ASeedAndAThreadCountGiveOneResultAndAnyThreadCountAValidOne) {
       settings.threads = threads;
       const auto other = SearchOrbitCovering(c.group, c.pick, c.match, c.tickets, settings);
       ASSERT_TRUE(other.has_value()) << c.group.name << threads;
-      ExpectCovering(other->wheel, c.group.points, c.pick, c.match, c.group.name + " threads " + std::to_string(threads));
+      ExpectCovering(other->wheel, c.group.points, c.pick, c.match,
+                     c.group.name + " threads " + std::to_string(threads));
     }
   }
 }
