@@ -6,7 +6,7 @@
 // proved by the checker, printed with its group and base blocks, and written to --out when given. It is a figure and
 // fails nothing.
 //
-//   bench_wheel_orbit_hunt --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S]
+//   bench_wheel_orbit_hunt --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--restarts R]
 //                          [--free F] [--group N,COPIES,FIXED,MULT,ROT] [--most-orbits N] [--out FILE]
 #include <algorithm>
 #include <atomic>
@@ -30,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   int w = 0, k = 0, t = 0, tickets = 0, threads = 7, free = 0;
+  int restarts = 1;  // tries per group, each with the next seed
   double seconds = 60, slice = 10;
   std::uint64_t seed = 1;
   std::size_t mostOrbits = 120'000;
@@ -155,6 +156,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.threads = std::atoi(value);
     } else if (arg == "--seed") {
       o.seed = std::strtoull(value, nullptr, 10);
+    } else if (arg == "--restarts") {
+      o.restarts = std::max(1, std::atoi(value));
     } else if (arg == "--free") {
       o.free = std::atoi(value);
     } else if (arg == "--most-orbits") {
@@ -208,7 +211,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--free F]\n"
+                 "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--restarts R]\n"
+                 "          [--free F]\n"
                  "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders "
                  "LO,HI] [--out FILE]\n"
                  "          [--perm IMAGES;IMAGES...] [--any-swaps] [--list-groups] [--lp FILE | --solution FILE]  "
@@ -254,10 +258,12 @@ int main(int argc, char** argv) {
                   blocks.size(), SizesCanSumTo(blocks, o.tickets, 0) ? 1 : 0);
       continue;
     }
-    for (int free = 0; free <= o.free; ++free) {
+    for (int tryNo = 0; tryNo < o.restarts * (o.free + 1); ++tryNo) {
+      const int free = tryNo % (o.free + 1);
+      const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(tryNo / (o.free + 1));
       // The fewest free blocks the orbit sizes allow, no more.
       if (!SizesCanSumTo(blocks, o.tickets, free)) continue;
-      if (free > 0 && SizesCanSumTo(blocks, o.tickets, free - 1)) break;
+      if (free > 0 && SizesCanSumTo(blocks, o.tickets, free - 1)) continue;
       if (elapsed() >= o.seconds) break;
       std::atomic<bool> stop = false;
       const double slice = std::min(o.slice, o.seconds - elapsed());
@@ -268,7 +274,7 @@ int main(int argc, char** argv) {
         stop = true;
       });
       OrbitSearchSettings settings;
-      settings.seed = o.seed;
+      settings.seed = seed;
       settings.threads = o.threads;
       settings.moves = ~std::uint64_t{0};
       settings.freeBlocks = free;
@@ -281,10 +287,13 @@ int main(int argc, char** argv) {
       stop = true;
       timer.join();
       const double seconds = std::chrono::duration<double>(Clock::now() - tried).count();
-      std::printf("%-24s |G|=%-6llu t-orbits %-6zu k-orbits %-7zu free %d: %s (least uncovered %llu) %.2f s  sizes%s\n",
-                  group.name.c_str(), static_cast<unsigned long long>(order), tOrbits, blocks.size(), free,
-                  found ? std::to_string(found->wheel.tickets.size()).c_str() : "-",
-                  static_cast<unsigned long long>(least), seconds, SizeHistogram(blocks).c_str());
+      std::printf(
+          "%-24s |G|=%-6llu t-orbits %-6zu k-orbits %-7zu seed %llu free %d: %s (least uncovered %llu) %.2f s  "
+          "sizes%s\n",
+          group.name.c_str(), static_cast<unsigned long long>(order), tOrbits, blocks.size(),
+          static_cast<unsigned long long>(seed), free,
+          found ? std::to_string(found->wheel.tickets.size()).c_str() : "-", static_cast<unsigned long long>(least),
+          seconds, SizeHistogram(blocks).c_str());
       std::fflush(stdout);
       if (!found) continue;
       const Guarantee proof = FindGuarantee(found->wheel);
