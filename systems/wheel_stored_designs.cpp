@@ -16,6 +16,22 @@ constexpr StoredDesign kDesigns[] = {
      "abcghi bcefgj defjkl ghijkl bcklmn defmno cdijmp behkmp afglmp adiknp cehlnp aehjop cfgkop bginop efhipq "
      "dklopq abcpqr mnopqr begims dgjmns bdfkps bhjlps acemps gjopqs",
      ""},
+    // C(20,6,3) = 71 and C(23,7,3) = 65, found by point-level search in long runs; no group, the tickets as they
+    // are.
+    {20, 6, 3, 0, 0, 0, 1, false, "",
+     "abcdhr abdiqs abefst abgjmp abklno acehqt acfhkp acgjot achijn achlms adekmt adfgjl adnops aeghio "
+     "aejnoq aelprt afipqr afmnor aginqt agjkrs aiklmq bcegkl bcfjos bcilqr bcmnpt bdehjk bdenqr bdflmp "
+     "bdgort beimop bfghns bfgikq bfijnr bhiklt bhmopq bjlqst bkmprs cdegps cdflnt cdikpq cdjkmo cefgmr "
+     "cegijq ceinot cfimqs cghnoq cjlopr cknrst defilo dfhloq dfklrs dghkmn dgimqr dhipst dijmns djpqrt "
+     "efhjps efknpq eghjnt ehjlmr eikors elmnqs fgkopt fhimrt fjkmqt ghlnpr gilpqs glmost hijoqt hkoqrs "
+     "ijklnp"},
+    {23, 7, 3, 0, 0, 0, 1, false, "",
+     "abcgkot abdhiln abepquw abfgjmp abjorsv acdghpv acegijl acfgqsu acfimqt acgmnrw adehmst adeortw "
+     "adfhjow adhkqru aefkmnv aehijkp afilprt ahnoprs aiklsvw ailmoqu ajnqtuv bcdimps bcehjqv bcflnru "
+     "bclqsuw bdefioq bdgirvw bdijktu befopsv beghnou beglnqs bekmqrt bfhkstw bhmpruv bjlmnow bklnptv "
+     "cdejnpr cdfkopu cdlpqtw cefjmtu cejkosw cfhiuvw chklmov chnrstv ciknoqr degkluv dfgnotv dflmors "
+     "dgjmqsv dhjklnq dkmnsuw efghlrw eglmopt eimntvw eiorsuv fgijkns fhmnpqw fjklqrv ghijkmr ghioqst "
+     "gikmnpu gjortuw gkpqrsw hjlpstu ijopqvw"},
 };
 
 std::vector<PointSet> ParseBlocks(std::string_view text) {
