@@ -5,7 +5,7 @@
 // one ticket per line. It is a tool for finding designs and fails nothing.
 //
 //   bench_wheel_anneal_hunt --cell W,K,T --tickets N [--threads N] [--time S] [--seed S] [--moves M]
-//                           [--t0 X] [--tmax X] [--t1 X] [--cooling X] [--chain X] [--start FILE] [--write FILE]
+//                           [--t0 X] [--tmax X] [--t1 X] [--sweep M] [--chain X] [--start FILE] [--write FILE]
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
       highest = std::atof(value);
     } else if (arg == "--t1") {
       base.endTemperature = std::atof(value);
-    } else if (arg == "--cooling") {
-      base.cooling = std::atof(value);
+    } else if (arg == "--sweep") {
+      base.sweep = std::strtoull(value, nullptr, 10);
     } else if (arg == "--chain") {
       base.chainFactor = std::atof(value);
     } else if (arg == "--start") {
@@ -125,17 +125,17 @@ int main(int argc, char** argv) {
         if (highest > 0) {
           settings.startTemperature =
               base.startTemperature + (highest - base.startTemperature) * w / std::max(threads - 1, 1);
-          settings.cooling = 1;
+          settings.endTemperature = settings.startTemperature;
         }
         const AnnealOutcome outcome = AnnealAtCount(target, tickets, settings, start ? &*start : nullptr);
         std::lock_guard lock(mutex);
         totalMoves += outcome.moves;
         ++tries;
         bestLeft = std::min(bestLeft, outcome.fewestUnheld);
-        std::printf("%8.1f s  thread %d (%.3f) try %llu: %llu moves, fewest unheld %llu (best %llu)\n", elapsed(), w,
+        std::printf("%8.1f s  thread %d (%.3f) try %llu: %llu moves, mean unheld %.1f, fewest %llu (best %llu)\n", elapsed(), w,
                     settings.startTemperature,
                     static_cast<unsigned long long>(attempt), static_cast<unsigned long long>(outcome.moves),
-                    static_cast<unsigned long long>(outcome.fewestUnheld), static_cast<unsigned long long>(bestLeft));
+                    outcome.meanUnheld, static_cast<unsigned long long>(outcome.fewestUnheld), static_cast<unsigned long long>(bestLeft));
         std::fflush(stdout);
         if (outcome.wheel && !found) {
           found = outcome.wheel;

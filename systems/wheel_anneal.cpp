@@ -107,37 +107,44 @@ class Annealer {
 
   std::size_t Tickets() const { return blocks_.size(); }
 
-  void Run(const AnnealSettings& settings, AnnealOutcome& outcome) {
+  // Anneals at the present ticket count until every subset is held, the budget is spent or the search is
+  // told to stop; returns the moves made. The temperature goes on from where the last run left it.
+  std::uint64_t Run(const AnnealSettings& settings, std::uint64_t budget, AnnealOutcome& outcome) {
     const double neighbourhood = static_cast<double>(blocks_.size()) * k_ * (v_ - k_);
-    const auto chain = static_cast<std::uint64_t>(std::max(1.0, settings.chainFactor * neighbourhood));
-    double temperature = settings.startTemperature;
-    SetTemperature(temperature);
+    const std::uint64_t sweep = std::max<std::uint64_t>(settings.sweep > 0 ? settings.sweep : settings.moves, 1);
+    const auto chain = std::min(sweep, static_cast<std::uint64_t>(std::max(1.0, settings.chainFactor * neighbourhood)));
+    const double cooling = std::pow(settings.endTemperature / settings.startTemperature,
+                                    static_cast<double>(chain) / static_cast<double>(sweep));
+    if (temperature_ <= 0) temperature_ = settings.startTemperature;
+    SetTemperature(temperature_);
     outcome.fewestUnheld = unheld_.size();
     closest_ = blocks_;
     IndexMembers();
-    std::uint64_t move = 0, inChain = 0;
-    for (; move < settings.moves && !unheld_.empty(); ++move) {
+    std::uint64_t move = 0;
+    for (; move < budget && !unheld_.empty(); ++move) {
       if (move % kMovesBetweenStopChecks == 0 && settings.stop != nullptr &&
           settings.stop->load(std::memory_order_relaxed)) {
         break;
       }
       Step();
+      unheldSum_ += unheld_.size();
       if (unheld_.size() < outcome.fewestUnheld) {
         outcome.fewestUnheld = unheld_.size();
         closest_ = blocks_;
       }
-      if (++inChain == chain) {
-        inChain = 0;
-        temperature *= settings.cooling;
-        if (temperature < settings.endTemperature) temperature = settings.startTemperature;
-        SetTemperature(temperature);
+      if (++inChain_ >= chain) {
+        inChain_ = 0;
+        temperature_ *= cooling;
+        if (temperature_ < settings.endTemperature * (1 - 1e-9)) temperature_ = settings.startTemperature;
+        SetTemperature(temperature_);
       }
     }
-    outcome.moves = move;
+    return move;
   }
 
   bool Covered() const { return unheld_.empty(); }
   const std::vector<Mask>& Closest() const { return closest_; }
+  std::uint64_t UnheldSum() const { return unheldSum_; }
 
   // The tickets, a repeated ticket (which holds nothing another does not) replaced by one not yet there.
   std::vector<Mask> DistinctBlocks() {
@@ -309,6 +316,9 @@ class Annealer {
   std::vector<std::array<std::uint8_t, kWidest>> besides_;  // (t-1)-subsets of the k-1 places left
   std::vector<std::uint32_t> lost_, gained_;
   std::array<std::uint64_t, 64> accept_{};
+  double temperature_ = 0;     // 0 until the first run
+  std::uint64_t unheldSum_ = 0;
+  std::uint64_t inChain_ = 0;  // moves made at the present temperature
   std::size_t words_ = 0;
   std::vector<std::uint64_t> members_;     // per point, the tickets holding it
   std::vector<std::uint64_t> shortOfOne_;  // the tickets one point short of the subset aimed at
@@ -335,8 +345,8 @@ bool Annealable(const CoverTarget& target) {
   return kBinomials[target.numbers][target.match] <= kMostSubsets;
 }
 
-AnnealOutcome AnnealAtCount(const CoverTarget& target, int tickets, const AnnealSettings& settings,
-                            const Wheel* start) {
+AnnealOutcome AnnealDown(const CoverTarget& target, int tickets, int lowest, const AnnealSettings& settings,
+                         const Wheel* start) {
   AnnealOutcome outcome;
   if (!Annealable(target) || tickets < 1) return outcome;
   Annealer annealer(target, settings.seed);
@@ -349,10 +359,27 @@ AnnealOutcome AnnealAtCount(const CoverTarget& target, int tickets, const Anneal
     while (static_cast<int>(annealer.Tickets()) > tickets) annealer.DropWeakest();
   }
   while (static_cast<int>(annealer.Tickets()) < tickets) annealer.AddRandom();
-  annealer.Run(settings, outcome);
+  while (true) {
+    outcome.moves += annealer.Run(settings, settings.moves - outcome.moves, outcome);
+    if (!annealer.Covered()) break;
+    outcome.wheel = WheelOfMasks(target, annealer.DistinctBlocks());
+    if (settings.smallest != nullptr) {
+      int seen = settings.smallest->load();
+      const int now = static_cast<int>(annealer.Tickets());
+      while (now < seen && !settings.smallest->compare_exchange_weak(seen, now)) {
+      }
+    }
+    if (static_cast<int>(annealer.Tickets()) <= std::max(lowest, 1)) break;
+    annealer.DropWeakest();
+  }
   outcome.closest = WheelOfMasks(target, annealer.Closest());
-  if (annealer.Covered()) outcome.wheel = WheelOfMasks(target, annealer.DistinctBlocks());
+  outcome.meanUnheld = outcome.moves ? static_cast<double>(annealer.UnheldSum()) / static_cast<double>(outcome.moves) : 0;
   return outcome;
+}
+
+AnnealOutcome AnnealAtCount(const CoverTarget& target, int tickets, const AnnealSettings& settings,
+                            const Wheel* start) {
+  return AnnealDown(target, tickets, tickets, settings, start);
 }
 
 }  // namespace systems::wheel

@@ -24,7 +24,7 @@ struct GenerateSettings {
   int threads = 0;           // 0: one per core
   double seconds = 60;       // for the whole search
   std::uint64_t firstMoves = 50'000;  // per try; doubled each time every count below the best has failed
-  Strategy strategy = Strategy::Weighted;
+  Strategy strategy = Strategy::Cooling;
   int floor = 0;             // stop at this many tickets or fewer (0: none)
   bool beyondRecord = false;  // keep lowering below the best known size
   // Called on the calling thread a few times a second and whenever the best improves.
