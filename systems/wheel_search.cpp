@@ -31,6 +31,8 @@ constexpr std::uint64_t kBytesPerSubset = 16;
 constexpr double kCoolest = 0.22;
 constexpr double kWarmest = 0.4;
 constexpr double kJitter = 0.3;
+// An annealing move costs far less than a weighted one: its tries get this many times the moves.
+constexpr std::uint64_t kAnnealingMovesPerWeighted = 8;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t round, std::uint64_t thread) {
   Random random(seed ^ (round * 0x9e3779b97f4a7c15ULL) ^ (thread * 0xc2b2ae3d27d4eb4fULL));
@@ -252,7 +254,10 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
   result.wheel = BestStart(target, aim);
 
   std::uint64_t moves = std::max<std::uint64_t>(settings.firstMoves, 1);
+  // Coverings take turns: a round of weighted tries from the best system found, then a round of annealing
+  // tries from random tickets, each kind with a budget of its own.
   const bool annealing = settings.strategy == Strategy::Cooling && Annealable(target);
+  std::uint64_t annealingMoves = moves * kAnnealingMovesPerWeighted;
   int failedUpTo = aim - 1;  // at this budget, every count from `aim` up to here has failed
   std::uint64_t round = 0;
   auto report = [&](int trying, int best = 0) {
@@ -277,12 +282,12 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
       result.stop = GenerateStop::TimeUp;
       break;
     }
-    if (annealing) {
+    if (annealing && round % 2 == 1) {
       // Rounds that find nothing smaller double the budget.
       std::atomic<int> smallest{best};
       report(best - 1);
       DescentRound attempt(SpreadCounts(aim, best - 1, result.threads));
-      std::optional<Wheel> found = attempt.Run(target, aim, settings, moves, round++, smallest, [&] {
+      std::optional<Wheel> found = attempt.Run(target, aim, settings, annealingMoves, round++, smallest, [&] {
         const int now = std::min(best, smallest.load());
         report(std::max(now - 1, aim), now);
         return Clock::now() < deadline;
@@ -292,7 +297,7 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
         result.wheel = std::move(*found);
         report(static_cast<int>(result.wheel.tickets.size()) - 1);
       } else {
-        moves *= 2;
+        annealingMoves *= 2;
       }
       continue;
     }
@@ -306,7 +311,9 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
     const int trying = *std::min_element(counts.begin(), counts.end());
     report(trying);
     Round attempt(counts);
-    std::optional<Wheel> found = attempt.Run(target, result.wheel, settings, moves, round++, [&] {
+    GenerateSettings weighted = settings;
+    if (weighted.strategy == Strategy::Cooling) weighted.strategy = Strategy::Weighted;
+    std::optional<Wheel> found = attempt.Run(target, result.wheel, weighted, moves, round++, [&] {
       report(trying);
       return Clock::now() < deadline;
     });
