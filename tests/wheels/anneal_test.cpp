@@ -9,6 +9,7 @@
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_records.h"
+#include "systems/wheel_search.h"
 
 namespace {
 
@@ -138,6 +139,24 @@ TEST(Anneal, TakesCoveringsOnlyAndSearchAtCountHandsThemOver) {
   const auto partial = systems::wheel::SearchAtCount({10, 6, 4, 5}, 7, settings);
   ASSERT_TRUE(partial.has_value());
   EXPECT_TRUE(systems::wheel::FindGuarantee(*partial).Keeps(4, 5));
+}
+
+// Tiny first budgets make both kinds of round run, weighted and annealing, before the record is reached:
+// the same seed and thread count must still give the same system, and a thread count another valid one.
+TEST(AnnealingRounds, ASeededSearchRepeatsWhileBothKindsOfRoundTakeTurns) {
+  const CoverTarget target{15, 6, 3, 3};  // best known 31
+  for (int threads : {1, 3}) {
+    systems::wheel::GenerateSettings settings;
+    settings.threads = threads;
+    settings.seed = 21;
+    settings.firstMoves = 64;
+    const auto first = systems::wheel::FindSmallSystem(target, settings);
+    const auto again = systems::wheel::FindSmallSystem(target, settings);
+    EXPECT_EQ(first.stop, systems::wheel::GenerateStop::BestKnown) << threads << " threads";
+    EXPECT_GT(first.tries, static_cast<std::uint64_t>(threads)) << "more than one round ran";
+    ExpectCovering(first.wheel, target, 31);
+    EXPECT_EQ(first.wheel.tickets, again.wheel.tickets) << threads << " threads";
+  }
 }
 
 }  // namespace
