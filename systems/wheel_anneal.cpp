@@ -352,9 +352,14 @@ AnnealOutcome AnnealDown(const CoverTarget& target, int tickets, int lowest, con
   Annealer annealer(target, settings.seed);
   if (start != nullptr) {
     for (const Ticket& ticket : start->tickets) {
+      // A ticket that is not k distinct numbers of 1..W cannot be a ticket of this system: left out.
       Mask block = 0;
-      for (int position : ticket) block |= Mask{1} << (position - 1);
-      annealer.Add(block);
+      bool inRange = true;
+      for (int position : ticket) {
+        inRange = inRange && position >= 1 && position <= target.numbers;
+        if (inRange) block |= Mask{1} << (position - 1);
+      }
+      if (inRange && Size(block) == target.pick) annealer.Add(block);
     }
     while (static_cast<int>(annealer.Tickets()) > tickets) annealer.DropWeakest();
   }

@@ -113,6 +113,20 @@ TEST(Anneal, StartsFromAGivenSystemWithItsWeakestTicketsDropped) {
   EXPECT_EQ(asIs.wheel->tickets, greedy.tickets);
 }
 
+TEST(Anneal, AStartWithTicketsThatAreNotTicketsOfTheSystemLeavesThemOut) {
+  const CoverTarget target{12, 6, 3, 3};
+  Wheel start = systems::wheel::GreedyCovering(target);
+  start.tickets.push_back({1, 2, 3});               // too short
+  start.tickets.push_back({1, 2, 3, 4, 5, 13});     // a number beyond W
+  start.tickets.push_back({0, 1, 2, 3, 4, 5});      // a number below 1
+  start.tickets.push_back({1, 1, 2, 3, 4, 5});      // a number twice
+  // As many tickets as the start holds, so that none is dropped as the weakest: the four are replaced.
+  const auto all = static_cast<int>(start.tickets.size());
+  const AnnealOutcome outcome = AnnealAtCount(target, all, Seeded(6), &start);
+  ASSERT_TRUE(outcome.wheel.has_value());
+  ExpectCovering(*outcome.wheel, target, static_cast<std::size_t>(all));
+}
+
 TEST(Anneal, AStopAlreadyGivenEndsTheSearchAtOnce) {
   std::atomic<bool> stop{true};
   AnnealSettings settings = Seeded(1);
