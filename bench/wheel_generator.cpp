@@ -4,8 +4,9 @@
 // size beside it as the plain reference; and the time to prove every guarantee of a shipped wheel file. It is
 // a figure and fails nothing.
 //
-//   bench_wheel_generator [--all] [--time SECONDS] [--threads N] [--seed S] [--cell W,K,T]...
-// Without --all or --cell it runs a fixed sample of the table.
+//   bench_wheel_generator [--all] [--time SECONDS] [--threads N] [--seed S] [--weighted] [--cell W,K,T]...
+// Without --all or --cell it runs a fixed sample of the table. --weighted runs the weighted rounds alone,
+// without the annealing rounds that take turns with them, for comparison.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -89,13 +90,15 @@ int main(int argc, char** argv) {
       settings.threads = std::atoi(argv[++i]);
     } else if (arg == "--seed" && more) {
       settings.seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (arg == "--weighted") {
+      settings.strategy = Strategy::Weighted;
     } else if (arg == "--cell" && more) {
       int w = 0, k = 0, t = 0;
       if (std::sscanf(argv[++i], "%d,%d,%d", &w, &k, &t) == 3) {
         if (auto r = KnownCovering(w, k, t)) cells.push_back(*r);
       }
     } else {
-      std::fprintf(stderr, "usage: %s [--all] [--time S] [--threads N] [--seed S] [--cell W,K,T]...\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--all] [--time S] [--threads N] [--seed S] [--weighted] [--cell W,K,T]...\n", argv[0]);
       return 2;
     }
   }

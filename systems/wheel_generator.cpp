@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "systems/wheel_generator.h"
 
+#include "systems/wheel_anneal.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -166,7 +168,7 @@ class CoverSearch {
 
   // Searches until every subset is served or the moves are spent; returns the moves used.
   std::uint64_t Run(const SearchSettings& settings) {
-    return settings.strategy == Strategy::Weighted ? RunWeighted(settings) : RunAnnealing(settings);
+    return settings.strategy == Strategy::Annealing ? RunAnnealing(settings) : RunWeighted(settings);
   }
 
  private:
@@ -396,6 +398,13 @@ double Random::Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 std::optional<Wheel> SearchAtCount(const CoverTarget& target, int tickets, const SearchSettings& settings,
                                    const Wheel* start) {
   if (!Searchable(target) || tickets < 1) return std::nullopt;
+  if (settings.strategy == Strategy::Cooling && Annealable(target)) {
+    AnnealSettings anneal;
+    anneal.seed = settings.seed;
+    anneal.moves = settings.moves;
+    anneal.stop = settings.stop;
+    return AnnealAtCount(target, tickets, anneal, start).wheel;
+  }
   Random random(settings.seed);
   CoverSearch search(target, random);
   if (start != nullptr) {

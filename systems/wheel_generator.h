@@ -40,6 +40,9 @@ enum class Strategy {
   Weighted,
   // Plain simulated annealing on the count of unserved subsets with a random such swap; the reference.
   Annealing,
+  // Annealing built for coverings (t = p), fast enough to spend its time where the best known sizes are
+  // (systems/wheel_anneal.h); other targets are searched as by Weighted.
+  Cooling,
 };
 
 struct SearchSettings {

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "systems/wheel_anneal.h"
 #include "systems/wheel_odds.h"
 
 namespace systems::wheel {
@@ -22,6 +26,13 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 // The searches of one round together may hold this many bytes of subset counters.
 constexpr std::uint64_t kSearchMemory = 1'500'000'000;
 constexpr std::uint64_t kBytesPerSubset = 16;
+// The span of the annealing tries' temperatures, and how far a try's may move about its place in the span
+// (in the logarithm).
+constexpr double kCoolest = 0.22;
+constexpr double kWarmest = 0.4;
+constexpr double kJitter = 0.3;
+// An annealing move costs far less than a weighted one: its tries get this many times the moves.
+constexpr std::uint64_t kAnnealingMovesPerWeighted = 8;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t round, std::uint64_t thread) {
   Random random(seed ^ (round * 0x9e3779b97f4a7c15ULL) ^ (thread * 0xc2b2ae3d27d4eb4fULL));
@@ -139,6 +150,82 @@ std::vector<int> SpreadCounts(int low, int high, int threads) {
   return counts;
 }
 
+// The steady temperature of an annealing try: coverings were found fastest warm near the best known size
+// and cooler far above it, so the temperature falls from the warmest at the aim to the coolest at the
+// highest count of the round; a jitter that moves round by round varies it about that.
+double Temperature(int count, int aim, int highest, std::size_t thread, std::uint64_t round) {
+  const double place = highest > aim ? static_cast<double>(count - aim) / static_cast<double>(highest - aim) : 0;
+  const double golden = 0.6180339887498949;
+  const double jitter = std::fmod(static_cast<double>(round * 7 + thread) * golden, 1.0) - 0.5;
+  return kWarmest * std::pow(kCoolest / kWarmest, place) * std::exp(kJitter * jitter);
+}
+
+// One round of annealing for a covering: every thread anneals at its own steady temperature from the best
+// system so far (its weakest ticket dropped), and on each system it finds drops another and goes on, down
+// to the aim, within the round's budget of moves. The smallest system wins, of the first thread to reach
+// that size; a thread that reaches the aim stops the threads after it, which could at best tie.
+class DescentRound {
+ public:
+  explicit DescentRound(const std::vector<int>& counts) : counts_(counts), stops_(counts.size()), results_(counts.size()) {
+    for (auto& stop : stops_) stop = std::make_unique<std::atomic<bool>>(false);
+  }
+
+  template <typename Wait>
+  std::optional<Wheel> Run(const CoverTarget& target, int aim, const GenerateSettings& settings, std::uint64_t moves,
+                           std::uint64_t round, std::atomic<int>& smallest, Wait wait) {
+    const std::size_t threads = stops_.size();
+    const int highest = *std::max_element(counts_.begin(), counts_.end());
+    std::vector<std::thread> workers;
+    workers.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) {
+      workers.emplace_back([&, i] {
+        AnnealSettings anneal;
+        anneal.seed = Mix(settings.seed, round, i);
+        anneal.moves = moves;
+        anneal.stop = stops_[i].get();
+        anneal.smallest = &smallest;
+        const int from = counts_[i];
+        anneal.startTemperature = anneal.endTemperature = Temperature(from, aim, highest, i, round);
+        AnnealOutcome outcome = AnnealDown(target, from, aim, anneal);
+        std::lock_guard lock(mutex_);
+        if (outcome.wheel && static_cast<int>(outcome.wheel->tickets.size()) <= aim) {
+          for (std::size_t j = i + 1; j < threads; ++j) stops_[j]->store(true);
+        }
+        results_[i] = std::move(outcome.wheel);
+        ++finished_;
+        done_.notify_all();
+      });
+    }
+    {
+      std::unique_lock lock(mutex_);
+      while (finished_ < threads) {
+        done_.wait_for(lock, kProgressEvery);
+        lock.unlock();
+        if (!wait()) {
+          for (auto& stop : stops_) stop->store(true);
+        }
+        lock.lock();
+      }
+    }
+    for (std::thread& worker : workers) worker.join();
+    std::optional<Wheel> smallestFound;
+    for (auto& result : results_) {
+      if (result && (!smallestFound || result->tickets.size() < smallestFound->tickets.size())) {
+        smallestFound = std::move(result);
+      }
+    }
+    return smallestFound;
+  }
+
+ private:
+  std::vector<int> counts_;
+  std::vector<std::unique_ptr<std::atomic<bool>>> stops_;
+  std::vector<std::optional<Wheel>> results_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::size_t finished_ = 0;
+};
+
 }  // namespace
 
 int LowerBound(const CoverTarget& target) {
@@ -167,10 +254,15 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
   result.wheel = BestStart(target, aim);
 
   std::uint64_t moves = std::max<std::uint64_t>(settings.firstMoves, 1);
+  // Coverings take turns: a round of weighted tries from the best system found, then a round of annealing
+  // tries from random tickets, each kind with a budget of its own.
+  const bool annealing = settings.strategy == Strategy::Cooling && Annealable(target);
+  std::uint64_t annealingMoves = moves * kAnnealingMovesPerWeighted;
   int failedUpTo = aim - 1;  // at this budget, every count from `aim` up to here has failed
   std::uint64_t round = 0;
-  auto report = [&](int trying) {
-    if (settings.progress) settings.progress({trying, static_cast<int>(result.wheel.tickets.size()), elapsed()});
+  auto report = [&](int trying, int best = 0) {
+    if (best == 0) best = static_cast<int>(result.wheel.tickets.size());
+    if (settings.progress) settings.progress({trying, best, elapsed()});
   };
   while (true) {
     const int best = static_cast<int>(result.wheel.tickets.size());
@@ -190,6 +282,25 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
       result.stop = GenerateStop::TimeUp;
       break;
     }
+    if (annealing && round % 2 == 1) {
+      // Rounds that find nothing smaller double the budget.
+      std::atomic<int> smallest{best};
+      report(best - 1);
+      DescentRound attempt(SpreadCounts(aim, best - 1, result.threads));
+      std::optional<Wheel> found = attempt.Run(target, aim, settings, annealingMoves, round++, smallest, [&] {
+        const int now = std::min(best, smallest.load());
+        report(std::max(now - 1, aim), now);
+        return Clock::now() < deadline;
+      });
+      result.tries += static_cast<std::uint64_t>(result.threads);
+      if (found) {
+        result.wheel = std::move(*found);
+        report(static_cast<int>(result.wheel.tickets.size()) - 1);
+      } else {
+        annealingMoves *= 2;
+      }
+      continue;
+    }
     if (failedUpTo >= best - 1) {
       // Every count below the best failed at this budget: go back to the aim with longer tries.
       moves *= 2;
@@ -200,7 +311,9 @@ GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings
     const int trying = *std::min_element(counts.begin(), counts.end());
     report(trying);
     Round attempt(counts);
-    std::optional<Wheel> found = attempt.Run(target, result.wheel, settings, moves, round++, [&] {
+    GenerateSettings weighted = settings;
+    if (weighted.strategy == Strategy::Cooling) weighted.strategy = Strategy::Weighted;
+    std::optional<Wheel> found = attempt.Run(target, result.wheel, weighted, moves, round++, [&] {
       report(trying);
       return Clock::now() < deadline;
     });

@@ -24,7 +24,7 @@ struct GenerateSettings {
   int threads = 0;           // 0: one per core
   double seconds = 60;       // for the whole search
   std::uint64_t firstMoves = 50'000;  // per try; doubled each time every count below the best has failed
-  Strategy strategy = Strategy::Weighted;
+  Strategy strategy = Strategy::Cooling;  // Weighted: the weighted rounds alone
   int floor = 0;             // stop at this many tickets or fewer (0: none)
   bool beyondRecord = false;  // keep lowering below the best known size
   // Called on the calling thread a few times a second and whenever the best improves.
@@ -56,7 +56,9 @@ int LowerBound(const CoverTarget& target);
 // just above the highest count that failed, up to one below the best found; tries that fail everywhere
 // between send the next round back to the aim with twice the moves. For a seed and a thread count the
 // result is always the same, unless the time runs out first: the seeds come from the seed, the round and
-// the thread, and a round's result is its smallest count found, of the first thread to find it.
+// the thread, and a round's result is its smallest count found, of the first thread to find it. For a
+// covering with Strategy::Cooling these weighted rounds take turns with rounds of annealing tries from random
+// tickets (each at a steady temperature, going down while it finds systems; see wheel_anneal.h).
 GenerateResult FindSmallSystem(const CoverTarget& target, const GenerateSettings& settings);
 
 }  // namespace systems::wheel

@@ -504,6 +504,7 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : kUsage;
   }
   if (gen->parsed()) {
+    if (generate.method == "search") generate.settings.strategy = Strategy::Cooling;
     if (generate.method == "anneal") generate.settings.strategy = Strategy::Annealing;
     if (!generate.into.empty() && generate.slot.empty()) {
       std::cerr << "--into needs --slot\n";
