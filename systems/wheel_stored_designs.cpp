@@ -10,8 +10,8 @@ namespace {
 
 // Each design here is proved a covering of its size by the tests.
 constexpr StoredDesign kDesigns[] = {
-    // C(19,6,3) = 60: Z3 on six triples {3i, 3i+1, 3i+2} and a fixed point; 24 base blocks, the four that
-    // are unions of the triples fixed by the group.
+    // C(19,6,3) = 60: Z3 on six triples {3i, 3i+1, 3i+2} and a fixed point; 24 base blocks: 18 orbits of
+    // three, and six blocks made of two triples, which the group fixes.
     {19, 6, 3, 3, 6, 1, 1, false,
      "abcghi bcefgj defjkl ghijkl bcklmn defmno cdijmp behkmp afglmp adiknp cehlnp aehjop cfgkop bginop efhipq "
      "dklopq abcpqr mnopqr begims dgjmns bdfkps bhjlps acemps gjopqs",
