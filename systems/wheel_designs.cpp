@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "systems/wheel_generator.h"
+#include "systems/wheel_stored_designs.h"
 
 namespace systems::wheel {
 
@@ -210,7 +211,7 @@ std::optional<Wheel> Construction(const CoverTarget& target) {
   if (k == 5 && t == 3 && w == 17) return InversivePlane17();
   if (k == 7 && t == 3 && w == 15) return ProjectivePlanes15();
   if (k == 7 && t == 3 && w == 14) return WithoutLastPoint(ProjectivePlanes15());
-  return std::nullopt;
+  return StoredCovering(w, k, t);
 }
 
 }  // namespace systems::wheel

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and packaging Pickwell need, when any is missing.
-# Usage: tools/install-packages.sh [build|ci]   (build: what the README's commands need; ci: all of .ci/run's)
+# Usage: tools/install-packages.sh [build|ci|hunt]   (build: what the README's commands need; ci: all of .ci/run's;
+# hunt: the solver bench_wheel_orbit_hunt's --lp files are solved with)
 set -euo pipefail
 
 build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev
@@ -11,6 +12,7 @@ ci_packages=(clang libclang-rt-14-dev file dpkg-dev man-db devscripts binutils l
 
 packages=("${build_packages[@]}")
 [[ ${1:-build} == ci ]] && packages+=("${ci_packages[@]}")
+[[ ${1:-build} == hunt ]] && packages+=(coinor-cbc)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "systems/wheel_stored_designs.h"
+
+#include <string_view>
+#include <vector>
+
+namespace systems::wheel {
+
+namespace {
+
+// Each design here is proved a covering of its size by the tests.
+constexpr StoredDesign kDesigns[] = {
+    // C(19,6,3) = 60: Z3 on six triples {3i, 3i+1, 3i+2} and a fixed point; 24 base blocks: 18 orbits of
+    // three, and six blocks made of two triples, which the group fixes.
+    {19, 6, 3, 3, 6, 1, 1, false,
+     "abcghi bcefgj defjkl ghijkl bcklmn defmno cdijmp behkmp afglmp adiknp cehlnp aehjop cfgkop bginop efhipq "
+     "dklopq abcpqr mnopqr begims dgjmns bdfkps bhjlps acemps gjopqs",
+     ""},
+    // C(20,6,3) = 71 and C(23,7,3) = 65, found by point-level search in long runs; no group, the tickets as they
+    // are.
+    {20, 6, 3, 0, 0, 0, 1, false, "",
+     "abcdhr abdiqs abefst abgjmp abklno acehqt acfhkp acgjot achijn achlms adekmt adfgjl adnops aeghio "
+     "aejnoq aelprt afipqr afmnor aginqt agjkrs aiklmq bcegkl bcfjos bcilqr bcmnpt bdehjk bdenqr bdflmp "
+     "bdgort beimop bfghns bfgikq bfijnr bhiklt bhmopq bjlqst bkmprs cdegps cdflnt cdikpq cdjkmo cefgmr "
+     "cegijq ceinot cfimqs cghnoq cjlopr cknrst defilo dfhloq dfklrs dghkmn dgimqr dhipst dijmns djpqrt "
+     "efhjps efknpq eghjnt ehjlmr eikors elmnqs fgkopt fhimrt fjkmqt ghlnpr gilpqs glmost hijoqt hkoqrs "
+     "ijklnp"},
+    {23, 7, 3, 0, 0, 0, 1, false, "",
+     "abcgkot abdhiln abepquw abfgjmp abjorsv acdghpv acegijl acfgqsu acfimqt acgmnrw adehmst adeortw "
+     "adfhjow adhkqru aefkmnv aehijkp afilprt ahnoprs aiklsvw ailmoqu ajnqtuv bcdimps bcehjqv bcflnru "
+     "bclqsuw bdefioq bdgirvw bdijktu befopsv beghnou beglnqs bekmqrt bfhkstw bhmpruv bjlmnow bklnptv "
+     "cdejnpr cdfkopu cdlpqtw cefjmtu cejkosw cfhiuvw chklmov chnrstv ciknoqr degkluv dfgnotv dflmors "
+     "dgjmqsv dhjklnq dkmnsuw efghlrw eglmopt eimntvw eiorsuv fgijkns fhmnpqw fjklqrv ghijkmr ghioqst "
+     "gikmnpu gjortuw gkpqrsw hjlpstu ijopqvw"},
+};
+
+std::vector<PointSet> ParseBlocks(std::string_view text) {
+  std::vector<PointSet> blocks;
+  PointSet block = 0;
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z') {
+      block |= PointSet{1} << (c - 'a');
+    } else if (c >= 'A' && c <= 'F') {  // points 26..31
+      block |= PointSet{1} << (c - 'A' + 26);
+    } else if (block != 0) {
+      blocks.push_back(block);
+      block = 0;
+    }
+  }
+  if (block != 0) blocks.push_back(block);
+  return blocks;
+}
+
+}  // namespace
+
+std::span<const StoredDesign> StoredDesigns() { return kDesigns; }
+
+Wheel ExpandStoredDesign(const StoredDesign& design) {
+  PermutationGroup group;
+  if (design.cycle > 0) {
+    group = CyclicGroup(design.cycle, design.copies, design.fixed, design.multiplier, design.rotated);
+  } else {
+    group.points = design.numbers;  // no generators: every block is its own orbit
+  }
+  return ExpandOrbits(group, design.pick, ParseBlocks(design.baseBlocks), ParseBlocks(design.freeBlocks));
+}
+
+std::optional<Wheel> StoredCovering(int numbers, int pick, int match) {
+  for (const StoredDesign& design : kDesigns) {
+    if (design.numbers == numbers && design.pick == pick && design.match == match) return ExpandStoredDesign(design);
+  }
+  return std::nullopt;
+}
+
+}  // namespace systems::wheel

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Coverings that took a long hunt to find, kept as data the way designs are published: a group and the base
+// blocks of the chosen orbits (and any blocks outside the orbits), expanded when asked for; or, for a design
+// found by point-level search, its blocks as they are.
+#include <optional>
+#include <span>
+
+#include "systems/wheel_orbits.h"
+#include "systems/wheel_system.h"
+
+namespace systems::wheel {
+
+// Points are letters: 'a' is point 0 (position 1), 'b' point 1, ...; blocks are separated by blanks.
+struct StoredDesign {
+  int numbers = 0;  // W
+  int pick = 0;     // k
+  int match = 0;    // t: every t-subset of the W positions lies in a ticket
+  // The group, as for CyclicGroup; cycle 0 for a design stored without one (its blocks all free).
+  int cycle = 0, copies = 0, fixed = 0, multiplier = 1;
+  bool rotated = false;
+  const char* baseBlocks = "";
+  const char* freeBlocks = "";
+};
+
+std::span<const StoredDesign> StoredDesigns();
+
+// The design's tickets: the orbits of its base blocks under its group, and its free blocks.
+Wheel ExpandStoredDesign(const StoredDesign& design);
+
+// The stored covering C(numbers, pick, match), when one is kept.
+std::optional<Wheel> StoredCovering(int numbers, int pick, int match);
+
+}  // namespace systems::wheel
