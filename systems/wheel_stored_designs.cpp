@@ -32,6 +32,16 @@ constexpr StoredDesign kDesigns[] = {
      "cdejnpr cdfkopu cdlpqtw cefjmtu cejkosw cfhiuvw chklmov chnrstv ciknoqr degkluv dfgnotv dflmors "
      "dgjmqsv dhjklnq dkmnsuw efghlrw eglmopt eimntvw eiorsuv fgijkns fhmnpqw fjklqrv ghijkmr ghioqst "
      "gikmnpu gjortuw gkpqrsw hjlpstu ijopqvw"},
+    // C(17,7,4) = 99, found by a long annealing run at that count; the tickets as they are.
+    {17, 7, 4, 0, 0, 0, 1, false, "",
+     "abcdeko abcehjo abcfgjq abchiln abcilmp abdfklm abdghko abdgikp abdjknq abefhkp abeglmn abehmnq abeijpq "
+     "abfinop abjlmoq acdfghm acdfknp acdgkmq acdhklq acdijkl acefilo acegopq acejmno acgilnq achjlop adefgjk "
+     "adehjlq adeikmn adeklpq adfikoq adgklno adhiknp adjkmop aefmnpq aeghijn afgijmo afgjlnp afhimoq afhjkmq "
+     "afhlnoq aghlmpq bcdefnq bcdeglp bcdeijm bcdhjmp bcfghoq bcfikmq bcflopq bcghklm bcgimno bcjklnp bdefhim "
+     "bdfgjop bdfhjln bdfhjmo bdghijq bdgmnpq bdilnoq befgijl befkmop beghnop begkloq behilop beijkno bfgjkmn "
+     "bhiklpq bhjknoq cdehimq cdfgijn cdflmno cdghmno cdijopq cefghln cefgjmp cefhjkp cegiknp cejklmq cfghijp "
+     "cfgjklo cfhikno chijnpq ckmnopq defhopq defilmp deghknq degimoq dejlnop dfghklp dfgjlmq dghijlo dhjklmn "
+     "efgjnoq efiklnq eghijkm ehklmop fgijkpq fhilmnp giklmop ijlmnpq"}
 };
 
 std::vector<PointSet> ParseBlocks(std::string_view text) {
