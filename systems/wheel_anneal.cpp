@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "systems/wheel_ranks.h"
+
 namespace systems::wheel {
 
 namespace {
@@ -19,21 +21,7 @@ constexpr int kWidest = 8;
 constexpr std::uint64_t kMostSubsets = 10'000'000;
 constexpr std::uint64_t kMovesBetweenStopChecks = 4096;
 
-using BinomialTable = std::array<std::array<std::uint32_t, kWidest + 1>, kMostPoints + 1>;
-
-constexpr BinomialTable MakeBinomials() {
-  BinomialTable table{};
-  for (int n = 0; n <= kMostPoints; ++n) {
-    table[n][0] = 1;
-    for (int r = 1; r <= kWidest; ++r) {
-      const std::uint64_t sum = n == 0 ? 0 : std::uint64_t{table[n - 1][r - 1]} + table[n - 1][r];
-      table[n][r] = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, 0xffffffffu));  // never ranked so far
-    }
-  }
-  return table;
-}
-
-constexpr BinomialTable kBinomials = MakeBinomials();
+constexpr BinomialTable<std::uint32_t> kNarrowBinomials = MakeBinomials<std::uint32_t>();
 
 // Every r-subset of 0..n-1, as index lists.
 std::vector<std::array<std::uint8_t, kWidest>> IndexSubsets(int n, int r) {
@@ -70,7 +58,7 @@ class Annealer {
  public:
   Annealer(const CoverTarget& target, std::uint64_t seed)
       : v_(target.numbers), k_(target.pick), t_(target.match), random_(seed) {
-    const std::uint32_t subsets = kBinomials[v_][t_];
+    const std::uint32_t subsets = kNarrowBinomials[v_][t_];
     held_.assign(subsets, 0);
     slot_.assign(subsets, 0);
     unheld_.reserve(subsets);
@@ -167,7 +155,7 @@ class Annealer {
     for (Mask left = block; left; left &= left - 1) points[n++] = std::countr_zero(left);
     for (const auto& subset : within_) {
       std::uint32_t rank = 0;
-      for (int i = 0; i < t_; ++i) rank += kBinomials[points[subset[i]]][i + 1];
+      for (int i = 0; i < t_; ++i) rank += kNarrowBinomials[points[subset[i]]][i + 1];
       visit(rank);
     }
   }
@@ -183,8 +171,8 @@ class Annealer {
     Mask set = 0;
     for (int i = t_; i >= 1; --i) {
       int point = i - 1;
-      while (kBinomials[point + 1][i] <= rank) ++point;
-      rank -= kBinomials[point][i];
+      while (kNarrowBinomials[point + 1][i] <= rank) ++point;
+      rank -= kNarrowBinomials[point][i];
       set |= Mask{1} << point;
       points[i - 1] = point;
     }
@@ -198,12 +186,12 @@ class Annealer {
     bool placed = false;
     for (int j = 0; j < t_ - 1; ++j) {
       if (!placed && z < rest[j]) {
-        rank += kBinomials[z][i++];
+        rank += kNarrowBinomials[z][i++];
         placed = true;
       }
-      rank += kBinomials[rest[j]][i++];
+      rank += kNarrowBinomials[rest[j]][i++];
     }
-    if (!placed) rank += kBinomials[z][i];
+    if (!placed) rank += kNarrowBinomials[z][i];
     return rank;
   }
 
@@ -342,7 +330,7 @@ Wheel WheelOfMasks(const CoverTarget& target, const std::vector<Mask>& blocks) {
 bool Annealable(const CoverTarget& target) {
   if (target.match < 2 || target.match != target.drawn || target.match >= target.pick) return false;
   if (target.pick > kWidest || target.pick > target.numbers || target.numbers > kMostPoints) return false;
-  return kBinomials[target.numbers][target.match] <= kMostSubsets;
+  return kNarrowBinomials[target.numbers][target.match] <= kMostSubsets;
 }
 
 AnnealOutcome AnnealDown(const CoverTarget& target, int tickets, int lowest, const AnnealSettings& settings,

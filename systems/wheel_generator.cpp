@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "systems/wheel_generator.h"
 
-#include "systems/wheel_anneal.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include "systems/wheel_anneal.h"
+#include "systems/wheel_ranks.h"
 
 namespace systems::wheel {
 
@@ -28,34 +29,7 @@ bool Stopped(const SearchSettings& settings, std::uint64_t move) {
          settings.stop->load(std::memory_order_relaxed);
 }
 
-// Binomial coefficients n choose r for n <= 64, r <= 8 (all the ranks need), built at compile time.
-constexpr int kWidest = 8;
-using BinomialTable = std::array<std::array<std::uint64_t, kWidest + 1>, kMaxPoints + 1>;
-
-constexpr BinomialTable MakeBinomials() {
-  BinomialTable table{};
-  for (int n = 0; n <= kMaxPoints; ++n) {
-    table[n][0] = 1;
-    for (int r = 1; r <= kWidest; ++r) table[n][r] = n == 0 ? 0 : table[n - 1][r - 1] + table[n - 1][r];
-  }
-  return table;
-}
-
-constexpr BinomialTable kBinomials = MakeBinomials();
-
-constexpr std::uint64_t Choose(int n, int r) { return r < 0 || r > kWidest || n < 0 ? 0 : kBinomials[n][r]; }
-
-// Colex rank of a subset given as a mask.
-std::uint32_t Rank(Mask set) {
-  std::uint64_t rank = 0;
-  int i = 1;
-  while (set) {
-    const int point = std::countr_zero(set);
-    rank += kBinomials[point][i++];
-    set &= set - 1;
-  }
-  return static_cast<std::uint32_t>(rank);
-}
+std::uint32_t Rank(Mask set) { return ColexRank(set); }
 
 // Every r-subset of the given points, as masks.
 std::vector<Mask> SubsetMasks(const std::vector<int>& points, int r) {

@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "systems/wheel_generator.h"
+#include "systems/wheel_ranks.h"
 
 namespace systems::wheel {
 
@@ -25,31 +26,9 @@ constexpr std::uint64_t kMovesBetweenStopChecks = 1024;
 constexpr std::uint64_t kMostGroupOrder = 2'000'000;
 constexpr int kWideEvery = 16;
 
-using BinomialTable = std::array<std::array<std::uint64_t, kWidest + 1>, kMostPoints + 1>;
+std::uint64_t Binomial(int n, int r) { return n > kMostPoints ? 0 : Choose(n, r); }
 
-constexpr BinomialTable MakeBinomials() {
-  BinomialTable table{};
-  for (int n = 0; n <= kMostPoints; ++n) {
-    table[n][0] = 1;
-    for (int r = 1; r <= kWidest; ++r) table[n][r] = n == 0 ? 0 : table[n - 1][r - 1] + table[n - 1][r];
-  }
-  return table;
-}
-
-constexpr BinomialTable kBinomials = MakeBinomials();
-
-std::uint64_t Binomial(int n, int r) { return r < 0 || r > kWidest || n < 0 || n > kMostPoints ? 0 : kBinomials[n][r]; }
-
-// Colex rank of a set among the sets of its size.
-std::uint32_t Rank(PointSet set) {
-  std::uint64_t rank = 0;
-  int i = 1;
-  while (set) {
-    rank += kBinomials[std::countr_zero(set)][i++];
-    set &= set - 1;
-  }
-  return static_cast<std::uint32_t>(rank);
-}
+std::uint32_t Rank(PointSet set) { return ColexRank(set); }
 
 // The next set of the same size in colex order (Gosper's step); past the last one it leaves `limit`.
 std::uint64_t NextOfSameSize(std::uint64_t set) {
