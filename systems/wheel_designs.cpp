@@ -169,6 +169,21 @@ Wheel WittDesign22() {
   return WheelOf(22, 6, Derived(Derived(GolayOctads(), 23), 22));
 }
 
+// C(v + 2, k, 3) from a covering of the triples of v points by k-sets and one of their pairs by (k - 2)-sets,
+// each of the latter joined by both new points: a triple with a new point has its other points, one or two
+// old ones, in such a block.
+Wheel WithTwoNewPoints(const Wheel& triples, const Wheel& pairs) {
+  Wheel wheel = triples;
+  wheel.numbers = triples.numbers + 2;
+  for (Ticket ticket : pairs.tickets) {
+    ticket.push_back(triples.numbers + 1);
+    ticket.push_back(triples.numbers + 2);
+    wheel.tickets.push_back(ticket);
+  }
+  SortTickets(wheel);
+  return wheel;
+}
+
 // S(4,5,11): the blocks through infinity of S(5,6,12), the orbit of the quadratic residues of 11 with
 // infinity under PSL(2, 11).
 Wheel SteinerEleven() {
@@ -207,6 +222,7 @@ std::optional<Wheel> Construction(const CoverTarget& target) {
   const int w = target.numbers, k = target.pick, t = target.match;
   if (k == 6 && t == 3 && w == 22) return WittDesign22();
   if (k == 6 && t == 3 && w == 21) return WithoutLastPoint(WittDesign22());
+  if (k == 6 && t == 3 && w == 24) return WithTwoNewPoints(WittDesign22(), PairsOf22InQuadruples());
   if (k == 5 && t == 4 && w == 11) return SteinerEleven();
   if (k == 5 && t == 3 && w == 17) return InversivePlane17();
   if (k == 7 && t == 3 && w == 15) return ProjectivePlanes15();

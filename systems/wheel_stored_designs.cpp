@@ -44,6 +44,11 @@ constexpr StoredDesign kDesigns[] = {
      "efgjnoq efiklnq eghijkm ehklmop fgijkpq fhilmnp giklmop ijlmnpq"}
 };
 
+constexpr StoredDesign kPairsOf22{22, 4, 2, 0, 0, 0, 1, false, "",
+                                   "abou acps adjm aekn afgr ahlt aiqv bcmv bdef bgjl bhrs binp bkqt cdnt celr "
+                                   "cfko cgiu chjq dgkv dhlu dios dpqr egqs ehov eijt empu fhil fjpv fmst fnqu "
+                                   "ghmn gopt hklp ikmr jksu jnor lmoq lnsv rtuv"};
+
 std::vector<PointSet> ParseBlocks(std::string_view text) {
   std::vector<PointSet> blocks;
   PointSet block = 0;
@@ -74,6 +79,8 @@ Wheel ExpandStoredDesign(const StoredDesign& design) {
   }
   return ExpandOrbits(group, design.pick, ParseBlocks(design.baseBlocks), ParseBlocks(design.freeBlocks));
 }
+
+Wheel PairsOf22InQuadruples() { return ExpandStoredDesign(kPairsOf22); }
 
 std::optional<Wheel> StoredCovering(int numbers, int pick, int match) {
   for (const StoredDesign& design : kDesigns) {

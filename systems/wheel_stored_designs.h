@@ -31,4 +31,8 @@ Wheel ExpandStoredDesign(const StoredDesign& design);
 // The stored covering C(numbers, pick, match), when one is kept.
 std::optional<Wheel> StoredCovering(int numbers, int pick, int match);
 
+// A part some construction builds on, not a system of its own: C(22,4,2) = 39, every pair of 22 points in
+// one of 39 quadruples (the Schönheim bound, found by point-level search).
+Wheel PairsOf22InQuadruples();
+
 }  // namespace systems::wheel

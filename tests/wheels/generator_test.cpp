@@ -107,7 +107,7 @@ TEST(Generator, ConstructionsAreTheDesignsTheyClaim) {
   };
   const Case cases[] = {
       {{22, 6, 3, 3}, 77}, {{21, 6, 3, 3}, 77}, {{11, 5, 4, 4}, 66},
-      {{17, 5, 3, 3}, 68}, {{15, 7, 3, 3}, 15}, {{14, 7, 3, 3}, 15},
+      {{17, 5, 3, 3}, 68}, {{15, 7, 3, 3}, 15}, {{14, 7, 3, 3}, 15}, {{24, 6, 3, 3}, 116},
   };
   for (const Case& c : cases) {
     const auto wheel = systems::wheel::Construction(c.target);
