@@ -7,7 +7,9 @@
 // fails nothing.
 //
 //   bench_wheel_orbit_hunt --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--restarts R]
-//                          [--free F] [--group N,COPIES,FIXED,MULT,ROT] [--most-orbits N] [--out FILE]
+//                          [--free F [--force-free]] [--group N,COPIES,FIXED,MULT,ROT] [--most-orbits N] [--out FILE]
+//                          [--near FILE]  (the nearest miss as tickets, topped up with random ones: a start for
+//                                          bench_wheel_anneal_hunt --start)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_orbits.h"
 #include "systems/wheel_records.h"
@@ -39,6 +42,8 @@ struct Options {
                 mostOrder = ~std::uint64_t{0};  // fixed points a group may leave, -1: no more than the cycle's length
   std::vector<PermutationGroup> groups;
   std::string out;
+  std::string near;        // where the nearest miss goes, as tickets
+  bool forceFree = false;  // exactly --free F free blocks, even where orbit sizes alone can sum to the count
   bool anySwaps = false;     // the wide neighbourhood
   bool list = false;         // print the groups the filters keep and their orbit counts, search nothing
   std::string lp, solution;  // write the first group's problem for a solver; read a solver's answer
@@ -112,6 +117,15 @@ std::string SizeHistogram(const std::vector<SetOrbit>& orbits) {
   return text;
 }
 
+Ticket RandomTicket(int numbers, int pick, Random& random) {
+  std::vector<int> all(static_cast<std::size_t>(numbers));
+  for (int n = 0; n < numbers; ++n) all[static_cast<std::size_t>(n)] = n + 1;
+  for (int i = 0; i < pick; ++i) std::swap(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(i + random.Below(numbers - i))]);
+  Ticket ticket(all.begin(), all.begin() + pick);
+  std::sort(ticket.begin(), ticket.end());
+  return ticket;
+}
+
 void Write(const Wheel& wheel, const std::string& path) {
   std::ofstream out(path);
   for (const Ticket& ticket : wheel.tickets) {
@@ -136,6 +150,10 @@ bool Parse(int argc, char** argv, Options& o) {
     const std::string arg = argv[i];
     if (arg == "--any-swaps") {
       o.anySwaps = true;
+      continue;
+    }
+    if (arg == "--force-free") {
+      o.forceFree = true;
       continue;
     }
     if (arg == "--list-groups") {
@@ -175,6 +193,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.solution = value;
     } else if (arg == "--out") {
       o.out = value;
+    } else if (arg == "--near") {
+      o.near = value;
     } else if (arg == "--perm") {
       // Generators as image lists: "1,2,0,3;0,1,3,2" (points beyond a list's length stay fixed).
       PermutationGroup group;
@@ -212,7 +232,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: %s --cell W,K,T [--tickets N] [--time S] [--slice S] [--threads N] [--seed S] [--restarts R]\n"
-                 "          [--free F]\n"
+                 "          [--free F [--force-free]] [--near FILE]\n"
                  "          [--group N,COPIES,FIXED[,MULT[,ROT]]]... [--most-orbits N] [--most-fixed N] [--orders "
                  "LO,HI] [--out FILE]\n"
                  "          [--perm IMAGES;IMAGES...] [--any-swaps] [--list-groups] [--lp FILE | --solution FILE]  "
@@ -243,6 +263,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(o.seed));
   const auto started = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+  std::uint64_t nearestLeft = ~std::uint64_t{0};
   for (const PermutationGroup& group : o.groups) {
     if (elapsed() >= o.seconds) break;
     if (group.points != o.w) continue;
@@ -263,7 +284,7 @@ int main(int argc, char** argv) {
       const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(tryNo / (o.free + 1));
       // The fewest free blocks the orbit sizes allow, no more.
       if (!SizesCanSumTo(blocks, o.tickets, free)) continue;
-      if (free > 0 && SizesCanSumTo(blocks, o.tickets, free - 1)) continue;
+      if (o.forceFree ? free != o.free : free > 0 && SizesCanSumTo(blocks, o.tickets, free - 1)) continue;
       if (elapsed() >= o.seconds) break;
       std::atomic<bool> stop = false;
       const double slice = std::min(o.slice, o.seconds - elapsed());
@@ -282,6 +303,8 @@ int main(int argc, char** argv) {
       settings.stop = &stop;
       std::uint64_t least = ~std::uint64_t{0};
       settings.leastUncovered = &least;
+      std::vector<PointSet> nearest;
+      if (!o.near.empty()) settings.nearest = &nearest;
       const auto tried = Clock::now();
       const auto found = SearchOrbitCovering(group, o.k, o.t, o.tickets, settings);
       stop = true;
@@ -295,6 +318,14 @@ int main(int argc, char** argv) {
           found ? std::to_string(found->wheel.tickets.size()).c_str() : "-", static_cast<unsigned long long>(least),
           seconds, SizeHistogram(blocks).c_str());
       std::fflush(stdout);
+      if (!found && !nearest.empty() && least < nearestLeft) {
+        // The orbits of the nearest miss, topped up with random blocks to the count.
+        nearestLeft = least;
+        Wheel near = ExpandOrbits(group, o.k, nearest);
+        Random random(seed);
+        while (static_cast<int>(near.tickets.size()) < o.tickets) near.tickets.push_back(RandomTicket(o.w, o.k, random));
+        Write(near, o.near);
+      }
       if (!found) continue;
       const Guarantee proof = FindGuarantee(found->wheel);
       const bool proved = proof.Exact() && proof.Keeps(o.t, o.t);

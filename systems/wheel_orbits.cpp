@@ -231,12 +231,18 @@ class OrbitSearch {
       }
       if (stop != nullptr && move % kMovesBetweenStopChecks == 0 && stop->load(std::memory_order_relaxed)) break;
       Step(move);
-      least_ = std::min(least_, uncoveredSets_);
+      if (uncoveredSets_ < least_) {
+        least_ = uncoveredSets_;
+        if (keepNearest_) nearest_ = chosen_;
+      }
     }
     return std::nullopt;
   }
 
   std::uint64_t LeastUncovered() const { return least_; }
+  // The chosen orbits when the fewest t-sets were uncovered (kept only when asked for: a copy each time).
+  void KeepNearest() { keepNearest_ = true; }
+  const std::vector<std::int32_t>& Nearest() const { return nearest_; }
 
  private:
   using Score = long long;
@@ -490,6 +496,8 @@ class OrbitSearch {
   std::vector<std::int32_t> uncovered_;
   std::uint64_t uncoveredSets_ = 0;
   std::uint64_t least_ = std::numeric_limits<std::uint64_t>::max();
+  bool keepNearest_ = false;
+  std::vector<std::int32_t> nearest_;
   std::uint64_t total_ = 0;
   std::vector<std::uint64_t> loss_;
   std::vector<std::vector<std::int32_t>> critical_;
@@ -684,12 +692,21 @@ std::optional<OrbitCovering> SearchOrbitCovering(const PermutationGroup& group, 
       static_cast<std::size_t>(threads));
   std::vector<std::atomic<bool>> stops(static_cast<std::size_t>(threads));
   std::mutex mutex;
+  std::uint64_t nearestLeft = std::numeric_limits<std::uint64_t>::max();
   auto work = [&](int i) {
     OrbitSearch search(instance, budget, std::max(settings.freeBlocks, 0), settings.pointSwaps,
                        ThreadSeed(settings.seed, i));
+    if (settings.nearest != nullptr) search.KeepNearest();
     // Another thread's stop, or the caller's: the searches check theirs only.
     auto found = search.Run(settings.moves, &stops[static_cast<std::size_t>(i)]);
     std::lock_guard lock(mutex);
+    if (settings.nearest != nullptr && !found && search.LeastUncovered() < nearestLeft) {
+      nearestLeft = search.LeastUncovered();
+      settings.nearest->clear();
+      for (std::int32_t b : search.Nearest()) {
+        settings.nearest->push_back(instance.blocks[static_cast<std::size_t>(b)].representative);
+      }
+    }
     if (settings.leastUncovered != nullptr) {
       *settings.leastUncovered = std::min(*settings.leastUncovered, found ? 0 : search.LeastUncovered());
     }

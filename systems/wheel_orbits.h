@@ -67,6 +67,9 @@ struct OrbitSearchSettings {
   const std::atomic<bool>* stop = nullptr;
   // When given: the fewest t-sets any thread left uncovered, a figure for the hunt.
   std::uint64_t* leastUncovered = nullptr;
+  // When given and nothing is found: the base blocks of the nearest miss (the fewest t-sets uncovered), a
+  // start for a point-level search.
+  std::vector<PointSet>* nearest = nullptr;
 };
 
 // A covering found at the orbit level: the base blocks of the chosen orbits, the free blocks, and the whole

@@ -146,6 +146,36 @@ TEST(Orbits, BadGroupsAndImpossibleAimsFindNothing) {
   EXPECT_FALSE(SearchOrbitCovering(CyclicGroup(7, 1, 0), 8, 2, 7, settings).has_value());  // k > W
 }
 
+// Below the best known size nothing is found, and the nearest miss it reports is what it says: its orbits
+// leave exactly the fewest uncovered t-sets any thread saw.
+TEST(Orbits, TheNearestMissLeavesTheFewestUncovered) {
+  const PermutationGroup group = CyclicGroup(3, 6, 1);
+  OrbitSearchSettings settings;
+  settings.moves = 20'000;
+  settings.threads = 2;
+  std::uint64_t least = ~std::uint64_t{0};
+  std::vector<PointSet> nearest;
+  settings.leastUncovered = &least;
+  settings.nearest = &nearest;
+  ASSERT_FALSE(SearchOrbitCovering(group, 6, 3, 54, settings).has_value());  // C(19,6,3) = 60
+  ASSERT_FALSE(nearest.empty());
+  const Wheel near = ExpandOrbits(group, 6, nearest);
+  EXPECT_LE(near.tickets.size(), 54u);
+  std::set<PointSet> held;
+  for (const Ticket& ticket : near.tickets) {
+    PointSet block = 0;
+    for (int n : ticket) block |= PointSet{1} << (n - 1);
+    for (int a = 0; a < 19; ++a)
+      for (int b = a + 1; b < 19; ++b)
+        for (int c = b + 1; c < 19; ++c) {
+          const PointSet triple = PointSet{1} << a | PointSet{1} << b | PointSet{1} << c;
+          if ((block & triple) == triple) held.insert(triple);
+        }
+  }
+  EXPECT_EQ(969 - held.size(), least);  // 969 triples of 19 points
+  EXPECT_GT(least, 0u);
+}
+
 TEST(StoredDesigns, EachExpandsToACoveringOfTheBestKnownSize) {
   for (const StoredDesign& design : StoredDesigns()) {
     const std::string name = "C(" + std::to_string(design.numbers) + "," + std::to_string(design.pick) + "," +
