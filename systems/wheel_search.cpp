@@ -57,38 +57,33 @@ Wheel BestStart(const CoverTarget& target, int aim) {
   return best;
 }
 
-// One round: a try per thread, each at its own count; the smallest count found wins, and of tries at the
-// same count the first thread's. A try stops early when the time is up or another has already found a system
-// that it could not beat.
-class Round {
+// The tries of one round, a thread each: every try has its own stop flag and its own result slot, and
+// results are read only once all have finished. The smallest system found wins, of the first try to find
+// that size, so the result depends on the seeds alone and not on which thread ends first.
+class Tries {
  public:
-  explicit Round(const std::vector<int>& counts)
-      : counts_(counts), stops_(counts.size()), results_(counts.size()) {
+  explicit Tries(std::size_t count) : stops_(count), results_(count), found_(count, false) {
     for (auto& stop : stops_) stop = std::make_unique<std::atomic<bool>>(false);
   }
 
-  template <typename Wait>
-  std::optional<Wheel> Run(const CoverTarget& target, const Wheel& best, const GenerateSettings& settings,
-                           std::uint64_t moves, std::uint64_t round, Wait wait) {
-    const std::size_t threads = counts_.size();
+  // `search(i, stop)` runs try i, which gives up once `stop` is set; `stops(i, j, found)` says whether the
+  // system try i found leaves nothing for try j to gain. `wait` runs on the calling thread a few times a
+  // second while tries run; when it says no (the time is up), every try stops.
+  template <typename Search, typename Stops, typename Wait>
+  std::optional<Wheel> Run(Search search, Stops stops, Wait wait) {
+    const std::size_t count = stops_.size();
     std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (std::size_t i = 0; i < threads; ++i) {
+    workers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
       workers.emplace_back([&, i] {
-        SearchSettings search;
-        search.strategy = settings.strategy;
-        search.seed = Mix(settings.seed, round, i);
-        search.moves = moves;
-        search.stop = stops_[i].get();
-        // Every try goes on from the best system found (its weakest tickets dropped): that beat tries from
-        // random tickets on the hard cells; the seeds give the variety.
-        std::optional<Wheel> found = SearchAtCount(target, counts_[i], search, &best);
+        std::optional<Wheel> found = search(i, stops_[i].get());
         std::lock_guard lock(mutex_);
         if (found) {
-          for (std::size_t j = 0; j < threads; ++j) {
-            if (counts_[j] > counts_[i] || (counts_[j] == counts_[i] && j > i)) stops_[j]->store(true);
+          for (std::size_t j = 0; j < count; ++j) {
+            if (stops(i, j, *found)) stops_[j]->store(true);
           }
         }
+        found_[i] = found.has_value();
         results_[i] = std::move(found);
         ++finished_;
         done_.notify_all();
@@ -96,7 +91,7 @@ class Round {
     }
     {
       std::unique_lock lock(mutex_);
-      while (finished_ < threads) {
+      while (finished_ < count) {
         done_.wait_for(lock, kProgressEvery);
         lock.unlock();
         if (!wait()) StopAll();
@@ -104,33 +99,68 @@ class Round {
       }
     }
     for (std::thread& worker : workers) worker.join();
-    std::optional<Wheel> smallest;
-    for (auto& result : results_) {
-      if (result && (!smallest || result->tickets.size() < smallest->tickets.size())) smallest = std::move(result);
+    std::optional<std::size_t> smallest;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (found_[i] && (!smallest || results_[i]->tickets.size() < results_[*smallest]->tickets.size())) smallest = i;
     }
-    return smallest;
+    if (!smallest) return std::nullopt;
+    return std::move(results_[*smallest]);
   }
 
-  // The highest count that failed below `below`, or `floor` when none did.
-  int HighestFailure(int below, int floor) const {
-    int highest = floor;
-    for (std::size_t i = 0; i < counts_.size(); ++i) {
-      if (!results_[i] && counts_[i] < below) highest = std::max(highest, counts_[i]);
-    }
-    return highest;
-  }
+  // Whether try i found a system (still so after Run has handed the smallest out).
+  bool Found(std::size_t i) const { return found_[i]; }
 
  private:
   void StopAll() {
     for (auto& stop : stops_) stop->store(true);
   }
 
-  std::vector<int> counts_;
   std::vector<std::unique_ptr<std::atomic<bool>>> stops_;
   std::vector<std::optional<Wheel>> results_;
+  std::vector<bool> found_;
   std::mutex mutex_;
   std::condition_variable done_;
   std::size_t finished_ = 0;
+};
+
+// One round: a try per thread, each at its own count; the smallest count found wins, and of tries at the
+// same count the first thread's. A try stops early when the time is up or another has already found a system
+// that it could not beat.
+class Round {
+ public:
+  explicit Round(const std::vector<int>& counts) : counts_(counts), tries_(counts.size()) {}
+
+  template <typename Wait>
+  std::optional<Wheel> Run(const CoverTarget& target, const Wheel& best, const GenerateSettings& settings,
+                           std::uint64_t moves, std::uint64_t round, Wait wait) {
+    const auto searchAt = [&](std::size_t i, std::atomic<bool>* stop) {
+      SearchSettings search;
+      search.strategy = settings.strategy;
+      search.seed = Mix(settings.seed, round, i);
+      search.moves = moves;
+      search.stop = stop;
+      // Every try goes on from the best system found (its weakest tickets dropped): that beat tries from
+      // random tickets on the hard cells; the seeds give the variety.
+      return SearchAtCount(target, counts_[i], search, &best);
+    };
+    const auto couldNotBeat = [&](std::size_t i, std::size_t j, const Wheel&) {
+      return counts_[j] > counts_[i] || (counts_[j] == counts_[i] && j > i);
+    };
+    return tries_.Run(searchAt, couldNotBeat, wait);
+  }
+
+  // The highest count that failed below `below`, or `floor` when none did.
+  int HighestFailure(int below, int floor) const {
+    int highest = floor;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+      if (!tries_.Found(i) && counts_[i] < below) highest = std::max(highest, counts_[i]);
+    }
+    return highest;
+  }
+
+ private:
+  std::vector<int> counts_;
+  Tries tries_;
 };
 
 // The counts of a round's tries, spread evenly from `low` (the aim, or just above the highest failure) to
@@ -166,64 +196,31 @@ double Temperature(int count, int aim, int highest, std::size_t thread, std::uin
 // that size; a thread that reaches the aim stops the threads after it, which could at best tie.
 class DescentRound {
  public:
-  explicit DescentRound(const std::vector<int>& counts) : counts_(counts), stops_(counts.size()), results_(counts.size()) {
-    for (auto& stop : stops_) stop = std::make_unique<std::atomic<bool>>(false);
-  }
+  explicit DescentRound(const std::vector<int>& counts) : counts_(counts), tries_(counts.size()) {}
 
   template <typename Wait>
   std::optional<Wheel> Run(const CoverTarget& target, int aim, const GenerateSettings& settings, std::uint64_t moves,
                            std::uint64_t round, std::atomic<int>& smallest, Wait wait) {
-    const std::size_t threads = stops_.size();
     const int highest = *std::max_element(counts_.begin(), counts_.end());
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (std::size_t i = 0; i < threads; ++i) {
-      workers.emplace_back([&, i] {
-        AnnealSettings anneal;
-        anneal.seed = Mix(settings.seed, round, i);
-        anneal.moves = moves;
-        anneal.stop = stops_[i].get();
-        anneal.smallest = &smallest;
-        const int from = counts_[i];
-        anneal.startTemperature = anneal.endTemperature = Temperature(from, aim, highest, i, round);
-        AnnealOutcome outcome = AnnealDown(target, from, aim, anneal);
-        std::lock_guard lock(mutex_);
-        if (outcome.wheel && static_cast<int>(outcome.wheel->tickets.size()) <= aim) {
-          for (std::size_t j = i + 1; j < threads; ++j) stops_[j]->store(true);
-        }
-        results_[i] = std::move(outcome.wheel);
-        ++finished_;
-        done_.notify_all();
-      });
-    }
-    {
-      std::unique_lock lock(mutex_);
-      while (finished_ < threads) {
-        done_.wait_for(lock, kProgressEvery);
-        lock.unlock();
-        if (!wait()) {
-          for (auto& stop : stops_) stop->store(true);
-        }
-        lock.lock();
-      }
-    }
-    for (std::thread& worker : workers) worker.join();
-    std::optional<Wheel> smallestFound;
-    for (auto& result : results_) {
-      if (result && (!smallestFound || result->tickets.size() < smallestFound->tickets.size())) {
-        smallestFound = std::move(result);
-      }
-    }
-    return smallestFound;
+    const auto descend = [&](std::size_t i, std::atomic<bool>* stop) {
+      AnnealSettings anneal;
+      anneal.seed = Mix(settings.seed, round, i);
+      anneal.moves = moves;
+      anneal.stop = stop;
+      anneal.smallest = &smallest;
+      const int from = counts_[i];
+      anneal.startTemperature = anneal.endTemperature = Temperature(from, aim, highest, i, round);
+      return AnnealDown(target, from, aim, anneal).wheel;
+    };
+    const auto couldOnlyTie = [&](std::size_t i, std::size_t j, const Wheel& found) {
+      return j > i && static_cast<int>(found.tickets.size()) <= aim;
+    };
+    return tries_.Run(descend, couldOnlyTie, wait);
   }
 
  private:
   std::vector<int> counts_;
-  std::vector<std::unique_ptr<std::atomic<bool>>> stops_;
-  std::vector<std::optional<Wheel>> results_;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  std::size_t finished_ = 0;
+  Tries tries_;
 };
 
 }  // namespace
