@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "systems/wheel_generator.h"
@@ -184,6 +185,43 @@ Wheel WithTwoNewPoints(const Wheel& triples, const Wheel& pairs) {
   return wheel;
 }
 
+// A triple with one new point lies in a block of that point's colour when the colour's blocks cover the
+// pair of old points; every other triple with a new point, and any pair a colour misses, in an extra block.
+Wheel WittGrown(const WittExtension& extension) {
+  const Wheel witt = WittDesign22();
+  Wheel wheel;
+  wheel.numbers = extension.numbers;
+  wheel.pick = 7;
+  std::size_t block = 0;
+  bool inGroup = false;
+  for (const char* c = extension.colours; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') {
+      if (inGroup) ++block;
+      inGroup = false;
+      continue;
+    }
+    if (block >= witt.tickets.size()) break;
+    Ticket ticket = witt.tickets[block];
+    ticket.push_back(witt.numbers + 1 + (*c - '0'));
+    wheel.tickets.push_back(ticket);
+    inGroup = true;
+  }
+  const std::string_view extras = extension.extraBlocks;
+  Ticket ticket;
+  for (std::size_t i = 0; i <= extras.size(); ++i) {
+    if (i < extras.size() && extras[i] >= 'a' && extras[i] <= 'z') {
+      ticket.push_back(extras[i] - 'a' + 1);
+      continue;
+    }
+    if (ticket.empty()) continue;
+    for (int point = witt.numbers + 1; point <= extension.numbers; ++point) ticket.push_back(point);
+    wheel.tickets.push_back(ticket);
+    ticket.clear();
+  }
+  SortTickets(wheel);
+  return wheel;
+}
+
 // S(4,5,11): the blocks through infinity of S(5,6,12), the orbit of the quadratic residues of 11 with
 // infinity under PSL(2, 11).
 Wheel SteinerEleven() {
@@ -223,6 +261,9 @@ std::optional<Wheel> Construction(const CoverTarget& target) {
   if (k == 6 && t == 3 && w == 22) return WittDesign22();
   if (k == 6 && t == 3 && w == 21) return WithoutLastPoint(WittDesign22());
   if (k == 6 && t == 3 && w == 24) return WithTwoNewPoints(WittDesign22(), PairsOf22InQuadruples());
+  if (k == 7 && t == 3) {
+    if (const std::optional<WittExtension> grown = StoredWittExtension(w)) return WittGrown(*grown);
+  }
   if (k == 5 && t == 4 && w == 11) return SteinerEleven();
   if (k == 5 && t == 3 && w == 17) return InversivePlane17();
   if (k == 7 && t == 3 && w == 15) return ProjectivePlanes15();

@@ -49,6 +49,14 @@ constexpr StoredDesign kPairsOf22{22, 4, 2, 0, 0, 0, 1, false, "",
                                    "cfko cgiu chjq dgkv dhlu dios dpqr egqs ehov eijt empu fhil fjpv fmst fnqu "
                                    "ghmn gopt hklp ikmr jksu jnor lmoq lnsv rtuv"};
 
+// C(25,7,3) = 83: three colours, every block once; the six extra blocks hold 4 old points each.
+constexpr WittExtension kWittExtensions[] = {
+    {25,
+     "0 0 1 0 2 0 2 0 1 0 1 2 1 1 2 0 2 1 1 0 0 1 1 2 1 1 2 1 2 0 0 2 0 0 2 1 2 2 0 1 1 0 1 0 1 0 0 2 2 1 0 2 1 1 "
+     "1 0 1 2 0 2 0 0 0 2 2 1 0 1 0 1 2 2 0 1 0 1 1",
+     "bfht ajps cmnu eglq dirv bkmo"},
+};
+
 std::vector<PointSet> ParseBlocks(std::string_view text) {
   std::vector<PointSet> blocks;
   PointSet block = 0;
@@ -78,6 +86,13 @@ Wheel ExpandStoredDesign(const StoredDesign& design) {
     group.points = design.numbers;  // no generators: every block is its own orbit
   }
   return ExpandOrbits(group, design.pick, ParseBlocks(design.baseBlocks), ParseBlocks(design.freeBlocks));
+}
+
+std::optional<WittExtension> StoredWittExtension(int numbers) {
+  for (const WittExtension& extension : kWittExtensions) {
+    if (extension.numbers == numbers) return extension;
+  }
+  return std::nullopt;
 }
 
 Wheel PairsOf22InQuadruples() { return ExpandStoredDesign(kPairsOf22); }

@@ -31,6 +31,17 @@ Wheel ExpandStoredDesign(const StoredDesign& design);
 // The stored covering C(numbers, pick, match), when one is kept.
 std::optional<Wheel> StoredCovering(int numbers, int pick, int match);
 
+// The Witt design S(3,6,22) grown by new points 23, 24, ... into a covering C(numbers, 7, 3): each of its 77
+// blocks (in sorted order) is joined by the new point of each colour its group names (digit c: point 23 + c;
+// a block named twice is played twice, once with each); each extra block, old points as letters, is joined
+// by every new point. The colours and extra blocks were found by a search; the tests prove the result.
+struct WittExtension {
+  int numbers = 0;
+  const char* colours = "";  // a group of digits per block, separated by blanks
+  const char* extraBlocks = "";
+};
+std::optional<WittExtension> StoredWittExtension(int numbers);
+
 // A part some construction builds on, not a system of its own: C(22,4,2) = 39, every pair of 22 points in
 // one of 39 quadruples (the Schönheim bound, found by point-level search).
 Wheel PairsOf22InQuadruples();

@@ -108,6 +108,7 @@ TEST(Generator, ConstructionsAreTheDesignsTheyClaim) {
   const Case cases[] = {
       {{22, 6, 3, 3}, 77}, {{21, 6, 3, 3}, 77}, {{11, 5, 4, 4}, 66},
       {{17, 5, 3, 3}, 68}, {{15, 7, 3, 3}, 15}, {{14, 7, 3, 3}, 15}, {{24, 6, 3, 3}, 116},
+      {{25, 7, 3, 3}, 83},
   };
   for (const Case& c : cases) {
     const auto wheel = systems::wheel::Construction(c.target);
@@ -158,6 +159,7 @@ TEST(GeneratorSearch, ReachesTheRecordOnASampleOfSmallCells) {
       {{13, 6, 3, 3}, 21, GenerateStop::BestKnown}, {{12, 7, 4, 4}, 24, GenerateStop::BestKnown},
       {{14, 5, 2, 2}, 12, GenerateStop::Optimal},   {{11, 7, 5, 5}, 34, GenerateStop::Optimal},
       {{21, 6, 3, 3}, 77, GenerateStop::BestKnown},  // only the construction gets there
+      {{24, 6, 3, 3}, 116, GenerateStop::BestKnown}, {{25, 7, 3, 3}, 83, GenerateStop::BestKnown},
   };
   for (const Case& c : cases) {
     const GenerateResult result = FindSmallSystem(c.target, Quick(2));
