@@ -186,37 +186,28 @@ Wheel WithTwoNewPoints(const Wheel& triples, const Wheel& pairs) {
 }
 
 // A triple with one new point lies in a block of that point's colour when the colour's blocks cover the
-// pair of old points; every other triple with a new point, and any pair a colour misses, in an extra block.
+// pair of old points; the extra blocks hold the triples and pairs the colours leave.
 Wheel WittGrown(const WittExtension& extension) {
   const Wheel witt = WittDesign22();
   Wheel wheel;
   wheel.numbers = extension.numbers;
   wheel.pick = 7;
   std::size_t block = 0;
-  bool inGroup = false;
-  for (const char* c = extension.colours; *c != '\0'; ++c) {
-    if (*c < '0' || *c > '9') {
-      if (inGroup) ++block;
-      inGroup = false;
-      continue;
-    }
-    if (block >= witt.tickets.size()) break;
-    Ticket ticket = witt.tickets[block];
+  for (const char* c = extension.colours; *c != '\0' && block < witt.tickets.size(); ++c) {
+    if (*c < '0' || *c > '9') continue;
+    Ticket ticket = witt.tickets[block++];
     ticket.push_back(witt.numbers + 1 + (*c - '0'));
     wheel.tickets.push_back(ticket);
-    inGroup = true;
   }
   const std::string_view extras = extension.extraBlocks;
   Ticket ticket;
   for (std::size_t i = 0; i <= extras.size(); ++i) {
     if (i < extras.size() && extras[i] >= 'a' && extras[i] <= 'z') {
       ticket.push_back(extras[i] - 'a' + 1);
-      continue;
+    } else if (!ticket.empty()) {
+      wheel.tickets.push_back(ticket);
+      ticket.clear();
     }
-    if (ticket.empty()) continue;
-    for (int point = witt.numbers + 1; point <= extension.numbers; ++point) ticket.push_back(point);
-    wheel.tickets.push_back(ticket);
-    ticket.clear();
   }
   SortTickets(wheel);
   return wheel;

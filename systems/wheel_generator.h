@@ -78,9 +78,9 @@ Wheel GreedyCovering(const CoverTarget& target);
 Wheel FullWheel(int numbers, int pick);
 
 // A known algebraic design for the target when one is smaller than search finds: the Witt design S(3,6,22)
-// (and 21 points by dropping one, 24 by adding two over a pair covering, 25 seven a ticket by giving each
-// block one of three new points), S(4,5,11), the inversive plane S(3,5,17), the planes of PG(3,2) (15 and
-// 14 points, seven a ticket); else a stored design.
+// (and 21 points by dropping one, 24 by adding two over a pair covering, 25 and 26 seven a ticket by giving
+// each block one of three or four new points, with a few blocks more), S(4,5,11), the inversive plane
+// S(3,5,17), the planes of PG(3,2) (15 and 14 points, seven a ticket); else a stored design.
 std::optional<Wheel> Construction(const CoverTarget& target);
 
 }  // namespace systems::wheel

@@ -49,12 +49,18 @@ constexpr StoredDesign kPairsOf22{22, 4, 2, 0, 0, 0, 1, false, "",
                                    "cfko cgiu chjq dgkv dhlu dios dpqr egqs ehov eijt empu fhil fjpv fmst fnqu "
                                    "ghmn gopt hklp ikmr jksu jnor lmoq lnsv rtuv"};
 
-// C(25,7,3) = 83: three colours, every block once; the six extra blocks hold 4 old points each.
+// C(25,7,3) = 83: three colours, and six blocks of four old points and the three new ones. C(26,7,3) = 94:
+// four colours, and 17 blocks found with them.
 constexpr WittExtension kWittExtensions[] = {
     {25,
      "0 0 1 0 2 0 2 0 1 0 1 2 1 1 2 0 2 1 1 0 0 1 1 2 1 1 2 1 2 0 0 2 0 0 2 1 2 2 0 1 1 0 1 0 1 0 0 2 2 1 0 2 1 1 "
      "1 0 1 2 0 2 0 0 0 2 2 1 0 1 0 1 2 2 0 1 0 1 1",
-     "bfht ajps cmnu eglq dirv bkmo"},
+     "bfhtwxy ajpswxy cmnuwxy eglqwxy dirvwxy bkmowxy"},
+    {26,
+     "2 2 1 3 0 1 0 3 3 2 3 0 1 2 0 1 0 1 3 1 2 1 3 1 0 0 3 1 2 1 3 2 3 0 1 0 2 1 1 0 2 0 3 2 2 2 0 2 3 2 3 2 3 0 "
+     "2 0 3 1 1 1 2 0 0 1 3 0 0 0 3 1 3 3 2 0 2 0 1",
+     "aemnwyz afilwxy ahjtxyz bejsxyz brvwxyz cdqwxyz cjpqxyz djpwxyz efgklwz eintwxz fgmtwxy fjlnxyz gijmxyz "
+     "hkswxyz houwxyz jkouxyz jrsvxyz"},
 };
 
 std::vector<PointSet> ParseBlocks(std::string_view text) {

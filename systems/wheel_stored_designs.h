@@ -32,12 +32,12 @@ Wheel ExpandStoredDesign(const StoredDesign& design);
 std::optional<Wheel> StoredCovering(int numbers, int pick, int match);
 
 // The Witt design S(3,6,22) grown by new points 23, 24, ... into a covering C(numbers, 7, 3): each of its 77
-// blocks (in sorted order) is joined by the new point of each colour its group names (digit c: point 23 + c;
-// a block named twice is played twice, once with each); each extra block, old points as letters, is joined
-// by every new point. The colours and extra blocks were found by a search; the tests prove the result.
+// blocks (in sorted order) is joined by the new point its colour names (digit c: point 23 + c), and the extra
+// blocks are added as they are (points as letters, 'a' point 1, 'w' point 23). The colours and extra blocks
+// were found by a search; the tests prove the result.
 struct WittExtension {
   int numbers = 0;
-  const char* colours = "";  // a group of digits per block, separated by blanks
+  const char* colours = "";  // a digit per block; blanks are ignored
   const char* extraBlocks = "";
 };
 std::optional<WittExtension> StoredWittExtension(int numbers);

@@ -108,7 +108,7 @@ TEST(Generator, ConstructionsAreTheDesignsTheyClaim) {
   const Case cases[] = {
       {{22, 6, 3, 3}, 77}, {{21, 6, 3, 3}, 77}, {{11, 5, 4, 4}, 66},
       {{17, 5, 3, 3}, 68}, {{15, 7, 3, 3}, 15}, {{14, 7, 3, 3}, 15}, {{24, 6, 3, 3}, 116},
-      {{25, 7, 3, 3}, 83},
+      {{25, 7, 3, 3}, 83}, {{26, 7, 3, 3}, 94},
   };
   for (const Case& c : cases) {
     const auto wheel = systems::wheel::Construction(c.target);
@@ -160,6 +160,7 @@ TEST(GeneratorSearch, ReachesTheRecordOnASampleOfSmallCells) {
       {{14, 5, 2, 2}, 12, GenerateStop::Optimal},   {{11, 7, 5, 5}, 34, GenerateStop::Optimal},
       {{21, 6, 3, 3}, 77, GenerateStop::BestKnown},  // only the construction gets there
       {{24, 6, 3, 3}, 116, GenerateStop::BestKnown}, {{25, 7, 3, 3}, 83, GenerateStop::BestKnown},
+      {{26, 7, 3, 3}, 94, GenerateStop::BestKnown},
   };
   for (const Case& c : cases) {
     const GenerateResult result = FindSmallSystem(c.target, Quick(2));
