@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and packaging Pickwell need, when any is missing.
 # Usage: tools/install-packages.sh [build|ci|hunt]   (build: what the README's commands need; ci: all of .ci/run's;
-# hunt: the solver bench_wheel_orbit_hunt's --lp files are solved with)
+# hunt: the solver bench_wheel_orbit_hunt's --lp files are solved with, and bench_wheel_repair_hunt runs)
 set -euo pipefail
 
 build_packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux libcsv-dev libcli11-dev
