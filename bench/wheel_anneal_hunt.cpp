@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/hunt_files.h"
 #include "systems/wheel_anneal.h"
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_search.h"
@@ -25,34 +26,6 @@
 namespace {
 
 using namespace systems::wheel;
-
-std::optional<Wheel> ReadDesign(const std::string& path, int numbers, int pick) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  Wheel wheel;
-  wheel.numbers = numbers;
-  wheel.pick = pick;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    Ticket ticket;
-    int n = 0;
-    while (words >> n) {
-      if (n >= 1 && n <= numbers) ticket.push_back(n);
-    }
-    if (!ticket.empty()) wheel.tickets.push_back(ticket);
-  }
-  return wheel;
-}
-
-bool WriteDesign(const std::string& path, const Wheel& wheel) {
-  std::ofstream out(path);
-  for (const Ticket& ticket : wheel.tickets) {
-    for (std::size_t i = 0; i < ticket.size(); ++i) out << (i ? " " : "") << ticket[i];
-    out << "\n";
-  }
-  return static_cast<bool>(out);
-}
 
 }  // namespace
 
@@ -104,7 +77,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<Wheel> start;
-  if (!startPath.empty() && !(start = ReadDesign(startPath, target.numbers, target.pick))) {
+  if (!startPath.empty() && !(start = hunt::ReadTickets(startPath, target.numbers, target.pick))) {
     std::fprintf(stderr, "%s: cannot be read\n", startPath.c_str());
     return 2;
   }
@@ -156,7 +129,7 @@ int main(int argc, char** argv) {
   const bool keeps = guarantee.Exact() && guarantee.Keeps(target.match, target.match);
   std::printf("proved: %s\n", keeps ? "every t-subset is held" : "NOT A COVERING");
   if (keeps && !writePath.empty()) {
-    if (!WriteDesign(writePath, *found)) {
+    if (!hunt::WriteTickets(writePath, *found)) {
       std::fprintf(stderr, "%s: cannot be written\n", writePath.c_str());
       return 1;
     }

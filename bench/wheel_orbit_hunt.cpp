@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/hunt_files.h"
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_orbits.h"
@@ -127,12 +128,7 @@ Ticket RandomTicket(int numbers, int pick, Random& random) {
 }
 
 void Write(const Wheel& wheel, const std::string& path) {
-  std::ofstream out(path);
-  for (const Ticket& ticket : wheel.tickets) {
-    for (std::size_t i = 0; i < ticket.size(); ++i) out << (i ? " " : "") << ticket[i];
-    out << "\n";
-  }
-  std::printf("written to %s\n", path.c_str());
+  std::printf("%s %s\n", hunt::WriteTickets(path, wheel) ? "written to" : "NOT WRITTEN to", path.c_str());
 }
 
 int FixedPoints(const PermutationGroup& group) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/hunt_files.h"
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_ranks.h"
@@ -39,21 +40,6 @@ struct Options {
   std::string start, write, keep, work = "/tmp";
 };
 
-std::vector<Block> ReadBlocks(const std::string& path, int numbers) {
-  std::ifstream in(path);
-  std::vector<Block> blocks;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    Block block = 0;
-    int n = 0;
-    while (words >> n) {
-      if (n >= 1 && n <= numbers) block |= Block{1} << (n - 1);
-    }
-    if (block != 0) blocks.push_back(block);
-  }
-  return blocks;
-}
 
 // Every subset of `size` points of `set`, in turn.
 template <typename Visit>
@@ -70,18 +56,18 @@ void ForSubsets(Block set, int size, Visit visit) {
   }
 }
 
-void WriteBlocks(const std::string& path, int numbers, const std::vector<Block>& blocks) {
-  std::ofstream out(path);
+Wheel WheelOf(const Options& o, const std::vector<Block>& blocks) {
+  Wheel wheel;
+  wheel.numbers = o.w;
+  wheel.pick = o.k;
   for (Block b : blocks) {
-    bool first = true;
-    for (int p = 0; p < numbers; ++p) {
-      if (b >> p & 1u) {
-        out << (first ? "" : " ") << p + 1;
-        first = false;
-      }
+    Ticket ticket;
+    for (int p = 0; p < o.w; ++p) {
+      if (b >> p & 1u) ticket.push_back(p + 1);
     }
-    out << "\n";
+    wheel.tickets.push_back(ticket);
   }
+  return wheel;
 }
 
 class Repair {
@@ -138,17 +124,8 @@ class Repair {
     return left;
   }
 
-  Block TSetOf(std::uint32_t rank) const {
-    Block set = 0;
-    std::uint64_t left = rank;
-    for (int i = o_.t, n = o_.w - 1; i > 0; --i) {
-      while (Choose(n, i) > left) --n;
-      set |= Block{1} << n;
-      left -= Choose(n, i);
-      --n;
-    }
-    return set;
-  }
+  Block TSetOf(std::uint32_t rank) const { return static_cast<Block>(ColexUnrank(rank, o_.t)); }
+
 
   // Half the tickets out are one point short of an uncovered t-set, one for each in turn, the rest random.
   std::vector<std::size_t> ChooseOut() {
@@ -293,7 +270,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "need --cell W,K,T (W <= 32, T < K <= 8) and --start FILE\n");
     return 2;
   }
-  std::vector<Block> start = ReadBlocks(o.start, o.w);
+  std::vector<Block> start;
+  if (const auto read = hunt::ReadTickets(o.start, o.w, o.k)) {
+    for (const Ticket& ticket : read->tickets) {
+      Block block = 0;
+      for (int n : ticket) block |= Block{1} << (n - 1);
+      start.push_back(block);
+    }
+  }
   if (start.empty() || static_cast<int>(start.size()) < o.remove) {
     std::fprintf(stderr, "%s: no start of more than %d tickets\n", o.start.c_str(), o.remove);
     return 2;
@@ -305,34 +289,20 @@ int main(int argc, char** argv) {
   for (int round = 1; repair.Uncovered() > 0; ++round) {
     if (std::chrono::duration<double>(Clock::now() - began).count() >= o.seconds) break;
     repair.Round(round);
-    if (!o.keep.empty() && repair.Uncovered() < fewest) WriteBlocks(o.keep, o.w, repair.Blocks());
+    if (!o.keep.empty() && repair.Uncovered() < fewest) hunt::WriteTickets(o.keep, WheelOf(o, repair.Blocks()));
     fewest = std::min(fewest, repair.Uncovered());
   }
   if (repair.Uncovered() > 0) {
     std::printf("not repaired: %zu uncovered\n", repair.Uncovered());
     return 1;
   }
-  Wheel wheel;
-  wheel.numbers = o.w;
-  wheel.pick = o.k;
-  for (Block b : repair.Blocks()) {
-    Ticket ticket;
-    for (int p = 0; p < o.w; ++p) {
-      if (b >> p & 1u) ticket.push_back(p + 1);
-    }
-    wheel.tickets.push_back(ticket);
-  }
+  Wheel wheel = WheelOf(o, repair.Blocks());
   SortTickets(wheel);
   const Guarantee guarantee = FindGuarantee(wheel);
   const bool keeps = guarantee.Exact() && guarantee.Keeps(o.t, o.t);
   std::printf("repaired: %zu tickets, %s\n", wheel.tickets.size(), keeps ? "proved by the checker" : "NOT PROVED");
   if (keeps && !o.write.empty()) {
-    std::ofstream out(o.write);
-    for (const Ticket& ticket : wheel.tickets) {
-      for (std::size_t i = 0; i < ticket.size(); ++i) out << (i ? " " : "") << ticket[i];
-      out << "\n";
-    }
-    std::printf("%s to %s\n", out ? "written" : "NOT WRITTEN", o.write.c_str());
+    std::printf("%s %s\n", hunt::WriteTickets(o.write, wheel) ? "written to" : "NOT WRITTEN to", o.write.c_str());
   }
   return keeps ? 0 : 1;
 }

@@ -117,17 +117,8 @@ class GrowingAnnealer {
     block = changed;
   }
 
-  Block TripleOf(std::uint32_t rank) const {
-    Block set = 0;
-    std::uint64_t left = rank;
-    for (int i = 3, n = o_.numbers - 1; i > 0; --i) {
-      while (Choose(n, i) > left) --n;
-      set |= Block{1} << n;
-      left -= Choose(n, i);
-      --n;
-    }
-    return set;
-  }
+  Block TripleOf(std::uint32_t rank) const { return static_cast<Block>(ColexUnrank(rank, 3)); }
+
 
   // A free block two points into `target` when there is one, else any.
   int FreeBlockNear(Block target) {

@@ -287,17 +287,7 @@ class CoverSearch {
     blocks_[b] = (blocks_[b] & ~(Mask{1} << out)) | (Mask{1} << in);
   }
 
-  Mask Unrank(std::uint32_t rank) const {
-    Mask set = 0;
-    std::uint64_t left = rank;
-    for (int i = target_.drawn; i >= 1; --i) {
-      int point = i - 1;
-      while (Choose(point + 1, i) <= left) ++point;
-      left -= Choose(point, i);
-      set |= Mask{1} << point;
-    }
-    return set;
-  }
+  Mask Unrank(std::uint32_t rank) const { return static_cast<Mask>(ColexUnrank(rank, target_.drawn)); }
 
   void Serve(std::uint32_t r) {
     if (served_[r]++ == 0) {

@@ -48,4 +48,16 @@ constexpr std::uint32_t ColexRank(std::uint64_t set) {
   return static_cast<std::uint32_t>(rank);
 }
 
+// The set of `size` points whose colex rank is `rank` (the inverse of ColexRank).
+constexpr std::uint64_t ColexUnrank(std::uint64_t rank, int size) {
+  std::uint64_t set = 0;
+  for (int i = size; i >= 1; --i) {
+    int point = i - 1;
+    while (Choose(point + 1, i) <= rank) ++point;
+    rank -= Choose(point, i);
+    set |= std::uint64_t{1} << point;
+  }
+  return set;
+}
+
 }  // namespace systems::wheel
