@@ -56,19 +56,6 @@ void ForSubsets(Block set, int size, Visit visit) {
   }
 }
 
-Wheel WheelOf(const Options& o, const std::vector<Block>& blocks) {
-  Wheel wheel;
-  wheel.numbers = o.w;
-  wheel.pick = o.k;
-  for (Block b : blocks) {
-    Ticket ticket;
-    for (int p = 0; p < o.w; ++p) {
-      if (b >> p & 1u) ticket.push_back(p + 1);
-    }
-    wheel.tickets.push_back(ticket);
-  }
-  return wheel;
-}
 
 class Repair {
  public:
@@ -289,14 +276,14 @@ int main(int argc, char** argv) {
   for (int round = 1; repair.Uncovered() > 0; ++round) {
     if (std::chrono::duration<double>(Clock::now() - began).count() >= o.seconds) break;
     repair.Round(round);
-    if (!o.keep.empty() && repair.Uncovered() < fewest) hunt::WriteTickets(o.keep, WheelOf(o, repair.Blocks()));
+    if (!o.keep.empty() && repair.Uncovered() < fewest) hunt::WriteTickets(o.keep, hunt::WheelOfBlocks(o.w, o.k, repair.Blocks()));
     fewest = std::min(fewest, repair.Uncovered());
   }
   if (repair.Uncovered() > 0) {
     std::printf("not repaired: %zu uncovered\n", repair.Uncovered());
     return 1;
   }
-  Wheel wheel = WheelOf(o, repair.Blocks());
+  Wheel wheel = hunt::WheelOfBlocks(o.w, o.k, repair.Blocks());
   SortTickets(wheel);
   const Guarantee guarantee = FindGuarantee(wheel);
   const bool keeps = guarantee.Exact() && guarantee.Keeps(o.t, o.t);

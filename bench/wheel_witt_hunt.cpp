@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/hunt_files.h"
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_ranks.h"
@@ -183,13 +184,6 @@ std::string Letters(Block block) {
   return text;
 }
 
-Ticket TicketOf(Block block, int numbers) {
-  Ticket ticket;
-  for (int p = 0; p < numbers; ++p) {
-    if (block >> p & 1u) ticket.push_back(p + 1);
-  }
-  return ticket;
-}
 
 }  // namespace
 
@@ -266,12 +260,10 @@ int main(int argc, char** argv) {
     std::printf("none found in %.1f s (fewest uncovered %zu)\n", elapsed(), best);
     return 1;
   }
-  Wheel wheel;
-  wheel.numbers = o.numbers;
-  wheel.pick = 7;
-  for (Block block : found->first) wheel.tickets.push_back(TicketOf(block, o.numbers));
   std::sort(found->second.begin(), found->second.end(), [](Block a, Block b) { return Letters(a) < Letters(b); });
-  for (Block block : found->second) wheel.tickets.push_back(TicketOf(block, o.numbers));
+  std::vector<Block> all = found->first;
+  all.insert(all.end(), found->second.begin(), found->second.end());
+  Wheel wheel = hunt::WheelOfBlocks(o.numbers, 7, all);
   SortTickets(wheel);
   const Guarantee guarantee = FindGuarantee(wheel);
   const bool keeps = guarantee.Exact() && guarantee.Keeps(3, 3);
