@@ -9,7 +9,9 @@
 // free blocks in the form systems/wheel_stored_designs.cpp keeps them. It is a figure and fails nothing.
 //
 //   bench_wheel_witt_hunt --numbers W --tickets N [--base 22|17] [--threads N] [--time S] [--seed S]
-//                         [--moves M] [--t0 X] [--tmax X]   (C(26,7,3) = 94: 10 s on 4 threads at 0.35 to 0.45)
+//                         [--moves M] [--t0 X] [--tmax X] [--near FILE]
+//   (C(26,7,3) = 94: 1 to 10 s on 4 threads at 0.35 to 0.45; --near keeps the state a try ended in with the
+//   fewest uncovered, as tickets)
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -40,6 +42,7 @@ struct Options {
   int numbers = 0, tickets = 0, threads = 4, base = 22;
   double seconds = 600, t0 = 0.4, tmax = 0;
   std::uint64_t seed = 1, moves = 1'000'000;  // short tries and many restarts did best
+  std::string near;  // where the nearest miss goes, as tickets (a start for bench_wheel_repair_hunt)
 };
 
 Block BlockOf(const Ticket& ticket) {
@@ -99,6 +102,7 @@ class GrowingAnnealer {
   }
 
   bool Covers() const { return uncovered_.empty(); }
+  std::size_t Uncovered() const { return uncovered_.size(); }
   const std::vector<Block>& Grown() const { return grown_; }
   const std::vector<Block>& Free() const { return free_; }
 
@@ -210,6 +214,8 @@ int main(int argc, char** argv) {
       o.t0 = std::atof(value);
     } else if (arg == "--tmax") {
       o.tmax = std::atof(value);
+    } else if (arg == "--near") {
+      o.near = value;
     } else {
       std::fprintf(stderr, "unknown option %s\n", arg.c_str());
       return 2;
@@ -230,7 +236,7 @@ int main(int argc, char** argv) {
   std::atomic<bool> stop{false};
   std::mutex mutex;
   std::optional<std::pair<std::vector<Block>, std::vector<Block>>> found;
-  std::size_t best = ~std::size_t{0};
+  std::size_t best = ~std::size_t{0}, nearest = ~std::size_t{0};
   std::vector<std::thread> workers;
   for (int w = 0; w < o.threads; ++w) {
     workers.emplace_back([&, w] {
@@ -240,6 +246,12 @@ int main(int argc, char** argv) {
                                  o.seed * 1'000'003 + static_cast<std::uint64_t>(w) * 7919 + attempt * 104'729);
         const std::size_t fewest = annealer.Run(temperature, stop);
         std::lock_guard lock(mutex);
+        if (!o.near.empty() && annealer.Uncovered() < nearest) {
+          nearest = annealer.Uncovered();
+          std::vector<Block> all = annealer.Grown();
+          all.insert(all.end(), annealer.Free().begin(), annealer.Free().end());
+          hunt::WriteTickets(o.near, hunt::WheelOfBlocks(o.numbers, 7, all));
+        }
         best = std::min(best, fewest);
         if (attempt % 16 == 0 || annealer.Covers()) {
           std::printf("%8.1f s  thread %d (%.3f) try %llu: fewest uncovered %zu (best %zu)\n", elapsed(), w,
