@@ -32,6 +32,15 @@ constexpr StoredDesign kDesigns[] = {
      "cdejnpr cdfkopu cdlpqtw cefjmtu cejkosw cfhiuvw chklmov chnrstv ciknoqr degkluv dfgnotv dflmors "
      "dgjmqsv dhjklnq dkmnsuw efghlrw eglmopt eimntvw eiorsuv fgijkns fhmnpqw fjklqrv ghijkmr ghioqst "
      "gikmnpu gjortuw gkpqrsw hjlpstu ijopqvw"},
+    // C(24,7,3) = 76, from a near miss of the orbit hunt under Z3 (seven triples and three fixed points, three
+    // triples short) repaired by the large-neighbourhood hunt with an integer-program solver; no group left.
+    {24, 7, 3, 0, 0, 0, 1, false, "",
+     "abcghix abcmnot abdefnu abdjptx abehrtw abfgktv abilqst acdgqsw aceijsv acflrsx achkpsu adhlmnv adikoru "
+     "aeglopu aekmnqx afhjoqu afimnpw agjmnrs ajklmuw aopqrsv aotuvwx bcdefos bcdhluv bcekqux bcfipuw bcgjrtu "
+     "bdgnoqw bdikmrs beglmps beijnov bfhjmqs bflnorx bhknopu bjklnsw bmpqrtv bmsuvwx cdefmst cdiknrt cdjmopx "
+     "ceglnpt cehmorw cfgkmov cfhjnqt cilmoqu cjklotw cnpqruv cnstvwx defjklv degjqrw dehijpx dfghlrx dfilpqw "
+     "dgikprv dgmqtuw dhkqvwx dhlostv djnpsux efgikqx efhkprw eghlpqv ehnrsuw eijmtuv eilrvwx ekoqstx fgjpvwx "
+     "fgknsuv fhijqrv fiopstw flmrtux ghijklw ghimnox ghistux gjmorst hkmnptu ilnoqsu jklpqrx"},
     // C(17,7,4) = 99, found by a long annealing run at that count; the tickets as they are.
     {17, 7, 4, 0, 0, 0, 1, false, "",
      "abcdeko abcehjo abcfgjq abchiln abcilmp abdfklm abdghko abdgikp abdjknq abefhkp abeglmn abehmnq abeijpq "
