@@ -10,6 +10,7 @@
 #include "systems/wheel_guarantee.h"
 #include "systems/wheel_records.h"
 #include "systems/wheel_search.h"
+#include "tests/wheels/expect_wheel.h"
 
 namespace {
 
@@ -26,19 +27,8 @@ std::string Name(const CoverTarget& t) {
 
 // A covering of exactly `tickets` distinct tickets of k numbers from 1..W, proved by the guarantee finder.
 void ExpectCovering(const Wheel& wheel, const CoverTarget& target, std::size_t tickets) {
-  EXPECT_EQ(wheel.numbers, target.numbers);
-  EXPECT_EQ(wheel.pick, target.pick);
   EXPECT_EQ(wheel.tickets.size(), tickets) << Name(target);
-  std::set<systems::wheel::Ticket> distinct(wheel.tickets.begin(), wheel.tickets.end());
-  EXPECT_EQ(distinct.size(), wheel.tickets.size()) << Name(target) << ": a ticket twice";
-  for (const auto& ticket : wheel.tickets) {
-    ASSERT_EQ(static_cast<int>(std::set<int>(ticket.begin(), ticket.end()).size()), target.pick);
-    EXPECT_GE(ticket.front(), 1);
-    EXPECT_LE(ticket.back(), target.numbers);
-  }
-  const auto guarantee = systems::wheel::FindGuarantee(wheel);
-  EXPECT_TRUE(guarantee.Exact());
-  EXPECT_TRUE(guarantee.Keeps(target.match, target.match)) << Name(target);
+  wheel_tests::ExpectKeeps(wheel, target, Name(target));
 }
 
 AnnealSettings Seeded(std::uint64_t seed, std::uint64_t moves = 5'000'000) {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "systems/wheel_generator.h"
 #include "systems/wheel_guarantee.h"
+#include "systems/wheel_ranks.h"
 #include "systems/wheel_records.h"
 #include "systems/wheel_search.h"
+#include "tests/wheels/expect_wheel.h"
 
 namespace {
 
@@ -22,26 +26,11 @@ std::string Name(const CoverTarget& t) {
          ", pick-" + std::to_string(t.pick);
 }
 
-// Well formed: the right W and k, k distinct positions 1..W on every ticket, no ticket twice.
 void ExpectWellFormed(const Wheel& wheel, const CoverTarget& target) {
-  EXPECT_EQ(wheel.numbers, target.numbers);
-  EXPECT_EQ(wheel.pick, target.pick);
-  std::set<systems::wheel::Ticket> distinct;
-  for (const auto& ticket : wheel.tickets) {
-    ASSERT_EQ(static_cast<int>(std::set<int>(ticket.begin(), ticket.end()).size()), target.pick) << Name(target);
-    EXPECT_GE(ticket.front(), 1);
-    EXPECT_LE(ticket.back(), target.numbers);
-    distinct.insert(ticket);
-  }
-  EXPECT_EQ(distinct.size(), wheel.tickets.size()) << Name(target);
+  wheel_tests::ExpectWellFormed(wheel, target, Name(target));
 }
 
-void ExpectKeeps(const Wheel& wheel, const CoverTarget& target) {
-  ExpectWellFormed(wheel, target);
-  const auto guarantee = FindGuarantee(wheel);
-  EXPECT_TRUE(guarantee.Exact());
-  EXPECT_TRUE(guarantee.Keeps(target.match, target.drawn)) << Name(target);
-}
+void ExpectKeeps(const Wheel& wheel, const CoverTarget& target) { wheel_tests::ExpectKeeps(wheel, target, Name(target)); }
 
 TEST(Generator, ReachesTheBestKnownSizeOnSmallCellsWithFixedSeeds) {
   struct Case {
@@ -117,6 +106,27 @@ TEST(Generator, ConstructionsAreTheDesignsTheyClaim) {
     ExpectKeeps(*wheel, c.target);
   }
   EXPECT_FALSE(systems::wheel::Construction({12, 6, 3, 3}).has_value());
+}
+
+// The searches pick the subset to serve by its rank: the unrank must give back the very set, in colex order
+// (the sets of three points 0..3 come as {0,1,2}, {0,1,3}, {0,2,3}, {1,2,3}).
+TEST(Generator, ColexUnrankGivesBackTheRankedSet) {
+  using systems::wheel::Choose;
+  using systems::wheel::ColexRank;
+  using systems::wheel::ColexUnrank;
+  EXPECT_EQ(ColexUnrank(0, 3), 0b0111u);
+  EXPECT_EQ(ColexUnrank(1, 3), 0b1011u);
+  EXPECT_EQ(ColexUnrank(2, 3), 0b1101u);
+  EXPECT_EQ(ColexUnrank(3, 3), 0b1110u);
+  EXPECT_EQ(ColexUnrank(4, 3), 0b10011u);
+  for (const auto& [points, size] : {std::pair{24, 3}, std::pair{12, 7}, std::pair{64, 2}}) {
+    for (std::uint64_t rank = 0; rank < Choose(points, size); ++rank) {
+      const std::uint64_t set = ColexUnrank(rank, size);
+      ASSERT_EQ(std::popcount(set), size) << rank;
+      ASSERT_LT(63 - std::countl_zero(set), points) << rank;
+      ASSERT_EQ(ColexRank(set), rank) << points << " " << size;
+    }
+  }
 }
 
 TEST(Generator, FullWheelHoldsEveryTicketOnce) {

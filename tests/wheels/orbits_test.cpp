@@ -12,6 +12,7 @@
 #include "systems/wheel_records.h"
 #include "systems/wheel_search.h"
 #include "systems/wheel_stored_designs.h"
+#include "tests/wheels/expect_wheel.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ using namespace systems::wheel;
 
 // Proved by the checker: every t-subset of the W positions lies in a ticket, and no ticket is repeated.
 void ExpectCovering(const Wheel& wheel, int numbers, int pick, int match, const std::string& name) {
-  EXPECT_EQ(wheel.numbers, numbers) << name;
-  EXPECT_EQ(wheel.pick, pick) << name;
-  EXPECT_EQ(std::set<Ticket>(wheel.tickets.begin(), wheel.tickets.end()).size(), wheel.tickets.size()) << name;
-  for (const Ticket& ticket : wheel.tickets) ASSERT_EQ(static_cast<int>(ticket.size()), pick) << name;
-  const Guarantee guarantee = FindGuarantee(wheel);
-  EXPECT_TRUE(guarantee.Exact()) << name;
-  EXPECT_TRUE(guarantee.Keeps(match, match)) << name;
+  wheel_tests::ExpectKeeps(wheel, {numbers, pick, match, match}, name);
 }
 
 std::map<int, int> SizeCounts(const std::vector<SetOrbit>& orbits) {
