@@ -57,6 +57,20 @@ void ForSubsets(Block set, int size, Visit visit) {
 }
 
 
+// The same tickets, in whatever order.
+bool SameBlocks(std::vector<Block> a, std::vector<Block> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+// A path as one word for the shell, whatever it holds.
+std::string Quoted(const std::string& path) {
+  std::string quoted = "'";
+  for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 class Repair {
  public:
   Repair(const Options& o, std::vector<Block> blocks)
@@ -87,7 +101,7 @@ class Repair {
     std::size_t after = before + 1;
     if (chosen.size() == removed.size()) after = UncoveredWith(chosen);
     const bool worse = after == before + 1 && chosen.size() == removed.size() && random_.Unit() < o_.worse;
-    const bool take = (after <= before || worse) && chosen != removed;
+    const bool take = (after <= before || worse) && !SameBlocks(chosen, removed);
     const std::vector<Block>& in = take ? chosen : removed;
     for (std::size_t j = 0; j < out.size(); ++j) {
       blocks_[out[j]] = in[j];
@@ -193,8 +207,9 @@ class Repair {
       out << "End\n";
     }
     std::remove(sol.c_str());
-    const std::string command = "cbc " + lp + " randomSeed " + std::to_string(o_.seed + static_cast<std::uint64_t>(round)) +
-                                " sec " + std::to_string(o_.solveSeconds) + " solve solu " + sol + " > /dev/null 2>&1";
+    const std::string command = "cbc " + Quoted(lp) + " randomSeed " +
+                                std::to_string(o_.seed + static_cast<std::uint64_t>(round)) + " sec " +
+                                std::to_string(o_.solveSeconds) + " solve solu " + Quoted(sol) + " > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return {};
     std::ifstream in(sol);
     std::vector<Block> chosen;
